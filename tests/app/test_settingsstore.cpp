@@ -1,0 +1,195 @@
+// The settings store against a real settings file in a temporary directory.
+#include "app/runbolterror.h"
+#include "app/settingsstore.h"
+#include "testhome.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QtTest>
+
+class TestSettingsStore : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { m_home = std::make_unique<TestHome>(); }
+    void cleanup() { m_home.reset(); }
+
+    void storeLivesUnderTheConfigHome()
+    {
+        QCOMPARE(SettingsStore::location(), m_home->settingsFile());
+    }
+
+    void missingValueGivesTheReadersDefault()
+    {
+        SettingsStore store;
+        QCOMPARE(store.ReadString(QStringLiteral("Botbar"), QStringLiteral("Error")), QStringLiteral("Error"));
+        QCOMPARE(store.read(Stored::Fragbar), QStringLiteral("99"));
+        QCOMPARE(store.read(Stored::Total), QStringLiteral("0"));
+        QCOMPARE(store.read(Stored::Quakelocation, QStringLiteral("None specified")),
+                 QStringLiteral("None specified"));
+        QVERIFY(!store.readFlag(Stored::Useixopath));
+    }
+
+    void textsComeBackExactly_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("comma") << QStringLiteral("a,b");
+        QTest::newRow("quotes") << QStringLiteral("\"q\" 'x'");
+        QTest::newRow("semicolon") << QStringLiteral(";not a comment");
+        QTest::newRow("hash") << QStringLiteral("#not a comment");
+        QTest::newRow("blanks") << QStringLiteral("  lead and trail  ");
+        QTest::newRow("backslashes") << QStringLiteral("C:\\quake2\\");
+        QTest::newRow("non-ascii") << QStringLiteral("Spiele/Qüake ✓");
+        QTest::newRow("leading at") << QStringLiteral("@Variant(fake)");
+        QTest::newRow("equals and brackets") << QStringLiteral("[General] x=y");
+        QTest::newRow("Error word") << QStringLiteral("Error");
+    }
+    void textsComeBackExactly()
+    {
+        QFETCH(QString, text);
+        {
+            SettingsStore store;
+            store.WriteString(QStringLiteral("Mapbox"), text);
+        }
+        SettingsStore again;
+        QCOMPARE(again.ReadString(QStringLiteral("Mapbox"), QStringLiteral("missing")), text);
+    }
+
+    void eachWriteReachesTheDiskAtOnce()
+    {
+        SettingsStore store;
+        store.WriteString(QStringLiteral("Mapbox"), QStringLiteral("base2"));
+        // Still open: another reader of the file already sees the value.
+        QSettings raw(m_home->settingsFile(), QSettings::IniFormat);
+        QCOMPARE(raw.value(QStringLiteral("Mapbox")).toString(), QStringLiteral("base2"));
+    }
+
+    void flagReadsOnlyExactlyOne_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("1") << "1" << true;
+        QTest::newRow("0") << "0" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("blank before") << " 1" << false;
+        QTest::newRow("blank after") << "1 " << false;
+        QTest::newRow("01") << "01" << false;
+        QTest::newRow("true") << "true" << false;
+    }
+    void flagReadsOnlyExactlyOne()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, on);
+        SettingsStore store;
+        store.write(Stored::Useviewableweapons, text);
+        QCOMPARE(store.readFlag(Stored::Useviewableweapons), on);
+    }
+
+    void integerConversion_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("7") << "7" << 7 << true;
+        QTest::newRow("leading zero") << "07" << 7 << true;
+        QTest::newRow("leading blanks") << "  12" << 12 << true;
+        QTest::newRow("sign") << "-3" << -3 << true;
+        QTest::newRow("plus") << "+3" << 3 << true;
+        QTest::newRow("int max") << "2147483647" << 2147483647 << true;
+        QTest::newRow("int min") << "-2147483648" << int(-2147483648LL) << true;
+        QTest::newRow("overflow") << "2147483648" << 0 << false;
+        QTest::newRow("huge") << "99999999999999999999999" << 0 << false;
+        QTest::newRow("empty") << "" << 0 << false;
+        QTest::newRow("Error") << "Error" << 0 << false;
+        QTest::newRow("seven") << "seven" << 0 << false;
+        QTest::newRow("trailing blank") << "7 " << 0 << false;
+        QTest::newRow("sign only") << "-" << 0 << false;
+        QTest::newRow("hex") << "0x10" << 0 << false;
+        QTest::newRow("arabic digits") << QStringLiteral("\u0663") << 0 << false;
+    }
+    void integerConversion()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, value);
+        QFETCH(bool, valid);
+        try {
+            QCOMPARE(StrToInt(text), value);
+            QVERIFY(valid);
+        } catch (const RunboltError &e) {
+            QVERIFY(!valid);
+            QCOMPARE(e.message(), QStringLiteral("'%1' is not a valid integer value").arg(text));
+        }
+    }
+
+    void firstRunSeedsRowsOneToThirtyFourInOrder()
+    {
+        {
+            SettingsStore store;
+            store.WriteString(QStringLiteral("Total"), QStringLiteral("7"));
+            seedFirstRun(store);
+        }
+        QSettings raw(m_home->settingsFile(), QSettings::IniFormat);
+        QStringList keys = raw.allKeys();
+        QCOMPARE(keys.size(), 34);
+        QVERIFY(!raw.contains(QStringLiteral("Quakelocation")));
+        QCOMPARE(raw.value(QStringLiteral("Total")).toString(), QStringLiteral("532"));
+        QCOMPARE(raw.value(QStringLiteral("Botbar")).toString(), QStringLiteral("3"));
+        QCOMPARE(raw.value(QStringLiteral("Mapbox")).toString(), QStringLiteral("q2dm1"));
+        QCOMPARE(raw.value(QStringLiteral("Fragbar")).toString(), QStringLiteral("15"));
+        QCOMPARE(raw.value(QStringLiteral("Closeonlaunch")).toString(), QStringLiteral("1"));
+        QCOMPARE(raw.value(QStringLiteral("Weaponsstay")).toString(), QStringLiteral("1"));
+        QCOMPARE(raw.value(QStringLiteral("Nohealth")).toString(), QStringLiteral("0"));
+    }
+
+    void handEditedTrapsAreInvalidDataType_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("list") << QByteArray("Mapbox=a,b");
+        QTest::newRow("broken variant") << QByteArray("Mapbox=@Variant(garbage)");
+        QTest::newRow("invalid") << QByteArray("Mapbox=@Invalid()");
+        QTest::newRow("byte array") << QByteArray("Mapbox=@ByteArray(q2dm1)");
+        QTest::newRow("not utf-8") << QByteArray("Mapbox=q2\xff\xfe");
+    }
+    void handEditedTrapsAreInvalidDataType()
+    {
+        QFETCH(QByteArray, line);
+        QDir().mkpath(m_home->path(QStringLiteral("config/Runbolt")));
+        TestHome::writeBytes(m_home->settingsFile(), "[General]\n" + line + "\n");
+        SettingsStore store;
+        try {
+            store.read(Stored::Mapbox);
+            QFAIL("a value that is no single text was taken");
+        } catch (const RunboltError &e) {
+            QCOMPARE(e.message(), QStringLiteral("Invalid data type for 'Mapbox'"));
+        }
+    }
+
+    void refusedWriteFails()
+    {
+        const QString dir = m_home->path(QStringLiteral("config/Runbolt"));
+        QDir().mkpath(dir);
+        TestHome::writeBytes(m_home->settingsFile(), "[General]\nMapbox=base1\n");
+        SettingsStore store;
+        // The store's folder turns into a plain file while the store is open: nothing
+        // can be written there, whatever rights the test runs with.
+        QVERIFY(QDir().rename(dir, dir + QStringLiteral(".away")));
+        TestHome::writeBytes(dir, "in the way");
+        try {
+            store.write(Stored::Mapbox, QStringLiteral("base2"));
+            QFAIL("a refused write was reported as done");
+        } catch (const RunboltError &e) {
+            QCOMPARE(e.message(), QStringLiteral("Failed to set data for 'Mapbox'"));
+        }
+        QVERIFY(QFile::remove(dir));
+        QVERIFY(QDir().rename(dir + QStringLiteral(".away"), dir));
+        QCOMPARE(TestHome::readBytes(m_home->settingsFile()), QByteArray("[General]\nMapbox=base1\n"));
+    }
+
+private:
+    std::unique_ptr<TestHome> m_home;
+};
+
+QTEST_GUILESS_MAIN(TestSettingsStore)
+#include "test_settingsstore.moc"

@@ -1,0 +1,23 @@
+// The stand-in for the game. It writes its working directory and then each argument
+// it was given, one per line, to the file named by RUNBOLT_STANDIN_RECORD (appending,
+// so two starts leave two records), and exits.
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+int main(int argc, char **argv)
+{
+    const char *record = std::getenv("RUNBOLT_STANDIN_RECORD");
+    if (record == nullptr)
+        return 2;
+    std::FILE *out = std::fopen(record, "a");
+    if (out == nullptr)
+        return 3;
+    char cwd[4096];
+    std::fprintf(out, "cwd=%s\n", getcwd(cwd, sizeof cwd) != nullptr ? cwd : "?");
+    for (int i = 1; i < argc; ++i)
+        std::fprintf(out, "arg=%s\n", argv[i]);
+    std::fprintf(out, "end\n");
+    std::fclose(out);
+    return 0;
+}

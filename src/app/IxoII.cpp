@@ -1,9 +1,9 @@
-// The program entry: the application object, its title and the six windows.
+// The program entry. Its windows come with the window set.
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("Runbolt for Ixo II 0.3"));
+    app.setApplicationName(QStringLiteral("Runbolt"));
     return 0;
 }

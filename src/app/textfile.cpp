@@ -63,7 +63,9 @@ void writeTextLines(const QString &path, const QString &displayName, const QStri
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw RunboltError::cannotCreate(displayName);
-    if (file.write(bytes) != bytes.size())
+    // QSaveFile::commit() does not notice a failed flush of its buffer (QTBUG-75077), so
+    // the bytes are flushed here: a disk that fills up must never replace the old file.
+    if (file.write(bytes) != bytes.size() || !file.flush())
         throw RunboltError::streamWrite();
     if (!file.commit())
         throw RunboltError::streamWrite();

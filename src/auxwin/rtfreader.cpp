@@ -1,0 +1,709 @@
+// The rich-text reader: one pass over the bytes, no recursion, a capped stack of group
+// states, and text gathered into runs of one format before it enters the document.
+#include "auxwin/rtfreader.h"
+
+#include <QColor>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+// Groups nested deeper than this still pair their braces, but share the state of the
+// deepest tracked group: a hostile file cannot make the state stack grow without end.
+constexpr std::size_t kMaxDepth = 1000;
+// Colour table entries beyond this are dropped; their indexes read as automatic colour.
+constexpr int kMaxColours = 1024;
+// Numeric parameters saturate here, however many digits the file gives.
+constexpr qint64 kMaxParameter = 1'000'000'000;
+// Font sizes in half-points: from 1 point to Word's largest size, 1638 points.
+constexpr int kMinHalfPoints = 2;
+constexpr int kMaxHalfPoints = 3276;
+// No control word is longer than this; longer runs of letters are unknown words.
+constexpr std::size_t kMaxWordLength = 32;
+
+constexpr char16_t kReplacement = 0xFFFD;
+
+// Bytes 0x80 to 0x9F of the Western Windows code page; the five bytes it leaves
+// unassigned keep their Latin-1 value. Everything else is the same as Latin-1.
+constexpr char16_t kWindows1252[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+char16_t fromWindows1252(unsigned char byte)
+{
+    return byte >= 0x80 && byte < 0xA0 ? kWindows1252[byte - 0x80] : char16_t(byte);
+}
+
+bool isLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// Where the text of a group goes.
+enum class Destination
+{
+    Text,        // shown
+    ColourTable, // read into the colour table
+    Skip,        // read past
+};
+
+enum class Raise
+{
+    None,
+    Super,
+    Sub,
+};
+
+struct CharState
+{
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strike = false;
+    bool hidden = false;
+    Raise raise = Raise::None;
+    int halfPoints = 0; // 0: the document's default size
+    int colour = 0;     // colour table index; 0 and missing entries are the automatic colour
+    int background = 0; // likewise, automatic meaning none
+
+    bool operator==(const CharState &) const = default;
+};
+
+struct GroupState
+{
+    CharState chars;
+    Qt::Alignment alignment = Qt::AlignLeft;
+    int fallbackLength = 1; // characters that follow a \u for readers without Unicode
+    Destination destination = Destination::Text;
+};
+
+enum class Word
+{
+    Unknown,
+    Paragraph,
+    Character,
+    Bold,
+    Italic,
+    Underline,
+    UnderlineNone,
+    Strike,
+    Hidden,
+    Super,
+    Sub,
+    NoSuperSub,
+    FontSize,
+    Colour,
+    Background,
+    Plain,
+    Alignment,
+    ParagraphDefault,
+    FallbackLength,
+    Unicode,
+    Binary,
+    Red,
+    Green,
+    Blue,
+    ColourTable,
+    SkippedDestination,
+};
+
+struct Keyword
+{
+    Word word = Word::Unknown;
+    char16_t character = 0;       // for Word::Character
+    Qt::Alignment alignment = {}; // for Word::Alignment
+};
+
+Keyword lookUp(std::string_view name)
+{
+    static const std::unordered_map<std::string_view, Keyword> words = {
+        {"par", {Word::Paragraph}},
+        {"sect", {Word::Paragraph}},
+        {"page", {Word::Paragraph}},
+        {"row", {Word::Paragraph}},
+        {"line", {Word::Character, QChar::LineSeparator}},
+        {"tab", {Word::Character, u'\t'}},
+        {"cell", {Word::Character, u'\t'}},
+        {"emdash", {Word::Character, 0x2014}},
+        {"endash", {Word::Character, 0x2013}},
+        {"bullet", {Word::Character, 0x2022}},
+        {"lquote", {Word::Character, 0x2018}},
+        {"rquote", {Word::Character, 0x2019}},
+        {"ldblquote", {Word::Character, 0x201C}},
+        {"rdblquote", {Word::Character, 0x201D}},
+        {"emspace", {Word::Character, 0x2003}},
+        {"enspace", {Word::Character, 0x2002}},
+        {"b", {Word::Bold}},
+        {"i", {Word::Italic}},
+        {"ul", {Word::Underline}},
+        {"uld", {Word::Underline}},
+        {"uldash", {Word::Underline}},
+        {"uldashd", {Word::Underline}},
+        {"uldashdd", {Word::Underline}},
+        {"uldb", {Word::Underline}},
+        {"ulhwave", {Word::Underline}},
+        {"ulldash", {Word::Underline}},
+        {"ulth", {Word::Underline}},
+        {"ulthd", {Word::Underline}},
+        {"ulthdash", {Word::Underline}},
+        {"ulthdashd", {Word::Underline}},
+        {"ulthdashdd", {Word::Underline}},
+        {"ulthldash", {Word::Underline}},
+        {"ululdbwave", {Word::Underline}},
+        {"ulw", {Word::Underline}},
+        {"ulwave", {Word::Underline}},
+        {"ulnone", {Word::UnderlineNone}},
+        {"strike", {Word::Strike}},
+        {"striked", {Word::Strike}},
+        {"v", {Word::Hidden}},
+        {"super", {Word::Super}},
+        {"sub", {Word::Sub}},
+        {"nosupersub", {Word::NoSuperSub}},
+        {"fs", {Word::FontSize}},
+        {"cf", {Word::Colour}},
+        {"cb", {Word::Background}},
+        {"highlight", {Word::Background}},
+        {"plain", {Word::Plain}},
+        {"ql", {Word::Alignment, 0, Qt::AlignLeft}},
+        {"qc", {Word::Alignment, 0, Qt::AlignHCenter}},
+        {"qr", {Word::Alignment, 0, Qt::AlignRight}},
+        {"qj", {Word::Alignment, 0, Qt::AlignJustify}},
+        {"pard", {Word::ParagraphDefault}},
+        {"uc", {Word::FallbackLength}},
+        {"u", {Word::Unicode}},
+        {"bin", {Word::Binary}},
+        {"red", {Word::Red}},
+        {"green", {Word::Green}},
+        {"blue", {Word::Blue}},
+        {"colortbl", {Word::ColourTable}},
+        // Groups whose text is not part of the document's body.
+        {"fonttbl", {Word::SkippedDestination}},
+        {"stylesheet", {Word::SkippedDestination}},
+        {"info", {Word::SkippedDestination}},
+        {"pict", {Word::SkippedDestination}},
+        {"header", {Word::SkippedDestination}},
+        {"headerl", {Word::SkippedDestination}},
+        {"headerr", {Word::SkippedDestination}},
+        {"headerf", {Word::SkippedDestination}},
+        {"footer", {Word::SkippedDestination}},
+        {"footerl", {Word::SkippedDestination}},
+        {"footerr", {Word::SkippedDestination}},
+        {"footerf", {Word::SkippedDestination}},
+        {"footnote", {Word::SkippedDestination}},
+        {"filetbl", {Word::SkippedDestination}},
+        {"revtbl", {Word::SkippedDestination}},
+        {"listtable", {Word::SkippedDestination}},
+        {"listoverridetable", {Word::SkippedDestination}},
+        {"template", {Word::SkippedDestination}},
+        {"objdata", {Word::SkippedDestination}},
+        {"objclass", {Word::SkippedDestination}},
+        {"objname", {Word::SkippedDestination}},
+        {"xe", {Word::SkippedDestination}},
+        {"tc", {Word::SkippedDestination}},
+        // Old-style list numbering: its text is repeated in \pntext, which is shown.
+        {"pn", {Word::SkippedDestination}},
+        {"pnseclvl", {Word::SkippedDestination}},
+        {"pntxta", {Word::SkippedDestination}},
+        {"pntxtb", {Word::SkippedDestination}},
+    };
+    if (name.size() > kMaxWordLength)
+        return {};
+    const auto found = words.find(name);
+    return found == words.end() ? Keyword{} : found->second;
+}
+
+class RtfReader
+{
+public:
+    RtfReader(const QByteArray &bytes, QTextCursor &cursor)
+        : m_pos(bytes.constData()), m_end(bytes.constData() + bytes.size()), m_cursor(cursor)
+    {}
+
+    void run()
+    {
+        while (m_pos < m_end && !m_done) {
+            const char c = *m_pos++;
+            switch (c) {
+            case '{':
+                openGroup();
+                break;
+            case '}':
+                closeGroup();
+                break;
+            case '\\':
+                control();
+                break;
+            case '\r':
+            case '\n':
+                break; // line ends in the file are not line ends in the text
+            default:
+                textByte(static_cast<unsigned char>(c));
+                break;
+            }
+        }
+        if (!m_done)
+            finish(); // groups left open at the end of the file close here
+    }
+
+private:
+    void openGroup()
+    {
+        m_fallbackLeft = 0;
+        if (m_stack.size() >= kMaxDepth)
+            ++m_untrackedDepth;
+        else
+            m_stack.push_back(m_state);
+    }
+
+    void closeGroup()
+    {
+        m_fallbackLeft = 0;
+        if (m_untrackedDepth > 0) {
+            --m_untrackedDepth;
+            return;
+        }
+        if (m_stack.empty())
+            return; // a closing brace without its opening one
+        if (m_state.destination == Destination::ColourTable)
+            endColourEntry(false);
+        if (m_stack.size() == 1) {
+            // The document ends with its outermost group; its last paragraph takes the
+            // paragraph format in force at that point.
+            finish();
+            m_done = true;
+            return;
+        }
+        m_state = m_stack.back();
+        m_stack.pop_back();
+    }
+
+    void finish()
+    {
+        flushText();
+        if (m_state.destination == Destination::Text)
+            applyAlignment();
+    }
+
+    void control()
+    {
+        if (m_pos == m_end)
+            return; // a backslash at the very end
+        if (isLetter(*m_pos)) {
+            controlWord();
+            return;
+        }
+        const char symbol = *m_pos++;
+        if (symbol == '\'') {
+            const int byte = readHexByte();
+            if (consumeFallback())
+                return;
+            if (byte > 0)
+                putText(fromWindows1252(static_cast<unsigned char>(byte)));
+            return;
+        }
+        if (consumeFallback())
+            return;
+        switch (symbol) {
+        case '\\':
+        case '{':
+        case '}':
+            putText(char16_t(symbol));
+            break;
+        case '~':
+            putText(QChar::Nbsp);
+            break;
+        case '_':
+            putText(0x2011); // non-breaking hyphen
+            break;
+        case '*':
+            // The group's destination may be unknown to a reader; this one shows none.
+            m_state.destination = Destination::Skip;
+            break;
+        case '\r':
+        case '\n':
+            paragraph(); // a backslash before a line end is a paragraph mark
+            break;
+        default:
+            break; // the optional hyphen \- and the rest show nothing
+        }
+    }
+
+    // The two hex digits after \'; -1 when they are missing, leaving the input as it is.
+    int readHexByte()
+    {
+        if (m_end - m_pos < 2)
+            return -1;
+        const int high = hexValue(m_pos[0]);
+        const int low = hexValue(m_pos[1]);
+        if (high < 0 || low < 0)
+            return -1;
+        m_pos += 2;
+        return high * 16 + low;
+    }
+
+    void controlWord()
+    {
+        const char *nameStart = m_pos;
+        while (m_pos < m_end && isLetter(*m_pos))
+            ++m_pos;
+        const std::string_view name(nameStart, static_cast<std::size_t>(m_pos - nameStart));
+
+        bool negative = false;
+        if (m_end - m_pos >= 2 && m_pos[0] == '-' && isDigit(m_pos[1])) {
+            negative = true;
+            ++m_pos;
+        }
+        bool hasParameter = false;
+        qint64 value = 0;
+        while (m_pos < m_end && isDigit(*m_pos)) {
+            hasParameter = true;
+            value = std::min(value * 10 + (*m_pos - '0'), kMaxParameter);
+            ++m_pos;
+        }
+        if (m_pos < m_end && *m_pos == ' ')
+            ++m_pos; // the delimiting space belongs to the control word
+        const int parameter = static_cast<int>(negative ? -value : value);
+
+        const Keyword keyword = lookUp(name);
+        if (keyword.word == Word::Binary) {
+            // Binary data follows whatever the state; it is never shown.
+            const qint64 length = hasParameter ? std::max(parameter, 0) : 0;
+            m_pos += std::min<qint64>(length, m_end - m_pos);
+            consumeFallback();
+            return;
+        }
+        if (consumeFallback())
+            return;
+        execute(keyword, hasParameter, parameter);
+    }
+
+    void execute(const Keyword &keyword, bool hasParameter, int parameter)
+    {
+        if (m_state.destination == Destination::Skip)
+            return;
+        const bool on = !hasParameter || parameter != 0;
+        CharState &chars = m_state.chars;
+        switch (keyword.word) {
+        case Word::Unknown:
+        case Word::Binary:
+            break;
+        case Word::Paragraph:
+            paragraph();
+            break;
+        case Word::Character:
+            putText(keyword.character);
+            break;
+        case Word::Bold:
+            chars.bold = on;
+            break;
+        case Word::Italic:
+            chars.italic = on;
+            break;
+        case Word::Underline:
+            chars.underline = on;
+            break;
+        case Word::UnderlineNone:
+            chars.underline = false;
+            break;
+        case Word::Strike:
+            chars.strike = on;
+            break;
+        case Word::Hidden:
+            chars.hidden = on;
+            break;
+        case Word::Super:
+            chars.raise = on ? Raise::Super : Raise::None;
+            break;
+        case Word::Sub:
+            chars.raise = on ? Raise::Sub : Raise::None;
+            break;
+        case Word::NoSuperSub:
+            chars.raise = Raise::None;
+            break;
+        case Word::FontSize:
+            chars.halfPoints = hasParameter && parameter > 0
+                                   ? std::clamp(parameter, kMinHalfPoints, kMaxHalfPoints)
+                                   : 0;
+            break;
+        case Word::Colour:
+            chars.colour = std::clamp(parameter, 0, kMaxColours);
+            break;
+        case Word::Background:
+            chars.background = std::clamp(parameter, 0, kMaxColours);
+            break;
+        case Word::Plain:
+            chars = CharState();
+            break;
+        case Word::Alignment:
+            m_state.alignment = keyword.alignment;
+            break;
+        case Word::ParagraphDefault:
+            m_state.alignment = Qt::AlignLeft;
+            break;
+        case Word::FallbackLength:
+            m_state.fallbackLength = hasParameter ? std::max(parameter, 0) : 1;
+            break;
+        case Word::Unicode:
+            if (hasParameter) {
+                unicode(parameter);
+                m_fallbackLeft = m_state.fallbackLength;
+            }
+            break;
+        case Word::Red:
+            m_red = std::clamp(parameter, 0, 255);
+            break;
+        case Word::Green:
+            m_green = std::clamp(parameter, 0, 255);
+            break;
+        case Word::Blue:
+            m_blue = std::clamp(parameter, 0, 255);
+            break;
+        case Word::ColourTable:
+            m_state.destination = Destination::ColourTable;
+            m_red = m_green = m_blue = -1;
+            break;
+        case Word::SkippedDestination:
+            m_state.destination = Destination::Skip;
+            break;
+        }
+    }
+
+    // \uN: a signed 16-bit UTF-16 unit; writers that give a whole code point above
+    // 0xFFFF are understood too.
+    void unicode(int value)
+    {
+        if (value < 0)
+            value += 0x10000;
+        if (value == 0)
+            return;
+        if (value < 0 || value > 0x10FFFF) {
+            putText(kReplacement);
+        } else if (value > 0xFFFF) {
+            putText(QChar::highSurrogate(static_cast<char32_t>(value)));
+            putText(QChar::lowSurrogate(static_cast<char32_t>(value)));
+        } else if (value == '\r' || value == '\n' || value == QChar::ParagraphSeparator) {
+            paragraph();
+        } else if (value == 0xFDD0 || value == 0xFDD1 ||
+                   value == QChar::ObjectReplacementCharacter) {
+            // Qt's own marks for frames and embedded objects.
+            putText(kReplacement);
+        } else {
+            putText(static_cast<char16_t>(value));
+        }
+    }
+
+    // True when the character at hand is one of the fallback characters after a \u and
+    // is dropped.
+    bool consumeFallback()
+    {
+        if (m_fallbackLeft == 0)
+            return false;
+        --m_fallbackLeft;
+        return true;
+    }
+
+    void textByte(unsigned char byte)
+    {
+        if (consumeFallback())
+            return;
+        switch (m_state.destination) {
+        case Destination::Text:
+            if (byte != 0)
+                putText(fromWindows1252(byte));
+            break;
+        case Destination::ColourTable:
+            if (byte == ';')
+                endColourEntry(true);
+            break;
+        case Destination::Skip:
+            break;
+        }
+    }
+
+    // An entry without any colour component is the automatic colour.
+    void endColourEntry(bool atSemicolon)
+    {
+        const bool given = m_red >= 0 || m_green >= 0 || m_blue >= 0;
+        if ((atSemicolon || given) && m_colours.size() < static_cast<std::size_t>(kMaxColours))
+            m_colours.push_back(
+                given ? QColor(std::max(m_red, 0), std::max(m_green, 0), std::max(m_blue, 0))
+                      : QColor());
+        m_red = m_green = m_blue = -1;
+    }
+
+    QColor colour(int index) const
+    {
+        return index >= 0 && index < static_cast<int>(m_colours.size()) ? m_colours[index]
+                                                                        : QColor();
+    }
+
+    bool showing() const
+    {
+        return m_state.destination == Destination::Text && !m_state.chars.hidden;
+    }
+
+    // Collects text into runs of one character format; a run goes into the document when
+    // the format changes, so the document sees one insertion per run.
+    void putText(char16_t unit)
+    {
+        if (!showing())
+            return;
+        if (!m_run.isEmpty() && m_state.chars != m_runChars)
+            flushText();
+        if (m_run.isEmpty())
+            m_runChars = m_state.chars;
+        if (m_openHighSurrogate) {
+            m_openHighSurrogate = false;
+            if (QChar::isLowSurrogate(unit)) {
+                m_run.append(QChar(unit));
+                return;
+            }
+            m_run.back() = QChar(kReplacement);
+        }
+        if (QChar::isHighSurrogate(unit)) {
+            m_openHighSurrogate = true;
+        } else if (QChar::isLowSurrogate(unit)) {
+            unit = kReplacement;
+        }
+        m_run.append(QChar(unit));
+    }
+
+    void flushText()
+    {
+        if (m_openHighSurrogate) {
+            m_run.back() = QChar(kReplacement); // its low half never came
+            m_openHighSurrogate = false;
+        }
+        if (m_run.isEmpty())
+            return;
+        applyAlignment();
+        m_cursor.insertText(m_run, charFormat(m_runChars));
+        m_run.resize(0);
+    }
+
+    void paragraph()
+    {
+        if (!showing())
+            return;
+        flushText();
+        applyAlignment();
+        QTextBlockFormat block;
+        block.setAlignment(m_state.alignment);
+        m_cursor.insertBlock(block, charFormat(m_state.chars));
+        m_blockAlignment = m_state.alignment;
+    }
+
+    // A paragraph takes the alignment in force when its text or its end is read.
+    void applyAlignment()
+    {
+        if (m_blockAlignment == m_state.alignment)
+            return;
+        QTextBlockFormat block = m_cursor.blockFormat();
+        block.setAlignment(m_state.alignment);
+        m_cursor.setBlockFormat(block);
+        m_blockAlignment = m_state.alignment;
+    }
+
+    QTextCharFormat charFormat(const CharState &chars) const
+    {
+        QTextCharFormat format;
+        if (chars.bold)
+            format.setFontWeight(QFont::Bold);
+        if (chars.italic)
+            format.setFontItalic(true);
+        if (chars.underline)
+            format.setFontUnderline(true);
+        if (chars.strike)
+            format.setFontStrikeOut(true);
+        if (chars.raise == Raise::Super)
+            format.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+        else if (chars.raise == Raise::Sub)
+            format.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+        if (chars.halfPoints > 0)
+            format.setFontPointSize(chars.halfPoints / 2.0);
+        if (const QColor text = colour(chars.colour); text.isValid())
+            format.setForeground(text);
+        if (const QColor back = colour(chars.background); back.isValid())
+            format.setBackground(back);
+        return format;
+    }
+
+    const char *m_pos;
+    const char *m_end;
+    QTextCursor &m_cursor;
+    bool m_done = false;
+
+    GroupState m_state;
+    std::vector<GroupState> m_stack; // the states of the enclosing groups
+    qsizetype m_untrackedDepth = 0;  // groups open beyond kMaxDepth
+    int m_fallbackLeft = 0;
+
+    std::vector<QColor> m_colours;
+    int m_red = -1;
+    int m_green = -1;
+    int m_blue = -1;
+
+    Qt::Alignment m_blockAlignment = Qt::AlignLeft; // that of the paragraph being read
+
+    QString m_run;
+    CharState m_runChars;
+    bool m_openHighSurrogate = false; // the run ends in a high surrogate awaiting its pair
+};
+
+} // namespace
+
+bool looksLikeRtf(const QByteArray &bytes)
+{
+    return bytes.startsWith("{\\rtf");
+}
+
+void readRtf(const QByteArray &bytes, QTextDocument &document)
+{
+    // The load is not something to undo, and recording it would double the memory.
+    const bool undo = document.isUndoRedoEnabled();
+    document.setUndoRedoEnabled(false);
+    document.clear();
+    {
+        QTextCursor cursor(&document);
+        cursor.beginEditBlock(); // one layout pass for the whole text
+        RtfReader(bytes, cursor).run();
+        cursor.endEditBlock();
+    }
+    document.setUndoRedoEnabled(undo);
+}
+
+void loadDocumentBytes(const QByteArray &bytes, QTextDocument &document)
+{
+    if (looksLikeRtf(bytes)) {
+        readRtf(bytes, document);
+        return;
+    }
+    QString text = QString::fromLatin1(bytes);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    document.setPlainText(text);
+}

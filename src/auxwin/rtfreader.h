@@ -1,0 +1,37 @@
+// Loading the add-on's readme into a text document: rich text (RTF) with its formatting,
+// any other file as plain text. Qt reads no RTF, so this is a small reader of our own.
+//
+// What the reader shows: text with bold, italic, underline, strike-through, raised and
+// lowered text, font size, text and background colour from the colour table, paragraph
+// alignment, paragraph and line breaks, tabs, hex escapes, Unicode escapes with their
+// fallback characters, and the special characters (dashes, quotes, bullet, spaces).
+// Table cells come out as tabs and rows as paragraphs. Font tables, style sheets,
+// document information, pictures, headers, footers, footnotes and every `{\*\...}`
+// group are not shown, and neither is hidden text. Font faces, indents and spacing are
+// not read: the text takes the document's default font family.
+//
+// Hostile input is safe: the reader never recurses, runs in time linear in the input,
+// caps group nesting and the colour table, clamps numbers, and skips no more `\bin`
+// data than there is.
+#pragma once
+
+#include <QByteArray>
+
+class QTextDocument;
+
+// True when the bytes are rich text: they begin with "{\rtf" at the very first byte.
+// Leading blanks or a byte order mark make a file plain text, as in the rich-text box
+// this viewer stands in for.
+bool looksLikeRtf(const QByteArray &bytes);
+
+// Replaces the document's whole content with the rich text of the bytes. Text bytes and
+// `\'hh` escapes are read in the Western Windows code page (Windows-1252), which is what
+// "\ansi" documents use; the document's declared code page is not consulted. Reading stops
+// at the brace that closes the outermost group, so padding after it is not shown. The
+// document's undo history is emptied.
+void readRtf(const QByteArray &bytes, QTextDocument &document);
+
+// Replaces the document's whole content with the file's bytes: rich text when they look
+// like rich text, otherwise plain text with one byte per character (Latin-1, as the
+// launcher reads all its files) and CR LF, CR or LF ending a line.
+void loadDocumentBytes(const QByteArray &bytes, QTextDocument &document);

@@ -1,0 +1,41 @@
+// Starting the game: the engine's program in the game directory, started with the
+// fixed command line that selects the Ixo add-on, turns deathmatch on and runs the
+// launch script. The program is taken from the game directory only (never from the
+// search path, never through a shell); the game inherits the environment, runs in the
+// game directory and is neither waited for nor watched.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <string_view>
+
+enum class GameStart
+{
+    Started,    // the game process exists
+    NotStarted, // no program to start there, or the process could not be created
+};
+
+// The engine's program name, and on systems other than Windows the name used when the
+// game directory holds no "quake2.exe".
+inline constexpr std::string_view gameProgramName = "quake2.exe";
+inline constexpr std::string_view nativeGameProgramName = "quake2";
+
+// The whole command line the game is given, leading blank included and no program name
+// before it. On Windows it is handed over as it stands; elsewhere its words are the
+// program's arguments.
+inline constexpr std::string_view gameCommandLine =
+    " +set game ixo +deathmatch 1 +exec runbolt.tmp";
+static_assert(gameCommandLine.size() == 46);
+
+// The words of the command line: "+set", "game", "ixo", "+deathmatch", "1", "+exec",
+// "runbolt.tmp".
+QStringList gameArguments();
+
+// The program a start would run from the game directory: "quake2.exe" there, or,
+// outside Windows, "quake2" there when no "quake2.exe" exists. A non-empty programName
+// replaces both names (a stand-in game). Whether the file can run is not looked at.
+QString gameProgramPath(const QString &gameDirectory, const QString &programName = QString());
+
+// Starts the game from gameDirectory (which must be absolute). The program must be an
+// existing regular file that may be executed; otherwise nothing is run. Returns at once.
+GameStart startGame(const QString &gameDirectory, const QString &programName = QString());

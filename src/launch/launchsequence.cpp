@@ -1,0 +1,125 @@
+#include "launch/launchsequence.h"
+
+#include "app/gamedir.h"
+#include "app/runbolterror.h"
+#include "app/settingsstore.h"
+#include "app/textfile.h"
+
+#include <QDir>
+#include <QFile>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+QString latin1(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+bool breaksLine(const QString &text)
+{
+    return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')) ||
+           text.contains(QChar(0));
+}
+
+void checkScriptText(const QString &text, const QString &what)
+{
+    if (breaksLine(text))
+        throw RunboltError(
+            QStringLiteral("The %1 must not contain a line break or a null character").arg(what));
+    if (!isSingleByte(text))
+        throw RunboltError(
+            QStringLiteral("The %1 \"%2\" holds characters that cannot be written to %3")
+                .arg(what, text, latin1(scriptFileName)));
+}
+
+#ifndef Q_OS_WIN
+// The engine opens "runbolt.tmp" as its command line spells it. On a file system that
+// tells case apart that name is a relative link to the script; on one that does not it
+// already names the script and is left alone.
+void linkScript(const QString &directory)
+{
+    const QByteArray script =
+        QFile::encodeName(directory + QLatin1Char('/') + latin1(scriptFileName));
+    const QByteArray link =
+        QFile::encodeName(directory + QLatin1Char('/') + latin1(scriptLinkName));
+    struct stat scriptStat = {};
+    struct stat linkStat = {};
+    if (::stat(script.constData(), &scriptStat) == 0 && ::stat(link.constData(), &linkStat) == 0 &&
+        scriptStat.st_dev == linkStat.st_dev && scriptStat.st_ino == linkStat.st_ino)
+        return;
+    // A stale file or link of that name gives way.
+    if (::lstat(link.constData(), &linkStat) == 0 && ::unlink(link.constData()) != 0)
+        throw RunboltError::cannotCreate(latin1(scriptLinkName));
+    const QByteArray target = QFile::encodeName(latin1(scriptFileName));
+    if (::symlink(target.constData(), link.constData()) != 0)
+        throw RunboltError::cannotCreate(latin1(scriptLinkName));
+}
+#endif
+
+} // namespace
+
+void checkScriptTexts(const LaunchChoices &choices)
+{
+    checkScriptText(choices.Mapbox, QStringLiteral("map name"));
+    if (choices.Useteamplay)
+        checkScriptText(choices.Playerteam, QStringLiteral("players team"));
+    if (choices.Deathmatch)
+        checkScriptText(choices.Total, QStringLiteral("stored flags value"));
+}
+
+void saveLaunchScript(const QString &directory, const QStringList &lines)
+{
+    writeTextLines(directory + QLatin1Char('/') + latin1(scriptFileName), latin1(scriptFileName),
+                   lines);
+#ifndef Q_OS_WIN
+    linkScript(directory);
+#endif
+}
+
+GameStart runLaunchSequence(LaunchChoices choices, bool closeOnLaunch)
+{
+    QString gameDir;
+    QStringList lines;
+    {
+        SettingsStore store;
+        // The ten choices are kept whatever the rest of the launch comes to.
+        store.writeNumber(Stored::Botbar, choices.Botbar);
+        store.write(Stored::Mapbox, choices.Mapbox);
+        store.writeFlag(Stored::Usecustommaps, choices.Usecustommaps);
+        store.writeFlag(Stored::Useteamplay, choices.Useteamplay);
+        store.writeFlag(Stored::Usefastweapons, choices.Usefastweapons);
+        store.writeFlag(Stored::Useviewableweapons, choices.Useviewableweapons);
+        store.writeFlag(Stored::Useixopath, choices.Useixopath);
+        store.writeFlag(Stored::Deathmatch, choices.Deathmatch);
+        store.writeFlag(Stored::Uselimits, choices.Uselimits);
+        store.writeFlag(Stored::Closeonlaunch, closeOnLaunch);
+
+        gameDir = store.read(Stored::Quakelocation, latin1(Stored::QuakelocationAtLaunch));
+        // The flags reach the script only as stored, and only when they are asked for.
+        if (choices.Deathmatch)
+            choices.Total = store.read(Stored::Total);
+        checkScriptTexts(choices);
+        lines = BuildLaunchScript(choices);
+    }
+
+    // The script goes into baseq2 and nowhere else: when that directory cannot be
+    // entered, the file cannot be made where the game looks for it.
+    const QString scriptDirectory = gamePath(gameDir, baseq2Suffix());
+    if (!QDir::setCurrent(scriptDirectory))
+        throw RunboltError::cannotCreate(latin1(scriptFileName));
+    saveLaunchScript(scriptDirectory, lines);
+
+    // No game directory means nowhere to start the game from; it is not sought in
+    // whatever directory happens to be current.
+    if (gameDir.isEmpty())
+        return GameStart::NotStarted;
+    const QString gameDirectory = gamePath(gameDir);
+    if (!QDir::setCurrent(gameDirectory))
+        return GameStart::NotStarted;
+    return startGame(gameDirectory);
+}

@@ -1,0 +1,47 @@
+// The launch, without its window: store the main window's ten choices, write the
+// launch script into the game's baseq2 directory and start the game from the game
+// directory. What follows a start (ending the launcher when "Close on launch" is
+// ticked, or showing gameNotFoundMessage) is the main window's part.
+#pragma once
+
+#include "launch/gamestart.h"
+#include "launch/launchscript.h"
+
+#include <QString>
+#include <QStringList>
+#include <string_view>
+
+// The script's file name in the baseq2 directory, and the name the command line uses
+// for it. Where the file system tells case apart the second is a link to the first.
+inline constexpr std::string_view scriptFileName = "Runbolt.tmp";
+inline constexpr std::string_view scriptLinkName = "runbolt.tmp";
+
+// What the main window shows, captioned gameNotFoundCaption, when the game did not
+// start.
+inline constexpr std::string_view gameNotFoundMessage = "Quake2 directory not found!";
+inline constexpr std::string_view gameNotFoundCaption = "Error";
+
+// Refuses texts that would not stay one script line each, or that cannot be written
+// with one byte per character: the map box's text, and the players team and the flags
+// value when the script uses them. Fails with a message that names the text.
+void checkScriptTexts(const LaunchChoices &choices);
+
+// Saves the lines as scriptFileName in the directory (absolute), replacing the earlier
+// file atomically, and, where the file system tells case apart, makes scriptLinkName
+// there a link to it, replacing whatever stood under that name. Fails with "Cannot
+// create file Runbolt.tmp", "Stream write error" or "Cannot create file runbolt.tmp".
+void saveLaunchScript(const QString &directory, const QStringList &lines);
+
+// The launch. In order: opens the settings store, writes Botbar, Mapbox, Usecustommaps,
+// Useteamplay, Usefastweapons, Useviewableweapons, Useixopath, Deathmatch, Uselimits and
+// Closeonlaunch (from closeOnLaunch), reads the game directory and, with Deathmatch,
+// the flags value into choices.Total (an absent one gives "0"), builds the script,
+// closes the store, enters the game's baseq2 directory, saves the script there, enters
+// the game directory and starts the game from it.
+//
+// The ten values are stored whatever happens afterwards. Texts the script cannot carry
+// fail before anything is saved; a baseq2 directory that cannot be entered fails with
+// "Cannot create file Runbolt.tmp"; a failed save fails with its error. In all these
+// cases nothing is started. A game directory that cannot be entered, or no game there,
+// gives NotStarted. Ends the process in no case and shows nothing.
+GameStart runLaunchSequence(LaunchChoices choices, bool closeOnLaunch);

@@ -1,0 +1,80 @@
+// The stand-in game for the launch tests: put it into a game directory under the
+// engine's names, and read back what each start of it recorded.
+#pragma once
+
+#include "launch/gamestart.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtTest>
+
+struct StandinRun
+{
+    QString cwd;
+    QStringList args;
+};
+
+inline QString standinGame()
+{
+    return QString::fromLocal8Bit(qgetenv("RUNBOLT_STANDIN_GAME"));
+}
+
+// Copies the stand-in game to directory/name, runnable.
+inline bool installStandin(const QString &directory, const QString &name)
+{
+    const QString target = directory + QLatin1Char('/') + name;
+    QFile::remove(target);
+    if (standinGame().isEmpty() || !QFile::copy(standinGame(), target))
+        return false;
+    return QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                             QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                             QFile::ExeOther);
+}
+
+// The starts recorded so far, each complete one (the stand-in ends each with "end").
+inline QList<StandinRun> standinRuns(const QString &record)
+{
+    QList<StandinRun> runs;
+    QFile file(record);
+    if (!file.open(QIODevice::ReadOnly))
+        return runs;
+    StandinRun current;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        const QString text = QFile::decodeName(line);
+        if (text.startsWith(QLatin1String("cwd=")))
+            current = StandinRun{text.mid(4), {}};
+        else if (text.startsWith(QLatin1String("arg=")))
+            current.args << text.mid(4);
+        else if (text == QLatin1String("end"))
+            runs << current;
+    }
+    return runs;
+}
+
+inline QString canonical(const QString &path)
+{
+    return QFileInfo(path).canonicalFilePath();
+}
+
+inline const QStringList &expectedGameArguments()
+{
+    static const QStringList arguments{QStringLiteral("+set"),       QStringLiteral("game"),
+                                       QStringLiteral("ixo"),        QStringLiteral("+deathmatch"),
+                                       QStringLiteral("1"),          QStringLiteral("+exec"),
+                                       QStringLiteral("runbolt.tmp")};
+    return arguments;
+}
+
+// Proves that nothing was started before: a known start from a sentinel directory has
+// to be the only one the record holds once it has arrived.
+inline void expectNothingElseStarted(const QString &sentinelDirectory, const QString &record)
+{
+    QDir().mkpath(sentinelDirectory);
+    QVERIFY(installStandin(sentinelDirectory, QStringLiteral("quake2")));
+    QCOMPARE(startGame(sentinelDirectory), GameStart::Started);
+    QTRY_VERIFY_WITH_TIMEOUT(!standinRuns(record).isEmpty(), 20000);
+    const QList<StandinRun> runs = standinRuns(record);
+    QCOMPARE(runs.size(), 1);
+    QCOMPARE(runs.first().cwd, canonical(sentinelDirectory));
+}

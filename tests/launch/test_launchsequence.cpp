@@ -1,0 +1,545 @@
+// The launch sequence against a real settings store and a real game directory, both in
+// temporary directories, with the stand-in game in place of the engine.
+#include "app/gamedir.h"
+#include "app/runbolterror.h"
+#include "app/settingsstore.h"
+#include "app/textfile.h"
+#include "launch/launchsequence.h"
+#include "standin.h"
+#include "testhome.h"
+
+#include <QSettings>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+// The main window as a first run leaves it.
+LaunchChoices firstRun()
+{
+    LaunchChoices c;
+    c.Botbar = 3;
+    c.Mapbox = QStringLiteral("q2dm1");
+    c.Useviewableweapons = true;
+    c.Useixopath = true;
+    c.Fragbar = 15;
+    c.Timebar = 15;
+    return c;
+}
+
+QByteArray fileBytes(const QStringList &lines)
+{
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += line.toLatin1() + "\r\n";
+    return bytes;
+}
+
+QString readLink(const QString &path)
+{
+    char target[4096];
+    const ssize_t size = ::readlink(QFile::encodeName(path).constData(), target, sizeof target);
+    return size < 0 ? QString() : QFile::decodeName(QByteArray(target, size));
+}
+
+// Files larger than the limit cannot be written while it holds (root included).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    bool holds() const
+    {
+        rlimit now{};
+        return ::getrlimit(RLIMIT_FSIZE, &now) == 0 && now.rlim_cur != m_old.rlim_cur;
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+} // namespace
+
+class TestLaunchSequence : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY2(QFileInfo(standinGame()).isExecutable(), "RUNBOLT_STANDIN_GAME names no program");
+        QVERIFY(m_start.isValid());
+        // Runbolt's start directory is a temporary one too, so decoys may be put there.
+        QVERIFY(QDir::setCurrent(m_start.path()));
+        QCOMPARE(startDirectory(), canonical(m_start.path()));
+        m_path = qgetenv("PATH");
+    }
+
+    void init()
+    {
+        QVERIFY(QDir::setCurrent(m_start.path()));
+        m_home = std::make_unique<TestHome>();
+        m_record = m_home->path(QStringLiteral("record.txt"));
+        qputenv("RUNBOLT_STANDIN_RECORD", QFile::encodeName(m_record));
+        m_game = m_home->makeGameDir();
+        m_baseq2 = m_game + QStringLiteral("/baseq2");
+        SettingsStore store;
+        store.write(Stored::Quakelocation, m_game);
+    }
+
+    void cleanup()
+    {
+        QDir::setCurrent(m_start.path());
+        qputenv("PATH", m_path);
+        for (const QString &name : {QStringLiteral("quake2.exe"), QStringLiteral("quake2"),
+                                    QStringLiteral("Runbolt.tmp")})
+            QFile::remove(m_start.path() + QLatin1Char('/') + name);
+        m_home.reset();
+    }
+
+    void storesWritesAndStarts_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<bool>("closeOnLaunch");
+        QTest::newRow("quake2.exe, close on launch") << "quake2.exe" << true;
+        QTest::newRow("quake2.exe, stay") << "quake2.exe" << false;
+        QTest::newRow("quake2 when there is no quake2.exe") << "quake2" << true;
+    }
+    void storesWritesAndStarts()
+    {
+        QFETCH(QString, program);
+        QFETCH(bool, closeOnLaunch);
+        QVERIFY(installStandin(m_game, program));
+        {
+            SettingsStore store;
+            store.write(Stored::Total, QStringLiteral("532"));
+        }
+        LaunchChoices c;
+        c.Botbar = 2;
+        c.Mapbox = QStringLiteral("m\u00e9 map.bsp");
+        c.Usecustommaps = true;
+        c.Useteamplay = true;
+        c.Usefastweapons = false;
+        c.Useviewableweapons = true;
+        c.Useixopath = false;
+        c.Deathmatch = true;
+        c.Uselimits = true;
+        c.Playerteam = QStringLiteral("red team");
+        c.Fragcheckbox = true;
+        c.Fragbar = 20;
+        c.Timecheckbox = false;
+        c.Timebar = 10;
+        c.Total = QStringLiteral("not what is stored");
+
+        QCOMPARE(runLaunchSequence(c, closeOnLaunch), GameStart::Started);
+
+        QTRY_VERIFY_WITH_TIMEOUT(!standinRuns(m_record).isEmpty(), 20000);
+        const QList<StandinRun> runs = standinRuns(m_record);
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs.first().cwd, canonical(m_game));
+        QCOMPARE(runs.first().args, expectedGameArguments());
+        QCOMPARE(QDir::currentPath(), canonical(m_game));
+
+        const QSettings raw(m_home->settingsFile(), QSettings::IniFormat);
+        const QList<std::pair<const char *, QString>> stored{
+            {"Botbar", "2"},         {"Mapbox", QStringLiteral("m\u00e9 map.bsp")},
+            {"Usecustommaps", "1"},  {"Useteamplay", "1"},
+            {"Usefastweapons", "0"}, {"Useviewableweapons", "1"},
+            {"Useixopath", "0"},     {"Deathmatch", "1"},
+            {"Uselimits", "1"},      {"Closeonlaunch", closeOnLaunch ? "1" : "0"},
+        };
+        for (const auto &[name, text] : stored)
+            QCOMPARE(raw.value(QLatin1String(name)).toString(), text);
+        QCOMPARE(raw.allKeys().size(), 12); // the ten, the game directory and Total
+
+        const QByteArray expected = QByteArray("echo\r\n"
+                                               "echo ************************************\r\n"
+                                               "echo *--==RunBolt variables accepted==--*\r\n"
+                                               "echo *----------------------------------*\r\n"
+                                               "echo *--Visit the Runbolt homepage at---*\r\n"
+                                               "echo *------www.example.org/runbolt-----*\r\n"
+                                               "echo *----------------------------------*\r\n"
+                                               "echo *-----Visit the Ixo homepage at----*\r\n"
+                                               "echo *--------www.example.org/ixo-------*\r\n"
+                                               "echo ************************************\r\n"
+                                               "echo\r\n"
+                                               "maxclients 32\r\n"
+                                               "dmflags 532\r\n"
+                                               "map m\xe9 map\r\n"
+                                               "ixo_teamplay 1\r\n"
+                                               "cmd ixo_join red team\r\n"
+                                               "ixo_fastweaps 0\r\n"
+                                               "ixo_viewweaps 1\r\n"
+                                               "ixo_path 0\r\n"
+                                               "fraglimit 20\r\n"
+                                               "ixo\r\n"
+                                               "wait 100\r\n"
+                                               "ixo\r\n"
+                                               "wait 100\r\n");
+        QCOMPARE(TestHome::readBytes(m_baseq2 + QStringLiteral("/Runbolt.tmp")), expected);
+        // The name on the command line reaches the same script.
+        QCOMPARE(readLink(m_baseq2 + QStringLiteral("/runbolt.tmp")),
+                 QStringLiteral("Runbolt.tmp"));
+        QCOMPARE(TestHome::readBytes(m_baseq2 + QStringLiteral("/runbolt.tmp")), expected);
+        QCOMPARE(QDir(m_baseq2).entryList(QDir::Files | QDir::System).size(), 2);
+    }
+
+    void failedStartIsReportedInBothModes_data()
+    {
+        QTest::addColumn<bool>("closeOnLaunch");
+        QTest::addColumn<QString>("setup");
+        QTest::newRow("close on launch, nothing there") << true << "none";
+        QTest::newRow("stay, nothing there") << false << "none";
+        QTest::newRow("directory named quake2.exe beside a good quake2") << true << "exe directory";
+        QTest::newRow("quake2.exe not executable") << false << "exe not executable";
+    }
+    void failedStartIsReportedInBothModes()
+    {
+        QFETCH(bool, closeOnLaunch);
+        QFETCH(QString, setup);
+        if (setup == QLatin1String("exe directory")) {
+            QVERIFY(QDir(m_game).mkdir(QStringLiteral("quake2.exe")));
+            QVERIFY(installStandin(m_game, QStringLiteral("quake2")));
+        } else if (setup == QLatin1String("exe not executable")) {
+            QVERIFY(installStandin(m_game, QStringLiteral("quake2.exe")));
+            QVERIFY(QFile::setPermissions(m_game + QStringLiteral("/quake2.exe"),
+                                          QFile::ReadOwner | QFile::WriteOwner));
+        }
+        QCOMPARE(runLaunchSequence(firstRun(), closeOnLaunch), GameStart::NotStarted);
+        // The values and the script are there all the same.
+        const QSettings raw(m_home->settingsFile(), QSettings::IniFormat);
+        QCOMPARE(raw.value(QStringLiteral("Closeonlaunch")).toString(),
+                 QString::fromLatin1(closeOnLaunch ? "1" : "0"));
+        QCOMPARE(raw.value(QStringLiteral("Botbar")).toString(), QStringLiteral("3"));
+        QCOMPARE(TestHome::readBytes(m_baseq2 + QStringLiteral("/Runbolt.tmp")),
+                 fileBytes(BuildLaunchScript(firstRun())));
+        expectNothingElseStarted(m_home->path(QStringLiteral("sentinel")), m_record);
+    }
+
+    void gameIsNeverSoughtOutsideTheGameDirectory()
+    {
+        const QString decoys = m_home->path(QStringLiteral("decoys"));
+        QVERIFY(QDir().mkpath(decoys));
+        for (const QString &name : {QStringLiteral("quake2.exe"), QStringLiteral("quake2")}) {
+            QVERIFY(installStandin(decoys, name));
+            QVERIFY(installStandin(m_start.path(), name));
+            QVERIFY(installStandin(m_baseq2, name));
+        }
+        qputenv("PATH", QFile::encodeName(decoys) + ':' + m_path);
+        QVERIFY(QDir::setCurrent(decoys));
+        QCOMPARE(runLaunchSequence(firstRun(), true), GameStart::NotStarted);
+        expectNothingElseStarted(m_home->path(QStringLiteral("sentinel")), m_record);
+    }
+
+    void gameDirectoryAsTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("relative to the start directory") << "relative";
+        QTest::newRow("trailing separator") << "trailing";
+    }
+    void gameDirectoryAsTyped()
+    {
+        QFETCH(QString, typed);
+        const QString location = typed == QLatin1String("relative")
+                                     ? QDir(startDirectory()).relativeFilePath(m_game)
+                                     : m_game + QLatin1Char('/');
+        QVERIFY(QDir::isRelativePath(location) == (typed == QLatin1String("relative")));
+        {
+            SettingsStore store;
+            store.write(Stored::Quakelocation, location);
+        }
+        QVERIFY(installStandin(m_game, QStringLiteral("quake2")));
+        // Whatever is current when the launch begins plays no part.
+        const QString elsewhere = m_home->path(QStringLiteral("elsewhere"));
+        QVERIFY(QDir().mkpath(elsewhere));
+        QVERIFY(QDir::setCurrent(elsewhere));
+
+        QCOMPARE(runLaunchSequence(firstRun(), false), GameStart::Started);
+        QTRY_VERIFY_WITH_TIMEOUT(!standinRuns(m_record).isEmpty(), 20000);
+        QCOMPARE(standinRuns(m_record).first().cwd, canonical(m_game));
+        QCOMPARE(TestHome::readBytes(m_baseq2 + QStringLiteral("/Runbolt.tmp")),
+                 fileBytes(BuildLaunchScript(firstRun())));
+        QVERIFY(QDir(elsewhere).isEmpty());
+    }
+
+    void missingBaseq2SavesNothingAndStartsNothing()
+    {
+        QVERIFY(QDir(m_baseq2).removeRecursively());
+        QVERIFY(installStandin(m_game, QStringLiteral("quake2.exe")));
+        const QString elsewhere = m_home->path(QStringLiteral("elsewhere"));
+        QVERIFY(QDir().mkpath(elsewhere));
+        QVERIFY(QDir::setCurrent(elsewhere));
+        LaunchChoices c = firstRun();
+        c.Botbar = 5;
+        try {
+            runLaunchSequence(c, true);
+            QFAIL("the script was taken as saved");
+        } catch (const RunboltError &e) {
+            QCOMPARE(e.message(), QStringLiteral("Cannot create file Runbolt.tmp"));
+        }
+        QCOMPARE(QDir::currentPath(), canonical(elsewhere));
+        QVERIFY(QDir(elsewhere).isEmpty());
+        QVERIFY(!QFile::exists(m_start.path() + QStringLiteral("/Runbolt.tmp")));
+        QVERIFY(!QFile::exists(m_game + QStringLiteral("/Runbolt.tmp")));
+        const QSettings raw(m_home->settingsFile(), QSettings::IniFormat);
+        QCOMPARE(raw.value(QStringLiteral("Botbar")).toString(), QStringLiteral("5"));
+        QCOMPARE(raw.value(QStringLiteral("Closeonlaunch")).toString(), QStringLiteral("1"));
+        expectNothingElseStarted(m_home->path(QStringLiteral("sentinel")), m_record);
+    }
+
+    void failedWriteKeepsTheEarlierScript()
+    {
+        QVERIFY(installStandin(m_game, QStringLiteral("quake2.exe")));
+        const QByteArray earlier("echo\r\nmap base1\r\n");
+        TestHome::writeBytes(m_baseq2 + QStringLiteral("/Runbolt.tmp"), earlier);
+        LaunchChoices c = firstRun();
+        c.Botbar = 31;
+        c.Useteamplay = true;
+        c.Playerteam = QString(4000, QLatin1Char('t')); // the script, not the store, grows
+        QString message;
+        try {
+            const FileSizeLimit limit(2048);
+            QVERIFY(limit.holds());
+            runLaunchSequence(c, true);
+        } catch (const RunboltError &e) {
+            message = e.message();
+        }
+        if (message.isEmpty()) {
+            // A write taken as done starts the game: let it finish before its home goes.
+            QTRY_VERIFY_WITH_TIMEOUT(!standinRuns(m_record).isEmpty(), 20000);
+        }
+        QCOMPARE(message, QStringLiteral("Stream write error"));
+        QCOMPARE(TestHome::readBytes(m_baseq2 + QStringLiteral("/Runbolt.tmp")), earlier);
+        QCOMPARE(QDir(m_baseq2).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 QStringList{QStringLiteral("Runbolt.tmp")});
+        const QSettings raw(m_home->settingsFile(), QSettings::IniFormat);
+        QCOMPARE(raw.value(QStringLiteral("Botbar")).toString(), QStringLiteral("31"));
+        QCOMPARE(raw.value(QStringLiteral("Useteamplay")).toString(), QStringLiteral("1"));
+        expectNothingElseStarted(m_home->path(QStringLiteral("sentinel")), m_record);
+    }
+
+    void scriptNameTakenByADirectory()
+    {
+        QVERIFY(installStandin(m_game, QStringLiteral("quake2.exe")));
+        QVERIFY(QDir(m_baseq2).mkdir(QStringLiteral("Runbolt.tmp")));
+        try {
+            runLaunchSequence(firstRun(), false);
+            QFAIL("the script was taken as saved");
+        } catch (const RunboltError &e) {
+            QCOMPARE(e.message(), QStringLiteral("Cannot create file Runbolt.tmp"));
+        }
+        QVERIFY(QFileInfo(m_baseq2 + QStringLiteral("/Runbolt.tmp")).isDir());
+        expectNothingElseStarted(m_home->path(QStringLiteral("sentinel")), m_record);
+    }
+
+    void staleLowerCaseNameGivesWay_data()
+    {
+        QTest::addColumn<QString>("stale");
+        QTest::newRow("old file") << "file";
+        QTest::newRow("dangling link") << "dangling";
+        QTest::newRow("link to another file") << "other";
+        QTest::newRow("link already right") << "right";
+    }
+    void staleLowerCaseNameGivesWay()
+    {
+        QFETCH(QString, stale);
+        const QString link = m_baseq2 + QStringLiteral("/runbolt.tmp");
+        const QString other = m_home->path(QStringLiteral("other.cfg"));
+        TestHome::writeBytes(other, "keep me");
+        if (stale == QLatin1String("file"))
+            TestHome::writeBytes(link, "map old\r\n");
+        else if (stale == QLatin1String("dangling"))
+            QVERIFY(QFile::link(m_home->path(QStringLiteral("gone")), link));
+        else if (stale == QLatin1String("other"))
+            QVERIFY(QFile::link(other, link));
+        else
+            QCOMPARE(::symlink("Runbolt.tmp", QFile::encodeName(link).constData()), 0);
+
+        QCOMPARE(runLaunchSequence(firstRun(), false), GameStart::NotStarted);
+        QCOMPARE(readLink(link), QStringLiteral("Runbolt.tmp"));
+        QCOMPARE(TestHome::readBytes(link), fileBytes(BuildLaunchScript(firstRun())));
+        QCOMPARE(TestHome::readBytes(other), QByteArray("keep me"));
+    }
+
+    void flagsValueOnlyWithDeathmatch_data()
+    {
+        QTest::addColumn<bool>("deathmatch");
+        QTest::addColumn<QString>("stored"); // empty: no Total stored
+        QTest::addColumn<QString>("line");   // empty: no dmflags line
+        QTest::newRow("on, Total missing") << true << QString() << "dmflags 0";
+        QTest::newRow("on, Total stored") << true << "532"
+                                          << "dmflags 532";
+        QTest::newRow("on, Total as stored, not converted") << true << "0042"
+                                                            << "dmflags 0042";
+        QTest::newRow("off, Total stored") << false << "532" << QString();
+        QTest::newRow("off, Total not a number") << false << "bad\nvalue" << QString();
+    }
+    void flagsValueOnlyWithDeathmatch()
+    {
+        QFETCH(bool, deathmatch);
+        QFETCH(QString, stored);
+        QFETCH(QString, line);
+        if (!stored.isEmpty()) {
+            SettingsStore store;
+            store.write(Stored::Total, stored);
+        }
+        LaunchChoices c = firstRun();
+        c.Deathmatch = deathmatch;
+        c.Total = QStringLiteral("1");
+        runLaunchSequence(c, false);
+        const QStringList lines =
+            splitTextLines(TestHome::readBytes(m_baseq2 + QStringLiteral("/Runbolt.tmp")));
+        const QStringList dmflags = lines.filter(QStringLiteral("dmflags"));
+        QCOMPARE(dmflags, line.isEmpty() ? QStringList() : QStringList{line});
+        if (!line.isEmpty())
+            QCOMPARE(lines.at(12), line);
+    }
+
+    void flagsValueIsNotReadWithoutDeathmatch()
+    {
+        {
+            // A hand-edited value that no reader would take.
+            QSettings raw(m_home->settingsFile(), QSettings::IniFormat);
+            raw.setValue(QStringLiteral("Total"), QStringList{"1", "2"});
+        }
+        LaunchChoices c = firstRun();
+        c.Deathmatch = false;
+        QCOMPARE(runLaunchSequence(c, false), GameStart::NotStarted);
+        QCOMPARE(TestHome::readBytes(m_baseq2 + QStringLiteral("/Runbolt.tmp")),
+                 fileBytes(BuildLaunchScript(firstRun())));
+        c.Deathmatch = true;
+        try {
+            runLaunchSequence(c, false);
+            QFAIL("a flags value of the wrong type was taken");
+        } catch (const RunboltError &e) {
+            QCOMPARE(e.message(), QStringLiteral("Invalid data type for 'Total'"));
+        }
+    }
+
+    void storedFlagsValueThatBreaksTheLineIsRefused()
+    {
+        QVERIFY(installStandin(m_game, QStringLiteral("quake2.exe")));
+        {
+            SettingsStore store;
+            store.write(Stored::Total, QStringLiteral("532\nquit"));
+        }
+        LaunchChoices c = firstRun();
+        c.Deathmatch = true;
+        try {
+            runLaunchSequence(c, true);
+            QFAIL("a flags value that breaks the line was taken");
+        } catch (const RunboltError &e) {
+            QCOMPARE(e.message(), QStringLiteral("The stored flags value must not contain a line "
+                                                 "break or a null character"));
+        }
+        QVERIFY(!QFile::exists(m_baseq2 + QStringLiteral("/Runbolt.tmp")));
+        expectNothingElseStarted(m_home->path(QStringLiteral("sentinel")), m_record);
+    }
+
+    void textsTheScriptCannotCarry_data()
+    {
+        QTest::addColumn<QString>("map");
+        QTest::addColumn<bool>("teamplay");
+        QTest::addColumn<QString>("team");
+        QTest::addColumn<QString>("message"); // empty: accepted
+        const QString mapBreak =
+            QStringLiteral("The map name must not contain a line break or a null character");
+        const QString teamBreak =
+            QStringLiteral("The players team must not contain a line break or a null character");
+        QTest::newRow("map with LF") << "q2dm1\nquit" << false << "" << mapBreak;
+        QTest::newRow("map with CR") << "q2dm1\rquit" << false << "" << mapBreak;
+        QTest::newRow("map with NUL")
+            << QString(QStringLiteral("q2dm1") + QChar(0) + QStringLiteral("x")) << false << ""
+            << mapBreak;
+        QTest::newRow("map with CR LF at the end") << "q2dm1\r\n" << false << "" << mapBreak;
+        QTest::newRow("map beyond one byte")
+            << QStringLiteral("q2dm1\u2713") << false << ""
+            << QStringLiteral("The map name \"q2dm1\u2713\" holds characters that cannot be "
+                              "written to Runbolt.tmp");
+        QTest::newRow("team with LF") << "q2dm1" << true << "red\nquit" << teamBreak;
+        QTest::newRow("team beyond one byte")
+            << "q2dm1" << true << QStringLiteral("\u0433\u0440")
+            << QStringLiteral("The players team \"\u0433\u0440\" holds characters that cannot be "
+                              "written to Runbolt.tmp");
+        QTest::newRow("team with LF unused without teamplay") << "q2dm1" << false << "red\nquit"
+                                                              << "";
+        QTest::newRow("one-byte accents pass")
+            << QStringLiteral("\u00e9t\u00e9") << true << QStringLiteral("\u00ff") << "";
+    }
+    void textsTheScriptCannotCarry()
+    {
+        QFETCH(QString, map);
+        QFETCH(bool, teamplay);
+        QFETCH(QString, team);
+        QFETCH(QString, message);
+        QVERIFY(installStandin(m_game, QStringLiteral("quake2.exe")));
+        const QByteArray earlier("map base1\r\n");
+        TestHome::writeBytes(m_baseq2 + QStringLiteral("/Runbolt.tmp"), earlier);
+        LaunchChoices c = firstRun();
+        c.Mapbox = map;
+        c.Useteamplay = teamplay;
+        c.Playerteam = team;
+        if (message.isEmpty()) {
+            QCOMPARE(runLaunchSequence(c, false), GameStart::Started);
+            QCOMPARE(TestHome::readBytes(m_baseq2 + QStringLiteral("/Runbolt.tmp")),
+                     fileBytes(BuildLaunchScript(c)));
+            QTRY_VERIFY_WITH_TIMEOUT(!standinRuns(m_record).isEmpty(), 20000);
+            return;
+        }
+        try {
+            runLaunchSequence(c, false);
+            QFAIL("a text the script cannot carry was taken");
+        } catch (const RunboltError &e) {
+            QCOMPARE(e.message(), message);
+        }
+        // The choices are stored all the same, the earlier script stays as it was.
+        SettingsStore store;
+        QCOMPARE(store.read(Stored::Mapbox), map);
+        QCOMPARE(store.read(Stored::Useteamplay), QString::fromLatin1(teamplay ? "1" : "0"));
+        QCOMPARE(store.read(Stored::Closeonlaunch), QStringLiteral("0"));
+        QCOMPARE(TestHome::readBytes(m_baseq2 + QStringLiteral("/Runbolt.tmp")), earlier);
+        expectNothingElseStarted(m_home->path(QStringLiteral("sentinel")), m_record);
+    }
+
+    void secondLaunchReplacesTheScript()
+    {
+        QVERIFY(installStandin(m_game, QStringLiteral("quake2")));
+        QCOMPARE(runLaunchSequence(firstRun(), false), GameStart::Started);
+        QTRY_VERIFY_WITH_TIMEOUT(standinRuns(m_record).size() == 1, 20000);
+        LaunchChoices c = firstRun();
+        c.Botbar = 0;
+        c.Mapbox = QStringLiteral("base1");
+        QCOMPARE(runLaunchSequence(c, false), GameStart::Started);
+        QTRY_VERIFY_WITH_TIMEOUT(standinRuns(m_record).size() == 2, 20000);
+        QCOMPARE(TestHome::readBytes(m_baseq2 + QStringLiteral("/Runbolt.tmp")),
+                 fileBytes(BuildLaunchScript(c)));
+    }
+
+private:
+    QTemporaryDir m_start;
+    std::unique_ptr<TestHome> m_home;
+    QString m_record;
+    QString m_game;
+    QString m_baseq2;
+    QByteArray m_path;
+};
+
+QTEST_GUILESS_MAIN(TestLaunchSequence)
+#include "test_launchsequence.moc"

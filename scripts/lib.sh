@@ -6,6 +6,8 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # The packages that building Runbolt needs.
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev)
+# What the tests need besides the build: the package check and a print system.
+TEST_PACKAGES=(desktop-file-utils appstream dpkg-dev cups poppler-utils)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -1,9 +1,12 @@
-// The program entry. Its windows come with the window set.
+// The program entry. The command line is ignored.
+#include "app/application.h"
+
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("Runbolt"));
-    return 0;
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.runbolt"));
+    return runRunbolt(app);
 }

@@ -62,10 +62,20 @@ QString SettingsStore::ReadString(const QString &valueName, const QString &defau
 
 void SettingsStore::WriteString(const QString &valueName, const QString &text)
 {
+    const bool existed = m_settings->contains(valueName);
+    const QVariant before = m_settings->value(valueName);
     m_settings->setValue(valueName, text);
     m_settings->sync();
-    if (m_settings->status() != QSettings::NoError)
+    if (m_settings->status() != QSettings::NoError) {
+        // QSettings keeps the unwritten value for the next write that succeeds, in this
+        // or any later store object: put back what the disk still holds, so the value
+        // that failed is never stored behind the user's back.
+        if (existed)
+            m_settings->setValue(valueName, before);
+        else
+            m_settings->remove(valueName);
         throw RunboltError(QStringLiteral("Failed to set data for '%1'").arg(valueName));
+    }
 }
 
 QString SettingsStore::read(const StoredValue &value) const

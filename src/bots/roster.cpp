@@ -25,6 +25,13 @@ std::optional<QString> enterRosterDirectory()
     return directory;
 }
 
+RunboltError tooManyBots()
+{
+    return RunboltError(QStringLiteral("%1 holds more than %2 bots, the most Runbolt can keep")
+                            .arg(rosterFileName())
+                            .arg(MostBotsInFile));
+}
+
 QString rosterPath(const QString &directory)
 {
     return QDir(directory).absoluteFilePath(rosterFileName());
@@ -71,10 +78,11 @@ void Readbotfile(BotRosterTable &roster)
         throw RunboltError::cannotOpen(rosterFileName());
     const QStringList lines = readTextLines(rosterPath(*directory), rosterFileName());
     // The bots and the trailing line must all fit the table.
-    if (lines.size() > RosterSlots)
-        throw RunboltError(QStringLiteral("%1 holds more than %2 bots, the most Runbolt can keep")
-                               .arg(rosterFileName())
-                               .arg(MostBotsInFile));
+    if (lines.size() > RosterSlots) {
+        roster.tooLargeFileRead = true;
+        throw tooManyBots();
+    }
+    roster.tooLargeFileRead = false;
     // The last line is never a bot.
     const int count = lines.isEmpty() ? 0 : int(lines.size()) - 1;
     for (int i = 0; i < count; ++i)
@@ -87,6 +95,8 @@ void Writebotfile(const BotRosterTable &roster)
     const std::optional<QString> directory = enterRosterDirectory();
     if (!directory)
         throw RunboltError::cannotCreate(rosterFileName());
+    if (roster.tooLargeFileRead)
+        throw tooManyBots();
     if (roster.Botcount < 0 || roster.Botcount > MostBotsInFile)
         throw RunboltError(
             QStringLiteral(

@@ -41,6 +41,9 @@ struct BotRosterTable
     int Botcount = 0;
     // The slot the Customize bots window shows and edits.
     int Currentbot = 0;
+    // Set while the file last read held more bots than the table: until a read
+    // succeeds, nothing is written over that file, so no bot of it is ever dropped.
+    bool tooLargeFileRead = false;
 
     bool operator==(const BotRosterTable &) const = default;
 };

@@ -61,7 +61,32 @@ void linkScript(const QString &directory)
 }
 #endif
 
+// Reads what the script needs from the open store and builds it.
+QStringList scriptFromStore(const SettingsStore &store, LaunchChoices &choices, QString &gameDir)
+{
+    gameDir = store.read(Stored::Quakelocation, latin1(Stored::QuakelocationAtLaunch));
+    // The flags reach the script only as stored, and only when they are asked for.
+    if (choices.Deathmatch)
+        choices.Total = store.read(Stored::Total);
+    checkScriptTexts(choices);
+    return BuildLaunchScript(choices);
+}
+
 } // namespace
+
+LaunchPreview previewLaunch(LaunchChoices choices)
+{
+    LaunchPreview preview;
+    QString gameDir;
+    {
+        const SettingsStore store;
+        preview.lines = scriptFromStore(store, choices, gameDir);
+    }
+    preview.scriptPath = gamePath(gameDir, baseq2Suffix()) + QDir::separator() + latin1(scriptFileName);
+    preview.program = gameDir.isEmpty() ? QString() : QDir::toNativeSeparators(gameProgramPath(gamePath(gameDir)));
+    preview.commandLine = latin1(gameCommandLine);
+    return preview;
+}
 
 void checkScriptTexts(const LaunchChoices &choices)
 {
@@ -99,12 +124,7 @@ GameStart runLaunchSequence(LaunchChoices choices, bool closeOnLaunch)
         store.writeFlag(Stored::Uselimits, choices.Uselimits);
         store.writeFlag(Stored::Closeonlaunch, closeOnLaunch);
 
-        gameDir = store.read(Stored::Quakelocation, latin1(Stored::QuakelocationAtLaunch));
-        // The flags reach the script only as stored, and only when they are asked for.
-        if (choices.Deathmatch)
-            choices.Total = store.read(Stored::Total);
-        checkScriptTexts(choices);
-        lines = BuildLaunchScript(choices);
+        lines = scriptFromStore(store, choices, gameDir);
     }
 
     // The script goes into baseq2 and nowhere else: when that directory cannot be

@@ -32,6 +32,19 @@ void checkScriptTexts(const LaunchChoices &choices);
 // create file Runbolt.tmp", "Stream write error" or "Cannot create file runbolt.tmp".
 void saveLaunchScript(const QString &directory, const QStringList &lines);
 
+// What the next launch would do, found without storing or writing anything.
+struct LaunchPreview
+{
+    QStringList lines;   // the script, line by line
+    QString scriptPath;  // where it would be saved
+    QString program;     // the program that would be started
+    QString commandLine; // what the program would be given
+};
+
+// Reads the game directory and, with Deathmatch, the flags value from the store and
+// builds the script as the launch would. Texts the launch would refuse fail the same way.
+LaunchPreview previewLaunch(LaunchChoices choices);
+
 // The launch. In order: opens the settings store, writes Botbar, Mapbox, Usecustommaps,
 // Useteamplay, Usefastweapons, Useviewableweapons, Useixopath, Deathmatch, Uselimits and
 // Closeonlaunch (from closeOnLaunch), reads the game directory and, with Deathmatch,

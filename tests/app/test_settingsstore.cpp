@@ -185,6 +185,12 @@ private Q_SLOTS:
         QVERIFY(QFile::remove(dir));
         QVERIFY(QDir().rename(dir + QStringLiteral(".away"), dir));
         QCOMPARE(TestHome::readBytes(m_home->settingsFile()), QByteArray("[General]\nMapbox=base1\n"));
+
+        // The value that failed is not carried into the next write that succeeds.
+        SettingsStore().write(Stored::Botbar, QStringLiteral("4"));
+        SettingsStore later;
+        QCOMPARE(later.read(Stored::Mapbox), QStringLiteral("base1"));
+        QCOMPARE(later.read(Stored::Botbar), QStringLiteral("4"));
     }
 
 private:

@@ -267,6 +267,18 @@ private Q_SLOTS:
         QCOMPARE(snapshot(table), snapshot(before));
         QCOMPARE(TestHome::readBytes(m_file), bytes);
         QVERIFY(isCurrentDirectory(m_ixo));
+
+        // Nothing is saved over the refused file, not even the table as it stands.
+        QCOMPARE(errorOf([&] { Writebotfile(table); }),
+                 QStringLiteral("botnames.cfg holds more than 54 bots, the most Runbolt can keep"));
+        QCOMPARE(TestHome::readBytes(m_file), bytes);
+
+        // Once a file reads, writing works again.
+        TestHome::writeBytes(m_file, "Rex Male 2 SR 4 7\r\n     \r\n");
+        Readbotfile(table);
+        TestHome::writeBytes(m_file, "");
+        Writebotfile(table);
+        QVERIFY(TestHome::readBytes(m_file).startsWith("Rex Male 2 SR 4 7\r\n"));
     }
 
     void readFailureChangesNothing_data()

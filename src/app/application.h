@@ -1,0 +1,31 @@
+// Start-up: the application title, the hint settings and the six windows, created
+// once in a fixed order (the main window first: on a first run it seeds the store
+// before the gameplay settings window reads it).
+#pragma once
+
+#include <memory>
+
+class QApplication;
+class QWidget;
+
+// Owns the six windows from creation to the end of the program and sets the window
+// references. Creating it can fail with a RunboltError only when no usable main
+// window results.
+class WindowSet
+{
+public:
+    WindowSet();
+    ~WindowSet();
+    WindowSet(const WindowSet &) = delete;
+    WindowSet &operator=(const WindowSet &) = delete;
+
+private:
+    std::unique_ptr<QWidget> m_windows[6];
+};
+
+// Hints shown after a 1000 ms pause, on lime green.
+void applyHintSettings();
+
+// Sets the title, creates the windows, shows the main window centred and runs the
+// event loop. Returns the program's exit status: 0, or non-zero when start-up failed.
+int runRunbolt(QApplication &app);

@@ -1,0 +1,41 @@
+#include "app/errorreport.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QWidget>
+
+QString applicationTitle()
+{
+    return QStringLiteral("Runbolt for Ixo II 0.3");
+}
+
+void showErrorBox(const RunboltError &error)
+{
+    QMessageBox box(QMessageBox::Critical, applicationTitle(), error.message() + QLatin1Char('.'),
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.setObjectName(QStringLiteral("ErrorBox"));
+    box.exec();
+}
+
+void centreOnScreen(QWidget *window)
+{
+    QScreen *screen = window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
+}
+
+void showWindow(QWidget *window)
+{
+    static const char *shownOnce = "runboltShownOnce";
+    if (!window->property(shownOnce).toBool()) {
+        window->setProperty(shownOnce, true);
+        centreOnScreen(window);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}

@@ -1,0 +1,43 @@
+// Small helpers the windows share: controls placed at fixed positions (pixels at 96
+// dots per inch, left, top, width, height within the parent), the windows' font and
+// border, and track bars positioned by code without running their change handler.
+#pragma once
+
+#include <QString>
+
+class QAbstractSlider;
+class QLabel;
+class QWidget;
+
+// Places a control at its design position. The position is remembered, so that
+// fitToText can scale the whole layout later.
+void place(QWidget *control, int left, int top, int width, int height);
+
+// Fixes a client area's size and fits its placed controls to the font in use: the
+// layout was drawn for a narrow 11-pixel font, and a wider one would cut captions off.
+// When any caption needs more room than its place gives, every place and the client
+// area grow by the same factor, so the design's proportions stay. Returns the factor.
+double fitToText(QWidget *client, int clientWidth, int clientHeight);
+
+// Sets a label's caption; a label sized to its text grows with it.
+void setCaption(QLabel *label, const QString &caption);
+
+// The windows' font: 11 pixels high, as the layout was drawn with.
+void useFormFont(QWidget *window);
+
+// A fixed single border with the system menu, the minimise box and the close box, and
+// the given client area (fitted to the text with fitToText: call it once every control
+// has been placed).
+void useFixedBorder(QWidget *window, int clientWidth, int clientHeight);
+
+// Sets a track bar's position from code: the value is brought into the bar's range
+// and no change handler runs (only the user's moves run it).
+void setPositionQuietly(QAbstractSlider *bar, int position);
+
+// Gives a control its name, for people and tests alike, and returns it.
+template <class Control>
+Control *named(Control *control, const char *name)
+{
+    control->setObjectName(QString::fromLatin1(name));
+    return control;
+}

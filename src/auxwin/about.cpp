@@ -1,0 +1,170 @@
+#include "auxwin/about.h"
+
+#include "app/errorreport.h"
+#include "app/formkit.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace {
+
+const QColor navy(0, 0, 128);
+
+// Runbolt's own picture: a yellow lightning bolt on a blue disc.
+QPixmap boltPicture()
+{
+    QPixmap picture(57, 57);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(navy, 2));
+    painter.setBrush(QColor(40, 90, 200));
+    painter.drawEllipse(QRectF(2, 2, 53, 53));
+    QPainterPath bolt;
+    bolt.moveTo(33, 7);
+    bolt.lineTo(17, 31);
+    bolt.lineTo(27, 31);
+    bolt.lineTo(22, 50);
+    bolt.lineTo(40, 24);
+    bolt.lineTo(30, 24);
+    bolt.closeSubpath();
+    painter.setPen(QPen(QColor(120, 60, 0), 1));
+    painter.setBrush(QColor(255, 210, 0));
+    painter.drawPath(bolt);
+    return picture;
+}
+
+// The bots' picture: three robot heads side by side, the middle one larger.
+QPixmap botsPicture()
+{
+    QPixmap picture(105, 41);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const auto head = [&painter](const QRectF &face, const QColor &colour) {
+        painter.setPen(QPen(Qt::black, 1));
+        // The aerial.
+        painter.drawLine(QPointF(face.center().x(), face.top()),
+                         QPointF(face.center().x(), face.top() - 5));
+        painter.setBrush(Qt::red);
+        painter.drawEllipse(QPointF(face.center().x(), face.top() - 5), 2, 2);
+        // The face, two eyes and a grille for a mouth.
+        painter.setBrush(colour);
+        painter.drawRoundedRect(face, 4, 4);
+        painter.setBrush(QColor(0, 230, 0));
+        const qreal eyeY = face.top() + face.height() * 0.35;
+        painter.drawEllipse(QPointF(face.left() + face.width() * 0.3, eyeY), 2.5, 2.5);
+        painter.drawEllipse(QPointF(face.left() + face.width() * 0.7, eyeY), 2.5, 2.5);
+        const qreal mouthY = face.top() + face.height() * 0.72;
+        for (int i = 1; i <= 3; ++i) {
+            const qreal x = face.left() + face.width() * (0.25 + 0.125 * i);
+            painter.drawLine(QPointF(x, mouthY - 2), QPointF(x, mouthY + 2));
+        }
+    };
+    head(QRectF(6, 15, 24, 22), QColor(170, 170, 180));
+    head(QRectF(38, 9, 29, 29), QColor(120, 140, 200));
+    head(QRectF(75, 15, 24, 22), QColor(170, 170, 180));
+    return picture;
+}
+
+QLabel *label(QWidget *parent, const char *name, const QString &text, int pixelSize,
+              const QColor &colour, bool bold = false)
+{
+    auto *control = named(new QLabel(text, parent), name);
+    QFont font = control->font();
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    control->setFont(font);
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    control->setPalette(palette);
+    return control;
+}
+
+QLabel *picture(QWidget *parent, const char *name, const QPixmap &pixmap)
+{
+    auto *control = named(new QLabel(parent), name);
+    control->setPixmap(pixmap);
+    return control;
+}
+
+} // namespace
+
+TAboutform::TAboutform(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Aboutform"));
+    setWindowTitle(QStringLiteral("About Runbolt for Ixo II 0.3"));
+    useFormFont(this);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+
+    const int normal = font().pixelSize();
+
+    Label1 = label(this, "Label1", QStringLiteral("Runbolt for Ixo II 0.3"), 19, Qt::black);
+    place(Label1, 110, 16, 180, 24);
+
+    Image1 = picture(this, "Image1", boltPicture());
+    place(Image1, 80, 56, 57, 57);
+
+    Label2 = label(this, "Label2", QStringLiteral("By the Runbolt developers, December 2026"), 13,
+                   Qt::black);
+    Label2->setWordWrap(true);
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    place(Label2, 152, 64, 129, 48);
+
+    Image2 = picture(this, "Image2", botsPicture());
+    place(Image2, 72, 136, 105, 41);
+
+    Label5 =
+        label(this, "Label5", QStringLiteral("The Ixo bots are the work of the Ixo add-on team."),
+              13, Qt::black);
+    Label5->setWordWrap(true);
+    Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    place(Label5, 184, 136, 161, 48);
+
+    Label3 = label(this, "Label3",
+                   QStringLiteral("Runbolt is made and given away by the Runbolt developers"), 13,
+                   Qt::black, true);
+    Label3->setWordWrap(true);
+    Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    place(Label3, 75, 192, 250, 32);
+
+    Label7 = label(this, "Label7", QStringLiteral("Runbolt homepage:"), normal, Qt::black);
+    place(Label7, 56, 240, 94, 13);
+    Label8 = label(this, "Label8", QStringLiteral("www.example.org/runbolt"), normal, Qt::red);
+    place(Label8, 152, 240, 0, 13);
+    Label9 = label(this, "Label9", QStringLiteral("Ixo homepage:"), normal, Qt::black);
+    place(Label9, 56, 272, 84, 13);
+    Label10 = label(this, "Label10", QStringLiteral("www.example.org/ixo"), normal, Qt::red);
+    place(Label10, 144, 272, 0, 13);
+
+    Label4 = label(this, "Label4",
+                   QStringLiteral("If you have any praise, money or bugs please email me at: "), 13,
+                   Qt::black);
+    Label4->setWordWrap(true);
+    Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    place(Label4, 56, 304, 305, 32);
+
+    Label6 = label(this, "Label6", QStringLiteral("runbolt@example.org"), 13, navy, true);
+    place(Label6, 136, 320, 0, 16);
+
+    Button1 = named(new QPushButton(QStringLiteral("&OK"), this), "Button1");
+    place(Button1, 135, 376, 130, 25);
+
+    // Single lines take the width of their text. The two captions before the addresses
+    // have the room up to their address (less a small gap): when a caption needs more
+    // room than the layout gives it, the whole window grows in proportion.
+    useFixedBorder(this, 392, 409);
+
+    connect(Button1, &QPushButton::clicked, this, handler(this, &TAboutform::Button1Click));
+}
+
+void TAboutform::Button1Click()
+{
+    close();
+}

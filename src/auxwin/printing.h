@@ -1,0 +1,14 @@
+// Printing a text document on the system's default printer, as one job under a given
+// title and without any dialog. Qt prints nothing, and says nothing, when there is no
+// printer; here that is an error the user sees.
+#pragma once
+
+#include <QString>
+
+class QTextDocument;
+
+// Prints the whole document, page after page, on the default printer. Fails with
+// "No printer is available" when the system has no default printer, with "The printer
+// <name> cannot be used" when it cannot be opened, and with "The printer <name> could
+// not print" when the print system refuses the job.
+void printOnDefaultPrinter(const QTextDocument &document, const QString &jobTitle);

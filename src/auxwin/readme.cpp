@@ -1,0 +1,136 @@
+#include "auxwin/readme.h"
+
+#include "app/errorreport.h"
+#include "app/formkit.h"
+#include "app/gamedir.h"
+#include "app/runbolterror.h"
+#include "app/settingsstore.h"
+#include "auxwin/printing.h"
+#include "auxwin/rtfreader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString readmeFileName = QStringLiteral("readme.txt");
+
+// The print button's picture: a small printer with a sheet coming out of it.
+QIcon printerIcon()
+{
+    QPixmap picture(16, 16);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setPen(QColor(40, 40, 40));
+    // The sheet going in at the back.
+    painter.setBrush(Qt::white);
+    painter.drawRect(4, 1, 8, 5);
+    // The body, with its paper slot and a green power light.
+    painter.setBrush(QColor(150, 150, 160));
+    painter.drawRect(1, 6, 14, 6);
+    painter.drawLine(3, 9, 12, 9);
+    painter.fillRect(12, 7, 2, 1, QColor(0, 200, 0));
+    // The printed sheet coming out at the front, with two lines of text.
+    painter.setBrush(Qt::white);
+    painter.drawRect(4, 10, 8, 5);
+    painter.drawLine(6, 12, 10, 12);
+    painter.drawLine(6, 14, 9, 14);
+    painter.end();
+    return QIcon(picture);
+}
+
+} // namespace
+
+TReadmeform::TReadmeform(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Readmeform"));
+    setWindowTitle(QStringLiteral("Readme.txt"));
+    useFormFont(this);
+    // 506 × 445 with its frame: a 4-pixel sizing border on each side and a 23-pixel title
+    // bar leave 498 × 418 inside.
+    resize(498, 418);
+
+    auto *window = new QVBoxLayout(this);
+    window->setContentsMargins(0, 0, 0, 0);
+    window->setSpacing(0);
+
+    // The text takes all the room above the button panel, however the window is sized.
+    Panel1 = named(new QFrame(this), "Panel1");
+    auto *text = new QVBoxLayout(Panel1);
+    text->setContentsMargins(0, 0, 0, 0);
+    Richedit1 = named(new QTextEdit(Panel1), "Richedit1");
+    Richedit1->setLineWrapMode(QTextEdit::WidgetWidth);
+    Richedit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text->addWidget(Richedit1);
+    window->addWidget(Panel1, 1);
+
+    // The buttons along the bottom edge: OK across the left part, Print at the right end.
+    Panel2 = named(new QFrame(this), "Panel2");
+    Panel2->setFixedHeight(25);
+    auto *buttons = new QHBoxLayout(Panel2);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->setSpacing(0);
+    OKbutton = named(new QPushButton(QStringLiteral("&OK"), Panel2), "OKbutton");
+    OKbutton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    OKbutton->setFixedHeight(25);
+    buttons->addWidget(OKbutton, 1);
+    Printbutton = named(new QPushButton(Panel2), "Printbutton");
+    Printbutton->setIcon(printerIcon());
+    Printbutton->setToolTip(QStringLiteral("Print"));
+    Printbutton->setFixedSize(41, 25);
+    buttons->addWidget(Printbutton);
+    window->addWidget(Panel2);
+
+    connect(OKbutton, &QPushButton::clicked, this, handler(this, &TReadmeform::OKbuttonClick));
+    connect(Printbutton, &QPushButton::clicked, this,
+            handler(this, &TReadmeform::PrintbuttonClick));
+}
+
+void TReadmeform::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Hidden to shown by the program, not a restore from the task bar.
+    if (!event->spontaneous())
+        reportErrors([this] { loadreadmefile(); });
+}
+
+void TReadmeform::loadreadmefile()
+{
+    QString gameDir;
+    {
+        SettingsStore store;
+        gameDir = store.read(Stored::Quakelocation);
+    }
+    // The readme is read from the add-on's directory and from nowhere else: when that
+    // directory cannot be entered, a readme.txt in whatever directory is current is not
+    // the add-on's.
+    const QString ixoDirectory = gamePath(gameDir, ixoSuffix());
+    if (!QDir::setCurrent(ixoDirectory))
+        throw RunboltError::cannotOpen(readmeFileName);
+    QFile file(QDir(ixoDirectory).filePath(readmeFileName));
+    if (!file.open(QIODevice::ReadOnly))
+        throw RunboltError::cannotOpen(readmeFileName);
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw RunboltError::cannotOpen(readmeFileName);
+    loadDocumentBytes(bytes, *Richedit1->document());
+}
+
+void TReadmeform::PrintbuttonClick()
+{
+    printOnDefaultPrinter(*Richedit1->document(), QStringLiteral("Ixo readme.txt file"));
+}
+
+void TReadmeform::OKbuttonClick()
+{
+    close();
+}

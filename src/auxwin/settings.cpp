@@ -1,0 +1,105 @@
+#include "auxwin/settings.h"
+
+#include "app/errorreport.h"
+#include "app/formkit.h"
+#include "app/settingsstore.h"
+#include "app/windows.h"
+#include "auxwin/gamecheck.h"
+#include "main/ixo1.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+TSettings::TSettings(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Settings"));
+    setWindowTitle(QStringLiteral("Settings"));
+    useFormFont(this);
+
+    Label2 = named(new QLabel(QStringLiteral("Runbolt Settings"), this), "Label2");
+    QFont bold = Label2->font();
+    bold.setBold(true);
+    Label2->setFont(bold);
+    place(Label2, 8, 8, 120, 13);
+
+    Label1 =
+        named(new QLabel(QStringLiteral("Please enter the directory where Quake2 is installed. "
+                                        "i.e. c:\\quake2"),
+                         this),
+              "Label1");
+    Label1->setWordWrap(true);
+    place(Label1, 8, 28, 190, 42);
+
+    // Created before the edit box: the button comes first in tab order and holds the
+    // focus when the window first opens.
+    Continuebutton =
+        named(new QPushButton(QStringLiteral("Store settings"), this), "Continuebutton");
+    place(Continuebutton, 104, 133, 94, 25);
+
+    Quake2location = named(new QLineEdit(this), "Quake2location");
+    Quake2location->setToolTip(QStringLiteral("Enter quake2 directory in c:\\quake2 format"));
+    place(Quake2location, 8, 76, 190, 21);
+
+    Browsebutton = named(new QPushButton(QStringLiteral("Browse…"), this), "Browsebutton");
+    place(Browsebutton, 8, 133, 80, 25);
+
+    Gamestatus = named(new QLabel(this), "Gamestatus");
+    Gamestatus->setWordWrap(true);
+    Gamestatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    place(Gamestatus, 8, 101, 190, 28);
+
+    // 206 × 166: below the edit box sit the status line and the Browse button.
+    useFixedBorder(this, 206, 166);
+
+    setTabOrder(Continuebutton, Quake2location);
+    setTabOrder(Quake2location, Browsebutton);
+    Continuebutton->setFocus();
+
+    connect(Continuebutton, &QPushButton::clicked, this,
+            handler(this, &TSettings::ContinuebuttonClick));
+    connect(Browsebutton, &QPushButton::clicked, this,
+            handler(this, &TSettings::BrowsebuttonClick));
+
+    // The game directory as stored, once: later showings keep what the user typed.
+    {
+        SettingsStore store;
+        const std::string_view missing = Stored::QuakelocationInSettings;
+        Quake2location->setText(store.read(
+            Stored::Quakelocation, QString::fromLatin1(missing.data(), qsizetype(missing.size()))));
+    }
+    Quake2locationChange();
+    connect(Quake2location, &QLineEdit::textChanged, this,
+            handler(this, &TSettings::Quake2locationChange));
+}
+
+void TSettings::ContinuebuttonClick()
+{
+    // The text as typed: no trimming, no test, a trailing separator kept; an empty text
+    // and "None specified" are stored like any other.
+    const QString gameDir = Quake2location->text();
+    {
+        SettingsStore store;
+        store.write(Stored::Quakelocation, gameDir);
+    }
+    Ixomain->Botcustomize->setEnabled(true);
+    Ixomain->Ixoreadme->setEnabled(true);
+    close();
+}
+
+void TSettings::BrowsebuttonClick()
+{
+    const QString chosen =
+        QFileDialog::getExistingDirectory(this, QStringLiteral("Quake 2 directory"),
+                                          Quake2location->text(), QFileDialog::ShowDirsOnly);
+    if (!chosen.isEmpty())
+        Quake2location->setText(QDir::toNativeSeparators(chosen));
+}
+
+void TSettings::Quake2locationChange()
+{
+    Gamestatus->setText(gameCheckText(checkGameDir(Quake2location->text())));
+}

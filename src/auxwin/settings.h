@@ -1,0 +1,36 @@
+// The settings window, where the game directory is entered. The edit box is filled from
+// the store once, at start-up, and keeps whatever the user typed from then on; only
+// "Store settings" stores it, exactly as typed, and unlocks the main window's bot and
+// readme controls. A status line tells, as the user types, whether the directory holds
+// the game and the Ixo add-on; nothing typed is ever refused.
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TSettings : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TSettings(QWidget *parent = nullptr);
+
+    QLabel *Label2;
+    QLabel *Label1;
+    QPushButton *Continuebutton;
+    QLineEdit *Quake2location;
+    QPushButton *Browsebutton;
+    QLabel *Gamestatus;
+
+    // "Store settings": stores the text unchanged, enables Botcustomize and Ixoreadme
+    // in the main window and closes (hides) the window.
+    void ContinuebuttonClick();
+    // "Browse…": picks a directory, starting at the typed one, into the edit box.
+    // Nothing is stored.
+    void BrowsebuttonClick();
+    // Tells in the status line what the typed directory holds.
+    void Quake2locationChange();
+};

@@ -1,0 +1,381 @@
+#include "bots/customize.h"
+
+#include "app/errorreport.h"
+#include "app/formkit.h"
+#include "app/runbolterror.h"
+#include "app/settingsstore.h"
+#include "app/windows.h"
+#include "main/ixo1.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTabWidget>
+#include <QValidator>
+#include <limits>
+
+namespace {
+
+// Characters that would break a line of botnames.cfg apart: the space separates its
+// fields, CR, LF and NUL end its lines. The tab and the other line breaks go with them,
+// since any other reader of the file may take them for blanks or line ends.
+constexpr char16_t lineBreakers[] = {
+    u'\0', u'\t', u'\n', u'\v', u'\f', u'\r', u' ', u'\u0085', u'\u2028', u'\u2029',
+};
+
+// Refuses every edit of the user that adds one of the line breakers, typed or pasted;
+// a paste holding one is refused whole. Texts set by code (a bot read from the file)
+// keep whatever they hold, and the user may still edit or delete the rest of them.
+class RosterTextValidator : public QValidator
+{
+public:
+    explicit RosterTextValidator(QLineEdit *edit) : QValidator(edit), m_shown(edit->text())
+    {
+        connect(edit, &QLineEdit::textChanged, this,
+                [this](const QString &text) { m_shown = text; });
+    }
+
+    State validate(QString &input, int &) const override
+    {
+        for (const char16_t c : lineBreakers) {
+            if (input.count(QChar(c)) > m_shown.count(QChar(c)))
+                return Invalid;
+        }
+        return Acceptable;
+    }
+
+private:
+    QString m_shown;
+};
+
+// Roster texts may be of any length, as in the file.
+void allowAnyLength(QLineEdit *edit)
+{
+    edit->setMaxLength(std::numeric_limits<int>::max());
+}
+
+QSlider *makeBar(QWidget *parent, const char *name, int maximum)
+{
+    auto *bar = named(new QSlider(Qt::Horizontal, parent), name);
+    bar->setRange(1, maximum);
+    bar->setValue(1);
+    bar->setSingleStep(1);
+    bar->setPageStep(2);
+    bar->setTickPosition(QSlider::NoTicks);
+    return bar;
+}
+
+} // namespace
+
+TCustomizeform::TCustomizeform(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Customizeform"));
+    setWindowTitle(QStringLiteral("Customize bots"));
+    useFormFont(this);
+    buildControls();
+    useFixedBorder(this, 361, 373);
+    // Closing this window only hides it; only the main window ends the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+void TCustomizeform::buildControls()
+{
+    Tabpage = named(new QTabWidget(this), "Tabpage");
+    place(Tabpage, 0, 0, 361, 345);
+    Bots = named(new QWidget, "Bots");
+    Tabpage->addTab(Bots, QStringLiteral("Bots"));
+
+    Botlist = named(new QListWidget(Bots), "Botlist");
+    Botlist->setSelectionMode(QAbstractItemView::SingleSelection);
+    Botlist->setSortingEnabled(false);
+    place(Botlist, 0, 0, 193, 249);
+
+    Name = named(new QLabel(QStringLiteral("Name:"), Bots), "Name");
+    place(Name, 208, 0, 0, 0);
+    Botname = named(new QLineEdit(QStringLiteral("Botname"), Bots), "Botname");
+    allowAnyLength(Botname);
+    Botname->setValidator(new RosterTextValidator(Botname));
+    Botname->setToolTip(QStringLiteral("Bot name must be under 20 characters & contain no spaces"));
+    place(Botname, 208, 16, 115, 21);
+
+    Sex = named(new QLabel(QStringLiteral("Sex:"), Bots), "Sex");
+    place(Sex, 208, 40, 0, 0);
+    Botsex = named(new QComboBox(Bots), "Botsex");
+    Botsex->setEditable(true);
+    // Typing a text and pressing Enter picks nothing and adds no item.
+    Botsex->setInsertPolicy(QComboBox::NoInsert);
+    Botsex->addItems({QStringLiteral("Male"), QStringLiteral("Female")});
+    Botsex->setEditText(QStringLiteral("Male"));
+    allowAnyLength(Botsex->lineEdit());
+    Botsex->setValidator(new RosterTextValidator(Botsex->lineEdit()));
+    Botsex->setToolTip(QStringLiteral("Choose male or female"));
+    place(Botsex, 208, 56, 115, 21);
+
+    Skill = named(new QLabel(QStringLiteral("Skill:"), Bots), "Skill");
+    place(Skill, 208, 80, 0, 0);
+    Skillnum = named(new QLabel(QStringLiteral("Skillnum"), Bots), "Skillnum");
+    place(Skillnum, 232, 80, 0, 0);
+    Skillbar = makeBar(Bots, "Skillbar", 3);
+    Skillbar->setToolTip(QStringLiteral("Skill 1 is low, 3 is high"));
+    place(Skillbar, 208, 96, 115, 25);
+
+    Skin = named(new QLabel(QStringLiteral("Skin:"), Bots), "Skin");
+    place(Skin, 208, 128, 0, 0);
+    Skinnumber = named(new QLabel(QStringLiteral("Skinnumber"), Bots), "Skinnumber");
+    place(Skinnumber, 232, 128, 0, 0);
+    Skinbar = makeBar(Bots, "Skinbar", 12);
+    Skinbar->setToolTip(QStringLiteral("Slide to select skin number"));
+    place(Skinbar, 208, 144, 115, 33);
+
+    Minhealth = named(new QLabel(QStringLiteral("Minimum health:"), Bots), "Minhealth");
+    place(Minhealth, 208, 176, 0, 0);
+    Health = named(new QLabel(QStringLiteral("Health"), Bots), "Health");
+    place(Health, 288, 176, 0, 0);
+    Healthbar = makeBar(Bots, "Healthbar", 99);
+    Healthbar->setToolTip(QStringLiteral("Slide to select the minimum health level bots will "
+                                         "fight to before looking for health"));
+    place(Healthbar, 208, 192, 115, 33);
+
+    Team = named(new QLabel(QStringLiteral("Team:"), Bots), "Team");
+    place(Team, 208, 224, 0, 0);
+    Teambox = named(new QLineEdit(QStringLiteral("Teambox"), Bots), "Teambox");
+    allowAnyLength(Teambox);
+    Teambox->setValidator(new RosterTextValidator(Teambox));
+    Teambox->setToolTip(QStringLiteral("Enter team here"));
+    place(Teambox, 208, 240, 115, 21);
+
+    Label1 =
+        named(new QLabel(QStringLiteral("Note: Names must not contain spaces"), Bots), "Label1");
+    place(Label1, 0, 256, 0, 0);
+    Label2 = named(new QLabel(QStringLiteral("Players team"), Bots), "Label2");
+    place(Label2, 208, 272, 0, 0);
+    Playerteam = named(new QLineEdit(QStringLiteral("SR"), Bots), "Playerteam");
+    allowAnyLength(Playerteam);
+    Playerteam->setToolTip(QStringLiteral("Enter the players team here"));
+    place(Playerteam, 208, 288, 115, 21);
+
+    Addbutton = named(new QPushButton(QStringLiteral("&Add"), Bots), "Addbutton");
+    place(Addbutton, 32, 280, 49, 25);
+    Deletebutton = named(new QPushButton(QStringLiteral("&Delete"), Bots), "Deletebutton");
+    place(Deletebutton, 104, 280, 49, 25);
+
+    OKbutton = named(new QPushButton(QStringLiteral("&OK"), this), "OKbutton");
+    place(OKbutton, 0, 344, 177, 25);
+    Cancelbutton = named(new QPushButton(QStringLiteral("&Cancel"), this), "Cancelbutton");
+    place(Cancelbutton, 176, 344, 185, 25);
+
+    QWidget *const tabOrder[] = {Tabpage,    Botlist,   Botname,     Botsex,       Skillbar,
+                                 Skinbar,    Healthbar, Addbutton,   Deletebutton, Teambox,
+                                 Playerteam, OKbutton,  Cancelbutton};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    // The user's choices in the list only: code that fills the list blocks its signals.
+    connect(Botlist, &QListWidget::itemSelectionChanged, this, &TCustomizeform::entryChosen);
+    connect(Botlist, &QListWidget::itemClicked, this, &TCustomizeform::entryClicked);
+    Botlist->viewport()->installEventFilter(this);
+    Botname->installEventFilter(this);
+    connect(Addbutton, &QPushButton::clicked, this, handler(this, &TCustomizeform::AddbuttonClick));
+    connect(Deletebutton, &QPushButton::clicked, this,
+            handler(this, &TCustomizeform::DeletebuttonClick));
+    connect(OKbutton, &QPushButton::clicked, this, handler(this, &TCustomizeform::OKbuttonClick));
+    connect(Cancelbutton, &QPushButton::clicked, this,
+            handler(this, &TCustomizeform::CancelbuttonClick));
+    // The user's moves only: Displaybot positions the bars quietly.
+    connect(Skillbar, &QSlider::valueChanged, this, handler(this, &TCustomizeform::Updateskillnum));
+    connect(Skinbar, &QSlider::valueChanged, this, handler(this, &TCustomizeform::Updateskinum));
+    connect(Healthbar, &QSlider::valueChanged, this, handler(this, &TCustomizeform::Updatehealth));
+}
+
+void TCustomizeform::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Hidden to shown only; a window that is merely brought to the front gets no event,
+    // and one restored by the window system gets a spontaneous one.
+    if (!event->spontaneous())
+        reportErrors([this] { Showbots(); });
+}
+
+bool TCustomizeform::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Botlist->viewport() && event->type() == QEvent::MouseButtonPress)
+        m_pressChoseEntry = false;
+    if (watched == Botname && event->type() == QEvent::FocusOut) {
+        // Focus that moves to another control of this window; a context menu or another
+        // window taking it for a while gives it back to the name edit.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+            reportErrors([this] { Updatebotname(); });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+int TCustomizeform::selectedEntry() const
+{
+    const QList<QListWidgetItem *> selected = Botlist->selectedItems();
+    return selected.isEmpty() ? -1 : Botlist->row(selected.first());
+}
+
+void TCustomizeform::renameEntry(int i, const QString &text)
+{
+    QListWidgetItem *const entry = Botlist->item(i);
+    if (entry == nullptr)
+        throw RunboltError(QStringLiteral("List index out of bounds"));
+    entry->setText(text);
+}
+
+void TCustomizeform::entryChosen()
+{
+    m_pressChoseEntry = true;
+    reportErrors([this] { Updatebots(); });
+}
+
+void TCustomizeform::entryClicked()
+{
+    if (m_pressChoseEntry) {
+        m_pressChoseEntry = false;
+        return;
+    }
+    // The entry already selected was clicked again.
+    reportErrors([this] { Updatebots(); });
+}
+
+void TCustomizeform::Displaybot(int i)
+{
+    const botnamescfg &bot = Roster.Botroster.at(std::size_t(i));
+    Botname->setText(bot.name);
+    Botsex->setEditText(bot.sex);
+    setPositionQuietly(Skillbar, StrToInt(bot.skill));
+    setCaption(Skillnum, bot.skill);
+    setPositionQuietly(Skinbar, StrToInt(bot.skin));
+    setCaption(Skinnumber, bot.skin);
+    setPositionQuietly(Healthbar, StrToInt(bot.health));
+    setCaption(Health, bot.health);
+    Teambox->setText(bot.team);
+}
+
+void TCustomizeform::Storebot()
+{
+    botnamescfg &bot = Roster.Botroster.at(std::size_t(Roster.Currentbot));
+    bot.name = Botname->text();
+    bot.sex = Botsex->currentText();
+    bot.skill = IntToStr(Skillbar->value());
+    bot.skin = IntToStr(Skinbar->value());
+    bot.health = IntToStr(Healthbar->value());
+    bot.team = Teambox->text();
+}
+
+void TCustomizeform::Reloadbots()
+{
+    {
+        const QSignalBlocker quiet(Botlist);
+        Botlist->clear();
+    }
+    Readbotfile(Roster);
+    if (Roster.Botcount <= 0)
+        return;
+    {
+        const QSignalBlocker quiet(Botlist);
+        for (int i = 0; i < Roster.Botcount; ++i)
+            Botlist->addItem(Roster.Botroster.at(std::size_t(i)).name);
+        // The first bot is shown, yet no entry is selected.
+        Botlist->setCurrentRow(-1);
+        Botlist->clearSelection();
+    }
+    Roster.Currentbot = 0;
+    Displaybot(0);
+}
+
+void TCustomizeform::Showbots()
+{
+    if (Ixomain->Botcustomize->isEnabled())
+        Reloadbots();
+}
+
+void TCustomizeform::Updatebots()
+{
+    const int chosen = selectedEntry();
+    if (chosen < 0)
+        return;
+    if (chosen != Roster.Currentbot) {
+        Storebot();
+        renameEntry(Roster.Currentbot, Roster.Botroster.at(std::size_t(Roster.Currentbot)).name);
+    }
+    Displaybot(chosen);
+    Roster.Currentbot = chosen;
+}
+
+void TCustomizeform::Updatebotname()
+{
+    Roster.Botroster.at(std::size_t(Roster.Currentbot)).name = Botname->text();
+    renameEntry(Roster.Currentbot, Botname->text());
+}
+
+void TCustomizeform::AddbuttonClick()
+{
+    if (Roster.Botcount >= 50)
+        return;
+    const int added = Roster.Botcount;
+    Roster.Botroster.at(std::size_t(added)) = {
+        QStringLiteral("Newbot"), QStringLiteral("Male"), QStringLiteral("3"),
+        QStringLiteral("SR"),     QStringLiteral("1"),    QStringLiteral("50"),
+    };
+    {
+        const QSignalBlocker quiet(Botlist);
+        Botlist->addItem(Roster.Botroster.at(std::size_t(added)).name);
+    }
+    Displaybot(added);
+    Roster.Currentbot = added;
+    ++Roster.Botcount;
+}
+
+void TCustomizeform::DeletebuttonClick()
+{
+    const int chosen = selectedEntry();
+    // An entry left over in the list after a failed write may stand for no bot at all:
+    // an empty roster has nothing to delete.
+    if (chosen < 0 || Roster.Botcount <= 0)
+        return;
+    --Roster.Botcount;
+    Roster.Currentbot = 0;
+    // The following bots move up by one, the trailing slot with them.
+    for (int i = chosen; i <= Roster.Botcount; ++i)
+        Roster.Botroster.at(std::size_t(i)) = Roster.Botroster.at(std::size_t(i) + 1);
+    if (Roster.Botcount > 0)
+        Displaybot(0);
+    Writebotfile(Roster);
+    Reloadbots();
+}
+
+void TCustomizeform::OKbuttonClick()
+{
+    Storebot();
+    Writebotfile(Roster);
+    close();
+}
+
+void TCustomizeform::CancelbuttonClick()
+{
+    close();
+}
+
+void TCustomizeform::Updateskillnum()
+{
+    setCaption(Skillnum, IntToStr(Skillbar->value()));
+}
+
+void TCustomizeform::Updateskinum()
+{
+    setCaption(Skinnumber, IntToStr(Skinbar->value()));
+}
+
+void TCustomizeform::Updatehealth()
+{
+    setCaption(Health, IntToStr(Healthbar->value()));
+}

@@ -1,0 +1,238 @@
+#include "gameplay/limits.h"
+
+#include "app/errorreport.h"
+#include "app/formkit.h"
+#include "app/settingsstore.h"
+#include "app/windows.h"
+#include "gameplay/flags.h"
+#include "main/ixo1.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+
+namespace {
+
+// The flag check boxes in the order of deathmatchFlags.
+constexpr std::array<QCheckBox * TGameplaysettings::*, FlagCount> flagMembers{
+    &TGameplaysettings::Nohealth,          &TGameplaysettings::Nopowerups,
+    &TGameplaysettings::Weaponsstay,       &TGameplaysettings::Nofallingdamage,
+    &TGameplaysettings::Instantpowerups,   &TGameplaysettings::Samemap,
+    &TGameplaysettings::Teamsbyskin,       &TGameplaysettings::Teamsbymodel,
+    &TGameplaysettings::Nofriendlyfire,    &TGameplaysettings::Spawnfurthest,
+    &TGameplaysettings::Forcerespawn,      &TGameplaysettings::Noarmour,
+    &TGameplaysettings::Allowexit,         &TGameplaysettings::Infiniteammo,
+    &TGameplaysettings::Quaddrop,          &TGameplaysettings::Fixedfov,
+    &TGameplaysettings::CTFforcedjoin,     &TGameplaysettings::Armourprotect,
+    &TGameplaysettings::CTFnotechpowerups,
+};
+
+// The first ten flags form the left column of the flag group, the rest the right one.
+constexpr int LeftColumnCount = 10;
+
+// Most flag check boxes are 97 wide; three longer captions have wider ones.
+int flagBoxWidth(const QString &name)
+{
+    if (name == QLatin1String("Nofallingdamage"))
+        return 121;
+    if (name == QLatin1String("Instantpowerups"))
+        return 105;
+    if (name == QLatin1String("CTFnotechpowerups"))
+        return 137;
+    return 97;
+}
+
+QSlider *limitBar(QWidget *parent, const char *name, const QString &hint)
+{
+    auto *bar = named(new QSlider(Qt::Horizontal, parent), name);
+    bar->setRange(LimitMinimum, LimitMaximum);
+    bar->setValue(LimitInitialPosition);
+    bar->setSingleStep(1);
+    bar->setPageStep(2);
+    bar->setTickPosition(QSlider::NoTicks);
+    bar->setToolTip(hint);
+    bar->setEnabled(false);
+    return bar;
+}
+
+QLabel *disabledLabel(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *label = named(new QLabel(caption, parent), name);
+    label->setEnabled(false);
+    return label;
+}
+
+} // namespace
+
+TGameplaysettings::TGameplaysettings(QWidget *parent) : QWidget(parent)
+{
+    // 1. The window and its controls in their design-time states.
+    setObjectName(QStringLiteral("Gameplaysettings"));
+    setWindowTitle(QStringLiteral("Gameplay Settings"));
+    useFormFont(this);
+    // Controls are made in the order the keyboard visits them: each limit's use box
+    // and bar, the flags column by column, then the buttons.
+    buildLimits();
+    buildFlags();
+    OKbutton = named(new QPushButton(QStringLiteral("&OK"), this), "OKbutton");
+    place(OKbutton, 0, 288, 169, 25);
+    Cancelbutton = named(new QPushButton(QStringLiteral("&Cancel"), this), "Cancelbutton");
+    place(Cancelbutton, 168, 288, 161, 25);
+    // Neither button answers Enter or Escape on its own.
+    OKbutton->setAutoDefault(false);
+    Cancelbutton->setAutoDefault(false);
+    useFixedBorder(this, 329, 314);
+
+    // Run on the user's toggles and on changes made by code alike.
+    connect(Fragcheckbox, &QCheckBox::toggled, this,
+            handler(this, &TGameplaysettings::FragcheckboxClick));
+    connect(Timecheckbox, &QCheckBox::toggled, this,
+            handler(this, &TGameplaysettings::TimecheckboxClick));
+    // Run on the user's moves only: code positions the bars quietly.
+    connect(Fragbar, &QSlider::valueChanged, this,
+            handler(this, &TGameplaysettings::FragbarChange));
+    connect(Timebar, &QSlider::valueChanged, this,
+            handler(this, &TGameplaysettings::TimebarChange));
+    connect(OKbutton, &QPushButton::clicked, this,
+            handler(this, &TGameplaysettings::OKbuttonClick));
+    connect(Cancelbutton, &QPushButton::clicked, this,
+            handler(this, &TGameplaysettings::CancelbuttonClick));
+
+    // 2. to 8. The stored state.
+    readStoredSettings();
+}
+
+void TGameplaysettings::buildLimits()
+{
+    Fraglimitbox = named(new QGroupBox(QStringLiteral("Frag limit"), this), "Fraglimitbox");
+    place(Fraglimitbox, 0, 0, 161, 89);
+    Fragcheckbox =
+        named(new QCheckBox(QStringLiteral("Use frag limit"), Fraglimitbox), "Fragcheckbox");
+    Fragcheckbox->setToolTip(QStringLiteral("Select to use frag limit"));
+    place(Fragcheckbox, 24, 16, 121, 17);
+    Fragbar = limitBar(Fraglimitbox, "Fragbar", QStringLiteral("Move slider to select frag limit"));
+    place(Fragbar, 16, 40, 130, 25);
+    Fragnumber = disabledLabel(Fraglimitbox, "Fragnumber", limitText(LimitInitialPosition));
+    place(Fragnumber, 56, 72, 12, 13);
+    Fraglabel = disabledLabel(Fraglimitbox, "Fraglabel", QStringLiteral("frags"));
+    place(Fraglabel, 72, 72, 23, 13);
+
+    Timelimitbox = named(new QGroupBox(QStringLiteral("Time limit"), this), "Timelimitbox");
+    place(Timelimitbox, 168, 0, 161, 89);
+    Timecheckbox =
+        named(new QCheckBox(QStringLiteral("Use time limit"), Timelimitbox), "Timecheckbox");
+    Timecheckbox->setToolTip(QStringLiteral("Select to use time limit"));
+    place(Timecheckbox, 16, 16, 121, 25);
+    Timebar = limitBar(Timelimitbox, "Timebar", QStringLiteral("Move slider to select time limit"));
+    place(Timebar, 8, 40, 130, 25);
+    Timenumber = disabledLabel(Timelimitbox, "Timenumber", limitText(LimitInitialPosition));
+    place(Timenumber, 48, 72, 12, 13);
+    Timelabel = disabledLabel(Timelimitbox, "Timelabel", QStringLiteral("minutes"));
+    place(Timelabel, 64, 72, 36, 13);
+}
+
+void TGameplaysettings::buildFlags()
+{
+    DMFlagbox = named(new QGroupBox(QStringLiteral("Deathmatch flags"), this), "DMFlagbox");
+    place(DMFlagbox, 0, 96, 329, 185);
+    for (int i = 0; i < FlagCount; ++i) {
+        const DeathmatchFlag &flag = deathmatchFlags[std::size_t(i)];
+        auto *box = new QCheckBox(flag.captionText(), DMFlagbox);
+        box->setObjectName(flag.name());
+        box->setChecked(flag.initiallyChecked);
+        const bool left = i < LeftColumnCount;
+        const int row = (left ? i : i - LeftColumnCount) + 1;
+        place(box, left ? 32 : 184, 16 * row, flagBoxWidth(flag.name()), 17);
+        this->*flagMembers[std::size_t(i)] = box;
+    }
+}
+
+QCheckBox *TGameplaysettings::flagBox(int index) const
+{
+    return this->*flagMembers[std::size_t(index)];
+}
+
+void TGameplaysettings::readStoredSettings()
+{
+    SettingsStore store;
+    // A value that cannot be read or converted is reported, and its control keeps its
+    // design-time state: a bad stored value never stops the start-up, and the next OK
+    // stores good values over it.
+    for (int i = 0; i < FlagCount; ++i) {
+        reportErrors([&] {
+            flagBox(i)->setChecked(store.readFlag(deathmatchFlags[std::size_t(i)].stored));
+        });
+    }
+    // Checking the box runs FragcheckboxClick, which enables the bar and its labels.
+    reportErrors([&] { Fragcheckbox->setChecked(store.readFlag(Stored::Fragcheckbox)); });
+    // The number label shows the text as stored (07 stays 07, 150 stays 150) until the
+    // user moves the bar.
+    reportErrors([&] {
+        const QString frags = store.read(Stored::Fragbar);
+        setPositionQuietly(Fragbar, limitPosition(frags));
+        setCaption(Fragnumber, frags);
+    });
+    reportErrors([&] {
+        const QString minutes = store.read(Stored::Timebar);
+        setPositionQuietly(Timebar, limitPosition(minutes));
+        setCaption(Timenumber, minutes);
+    });
+    reportErrors([&] { Timecheckbox->setChecked(store.readFlag(Stored::Timecheckbox)); });
+}
+
+void TGameplaysettings::FragcheckboxClick()
+{
+    const bool on = Fragcheckbox->isChecked();
+    Fragbar->setEnabled(on);
+    Fragnumber->setEnabled(on);
+    Fraglabel->setEnabled(on);
+}
+
+void TGameplaysettings::TimecheckboxClick()
+{
+    const bool on = Timecheckbox->isChecked();
+    Timebar->setEnabled(on);
+    Timenumber->setEnabled(on);
+    Timelabel->setEnabled(on);
+}
+
+void TGameplaysettings::FragbarChange()
+{
+    setCaption(Fragnumber, limitText(Fragbar->value()));
+}
+
+void TGameplaysettings::TimebarChange()
+{
+    setCaption(Timenumber, limitText(Timebar->value()));
+}
+
+void TGameplaysettings::OKbuttonClick()
+{
+    {
+        SettingsStore store;
+        FlagStates checked{};
+        for (int i = 0; i < FlagCount; ++i) {
+            checked[std::size_t(i)] = flagBox(i)->isChecked();
+            store.writeFlag(deathmatchFlags[std::size_t(i)].stored, checked[std::size_t(i)]);
+        }
+        store.writeFlag(Stored::Fragcheckbox, Fragcheckbox->isChecked());
+        store.write(Stored::Fragbar, limitText(Fragbar->value()));
+        store.writeFlag(Stored::Timecheckbox, Timecheckbox->isChecked());
+        store.write(Stored::Timebar, limitText(Timebar->value()));
+        // Recomputed from the boxes at every OK, whatever was stored before.
+        store.writeNumber(Stored::Total, flagsValue(checked));
+    }
+    // The main window stores "Enable limits" at its next launch; "Use deathmatch
+    // flags" is the user's own choice and stays as it is.
+    Ixomain->Uselimits->setChecked(Fragcheckbox->isChecked() || Timecheckbox->isChecked());
+    close();
+}
+
+void TGameplaysettings::CancelbuttonClick()
+{
+    // Nothing is stored and nothing reset: the controls keep the user's changes for the
+    // next showing, the next launch and the next OK.
+    close();
+}

@@ -1,0 +1,70 @@
+// The gameplay settings window: the 19 deathmatch flags and the frag and time limits.
+// It reads its whole state from the settings store once, when it is constructed; OK
+// stores all 24 values and sets the main window's "Enable limits", Cancel and the
+// close box only hide it. The launch reads the limits straight from its controls.
+#pragma once
+
+#include <QWidget>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QSlider;
+
+class TGameplaysettings : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TGameplaysettings(QWidget *parent = nullptr);
+
+    QGroupBox *Fraglimitbox;
+    QCheckBox *Fragcheckbox;
+    QSlider *Fragbar;
+    QLabel *Fragnumber;
+    QLabel *Fraglabel;
+    QGroupBox *Timelimitbox;
+    QCheckBox *Timecheckbox;
+    QSlider *Timebar;
+    QLabel *Timenumber;
+    QLabel *Timelabel;
+    QGroupBox *DMFlagbox;
+    // The flag check boxes, each named as its flag (and its stored value).
+    QCheckBox *Nohealth;
+    QCheckBox *Nopowerups;
+    QCheckBox *Weaponsstay;
+    QCheckBox *Nofallingdamage;
+    QCheckBox *Instantpowerups;
+    QCheckBox *Samemap;
+    QCheckBox *Teamsbyskin;
+    QCheckBox *Teamsbymodel;
+    QCheckBox *Nofriendlyfire;
+    QCheckBox *Spawnfurthest;
+    QCheckBox *Forcerespawn;
+    QCheckBox *Noarmour;
+    QCheckBox *Allowexit;
+    QCheckBox *Infiniteammo;
+    QCheckBox *Quaddrop;
+    QCheckBox *Fixedfov;
+    QCheckBox *CTFforcedjoin;
+    QCheckBox *Armourprotect;
+    QCheckBox *CTFnotechpowerups;
+    QPushButton *OKbutton;
+    QPushButton *Cancelbutton;
+
+    // The check box of the flag at this place in deathmatchFlags.
+    QCheckBox *flagBox(int index) const;
+
+    void FragcheckboxClick();
+    void TimecheckboxClick();
+    void FragbarChange();
+    void TimebarChange();
+    void OKbuttonClick();
+    void CancelbuttonClick();
+
+private:
+    void buildLimits();
+    void buildFlags();
+    void readStoredSettings();
+};

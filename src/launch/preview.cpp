@@ -1,0 +1,51 @@
+#include "launch/preview.h"
+
+#include "app/formkit.h"
+#include "launch/launchsequence.h"
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TScriptpreview::TScriptpreview(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("Scriptpreview"));
+    setWindowTitle(tr("Launch script"));
+    Scriptlabel = named(new QLabel(this), "Scriptlabel");
+    Scriptlabel->setWordWrap(true);
+    Scriptlabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Scripttext = named(new QPlainTextEdit(this), "Scripttext");
+    Scripttext->setReadOnly(true);
+    Scripttext->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Scripttext->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    Commandlabel = named(new QLabel(this), "Commandlabel");
+    Commandlabel->setWordWrap(true);
+    Commandlabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Closebutton = named(new QPushButton(tr("&Close"), this), "Closebutton");
+    connect(Closebutton, &QPushButton::clicked, this, &QWidget::close);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Closebutton);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Scriptlabel);
+    layout->addWidget(Scripttext, 1);
+    layout->addWidget(Commandlabel);
+    layout->addLayout(buttons);
+    resize(460, 520);
+}
+
+void TScriptpreview::showPreview(const LaunchPreview &preview)
+{
+    Scriptlabel->setText(tr("The next launch writes %1:").arg(QDir::toNativeSeparators(preview.scriptPath)));
+    Scripttext->setPlainText(preview.lines.join(QLatin1Char('\n')));
+    if (preview.program.isEmpty())
+        Commandlabel->setText(tr("No game directory is stored: no game would be started."));
+    else
+        Commandlabel->setText(tr("and starts %1 in its directory with the command line \"%2\".")
+                                  .arg(preview.program, preview.commandLine));
+}

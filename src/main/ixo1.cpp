@@ -1,0 +1,357 @@
+#include "main/ixo1.h"
+
+#include "app/application.h"
+#include "app/errorreport.h"
+#include "app/formkit.h"
+#include "app/gamedir.h"
+#include "app/settingsstore.h"
+#include "app/windows.h"
+#include "auxwin/about.h"
+#include "auxwin/readme.h"
+#include "auxwin/settings.h"
+#include "bots/customize.h"
+#include "gameplay/limits.h"
+#include "launch/launchsequence.h"
+#include "launch/preview.h"
+#include "main/maplist.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+
+TIxomain::TIxomain(QWidget *parent) : QMainWindow(parent)
+{
+    // 1. The window and its controls in their design-time states.
+    setObjectName(QStringLiteral("Ixomain"));
+    setWindowTitle(applicationTitle());
+    useFormFont(this);
+    buildControls();
+    buildMenu();
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    fitToText(centralWidget(), 333, 235);
+    setFixedSize(sizeHint());
+
+    // 2. Hints before anything touches the store.
+    applyHintSettings();
+
+    // 3. and 4. No game directory stored: say where to enter one and seed the store.
+    QString gameDir;
+    {
+        SettingsStore store;
+        gameDir = store.read(Stored::Quakelocation);
+    }
+    if (gameDir == QLatin1String("Error")) {
+        QMessageBox message(QMessageBox::NoIcon, QStringLiteral("Quake2 directory message"),
+                            QStringLiteral("Please input the location of the Quake2 directory in "
+                                           "Options-Settings"),
+                            QMessageBox::Ok);
+        message.setObjectName(QStringLiteral("FirstRunMessage"));
+        message.exec();
+        SettingsStore store;
+        seedFirstRun(store);
+        return;
+    }
+
+    // 5. A game directory is known: fill the controls from the store.
+    Botcustomize->setEnabled(true);
+    Ixoreadme->setEnabled(true);
+    readStoredChoices();
+}
+
+void TIxomain::readStoredChoices()
+{
+    SettingsStore store;
+    // A value that cannot be read or converted is reported, and its control keeps its
+    // design-time state: a bad stored value never locks the user out.
+    reportErrors([&] {
+        const QString bots = store.read(Stored::Botbar);
+        setPositionQuietly(Botbar, StrToInt(bots));
+        setCaption(Botnum, bots);
+    });
+    reportErrors([&] {
+        const bool custom = store.readFlag(Stored::Usecustommaps);
+        if (custom == Usecustommaps->isChecked())
+            return;
+        {
+            const QSignalBlocker quiet(Usecustommaps);
+            Usecustommaps->setChecked(custom);
+        }
+        // The box changed: its handler runs as on a user's click.
+        try {
+            UsecustommapsClick();
+        } catch (const RunboltError &) {
+            // The custom list could not be made: back to the built-in list.
+            const QSignalBlocker quiet(Usecustommaps);
+            Usecustommaps->setChecked(false);
+            throw;
+        }
+    });
+    reportErrors([&] { Mapbox->setEditText(store.read(Stored::Mapbox)); });
+    const std::pair<QCheckBox *, const StoredValue *> options[] = {
+        {Useteamplay, &Stored::Useteamplay},
+        {Usefastweapons, &Stored::Usefastweapons},
+        {Useviewableweapons, &Stored::Useviewableweapons},
+        {Useixopath, &Stored::Useixopath},
+        {Deathmatch, &Stored::Deathmatch},
+        {Uselimits, &Stored::Uselimits},
+    };
+    for (const auto &[box, value] : options)
+        reportErrors([&] { box->setChecked(store.readFlag(*value)); });
+    reportErrors([&] { Closeonlaunch->setChecked(store.readFlag(Stored::Closeonlaunch)); });
+}
+
+void TIxomain::buildControls()
+{
+    auto *client = named(new QWidget(this), "Client");
+    setCentralWidget(client);
+
+    BotGroupBox = named(new QGroupBox(QStringLiteral("Bots"), client), "BotGroupBox");
+    place(BotGroupBox, 0, 0, 161, 105);
+    Botnumlabel = named(new QLabel(QStringLiteral("Number of bots:"), BotGroupBox), "Botnumlabel");
+    place(Botnumlabel, 16, 24, 75, 13);
+    Botnum = named(new QLabel(QStringLiteral("3"), BotGroupBox), "Botnum");
+    Botnum->setToolTip(QStringLiteral("The number of bots to be spawned"));
+    place(Botnum, 96, 24, 6, 13);
+    Botbar = named(new QSlider(Qt::Horizontal, BotGroupBox), "Botbar");
+    Botbar->setRange(0, 31);
+    Botbar->setValue(3);
+    Botbar->setSingleStep(1);
+    Botbar->setPageStep(2);
+    Botbar->setTickPosition(QSlider::NoTicks);
+    Botbar->setToolTip(QStringLiteral("Slide to change the number of bots spawned"));
+    place(Botbar, 16, 40, 129, 25);
+    Botcustomize = named(new QPushButton(QStringLiteral("&Customize"), BotGroupBox), "Botcustomize");
+    Botcustomize->setEnabled(false);
+    Botcustomize->setToolTip(QStringLiteral("Click to edit the bots"));
+    place(Botcustomize, 40, 72, 81, 25);
+
+    MapGroupBox = named(new QGroupBox(QStringLiteral("Map"), client), "MapGroupBox");
+    place(MapGroupBox, 168, 0, 161, 105);
+    Mapbox = named(new QComboBox(MapGroupBox), "Mapbox");
+    Mapbox->setEditable(true);
+    Mapbox->setInsertPolicy(QComboBox::NoInsert);
+    Mapbox->addItems(builtInMaps());
+    Mapbox->setEditText(QStringLiteral("q2dm1"));
+    Mapbox->setToolTip(QStringLiteral("Select the map you wish to play"));
+    place(Mapbox, 16, 32, 129, 21);
+    Usecustommaps = named(new QCheckBox(QStringLiteral("Use custom maps"), MapGroupBox), "Usecustommaps");
+    Usecustommaps->setToolTip(QStringLiteral("Click to use custom maps"));
+    place(Usecustommaps, 16, 64, 113, 17);
+    Hiddenmaplist = named(new QComboBox(MapGroupBox), "Hiddenmaplist");
+    Hiddenmaplist->addItems(builtInMaps());
+    Hiddenmaplist->hide();
+    Customfilelist = named(new QListWidget(MapGroupBox), "Customfilelist");
+    Customfilelist->hide();
+
+    Advanced = named(new QGroupBox(QStringLiteral("Advanced"), client), "Advanced");
+    place(Advanced, 0, 112, 161, 121);
+    Useteamplay = named(new QCheckBox(QStringLiteral("Enable teamplay"), Advanced), "Useteamplay");
+    Useteamplay->setToolTip(QStringLiteral("Enables teamplay - use customize to view teams"));
+    place(Useteamplay, 8, 24, 97, 17);
+    Usefastweapons = named(new QCheckBox(QStringLiteral("Enable fast weapons"), Advanced), "Usefastweapons");
+    Usefastweapons->setToolTip(QStringLiteral("Allows fast weapon switching"));
+    place(Usefastweapons, 8, 48, 137, 17);
+    Useviewableweapons = named(new QCheckBox(QStringLiteral("Enable viewable weapons"), Advanced),
+                               "Useviewableweapons");
+    Useviewableweapons->setChecked(true);
+    Useviewableweapons->setToolTip(QStringLiteral("Enables viewable weapons"));
+    place(Useviewableweapons, 8, 72, 145, 17);
+    Useixopath = named(new QCheckBox(QStringLiteral("Enable dynamic pathing"), Advanced), "Useixopath");
+    Useixopath->setChecked(true);
+    Useixopath->setToolTip(QStringLiteral("Enables or disables dynamic pathing"));
+    place(Useixopath, 8, 96, 145, 17);
+
+    Limits = named(new QGroupBox(QStringLiteral("Limits"), client), "Limits");
+    place(Limits, 168, 112, 161, 81);
+    Deathmatch = named(new QCheckBox(QStringLiteral("Use deathmatch flags"), Limits), "Deathmatch");
+    place(Deathmatch, 8, 24, 129, 17);
+    Uselimits = named(new QCheckBox(QStringLiteral("Enable limits"), Limits), "Uselimits");
+    place(Uselimits, 8, 48, 81, 17);
+    Viewsettings = named(new QPushButton(QStringLiteral("View"), Limits), "Viewsettings");
+    QFont small = Viewsettings->font();
+    small.setPixelSize(8);
+    Viewsettings->setFont(small);
+    QPalette black = Viewsettings->palette();
+    black.setColor(QPalette::ButtonText, Qt::black);
+    Viewsettings->setPalette(black);
+    place(Viewsettings, 96, 48, 41, 17);
+
+    Launchquake = named(new QPushButton(QStringLiteral("&Launch Quake2"), client), "Launchquake");
+    Launchquake->setFocusPolicy(Qt::NoFocus);
+    place(Launchquake, 168, 200, 161, 33);
+
+    connect(Botbar, &QSlider::valueChanged, this, handler(this, &TIxomain::Updatenumlabel));
+    connect(Botcustomize, &QPushButton::clicked, this, handler(this, &TIxomain::BotcustomizeClick));
+    connect(Viewsettings, &QPushButton::clicked, this, handler(this, &TIxomain::ViewsettingsClick));
+    connect(Launchquake, &QPushButton::clicked, this, handler(this, &TIxomain::LaunchquakeClick));
+    // Runs on the user's toggles and on changes made by code alike; setting the state
+    // the box already has runs nothing.
+    connect(Usecustommaps, &QCheckBox::toggled, this, handler(this, &TIxomain::UsecustommapsClick));
+}
+
+void TIxomain::buildMenu()
+{
+    MainMenu1 = named(menuBar(), "MainMenu1");
+    // Menu titles carry access keys (Alt+F, Alt+O, Alt+H) for keyboard users.
+    File1 = named(MainMenu1->addMenu(QStringLiteral("&File")), "File1");
+    Exit1 = named(File1->addAction(QStringLiteral("Exit")), "Exit1");
+    Options1 = named(MainMenu1->addMenu(QStringLiteral("&Options")), "Options1");
+    Settings1 = named(Options1->addAction(QStringLiteral("Settings")), "Settings1");
+    Deatmatchflags1 = named(Options1->addAction(QStringLiteral("Deathmatch flags")), "Deatmatchflags1");
+    N2 = named(Options1->addSeparator(), "N2");
+    Ixoreadme = named(Options1->addAction(QStringLiteral("Ixo readme.txt")), "Ixoreadme");
+    Ixoreadme->setEnabled(false);
+    N1 = named(Options1->addSeparator(), "N1");
+    Closeonlaunch = named(Options1->addAction(QStringLiteral("Close on launch")), "Closeonlaunch");
+    Closeonlaunch->setCheckable(true);
+    Closeonlaunch->setChecked(true);
+    // What the next launch would write, for players who like to know.
+    N3 = named(Options1->addSeparator(), "N3");
+    Showlaunchscript = named(Options1->addAction(tr("Show launch script")), "Showlaunchscript");
+    Scriptpreview = new TScriptpreview(this);
+    Help1 = named(MainMenu1->addMenu(QStringLiteral("&Help")), "Help1");
+    About1 = named(Help1->addAction(QStringLiteral("About")), "About1");
+
+    connect(Exit1, &QAction::triggered, this, handler(this, &TIxomain::Exit1Click));
+    connect(Settings1, &QAction::triggered, this, handler(this, &TIxomain::Settings1Click));
+    connect(Deatmatchflags1, &QAction::triggered, this, handler(this, &TIxomain::Deatmatchflags1Click));
+    connect(Ixoreadme, &QAction::triggered, this, handler(this, &TIxomain::IxoreadmeClick));
+    connect(Closeonlaunch, &QAction::triggered, this, handler(this, &TIxomain::CloseonlaunchClick));
+    connect(About1, &QAction::triggered, this, handler(this, &TIxomain::About1Click));
+    connect(Showlaunchscript, &QAction::triggered, this, handler(this, &TIxomain::ShowlaunchscriptClick));
+}
+
+void TIxomain::Exit1Click()
+{
+    close();
+}
+
+void TIxomain::Updatenumlabel()
+{
+    setCaption(Botnum, IntToStr(Botbar->value()));
+}
+
+void TIxomain::BotcustomizeClick()
+{
+    showWindow(Customizeform);
+}
+
+void TIxomain::ViewsettingsClick()
+{
+    showWindow(Gameplaysettings);
+}
+
+void TIxomain::Settings1Click()
+{
+    showWindow(Settings);
+}
+
+void TIxomain::Deatmatchflags1Click()
+{
+    showWindow(Gameplaysettings);
+}
+
+void TIxomain::IxoreadmeClick()
+{
+    showWindow(Readmeform);
+}
+
+void TIxomain::CloseonlaunchClick()
+{
+    // The item is checkable: the menu has already inverted its check mark, and nothing
+    // is stored until the next launch.
+}
+
+void TIxomain::About1Click()
+{
+    showWindow(Aboutform);
+}
+
+void TIxomain::UsecustommapsClick()
+{
+    if (Usecustommaps->isChecked()) {
+        QString gameDir;
+        {
+            SettingsStore store;
+            gameDir = store.read(Stored::Quakelocation);
+        }
+        if (gameDir == QLatin1String("Error"))
+            return;
+        const QStringList maps = listCustomMaps(gamePath(gameDir, mapsSuffix()));
+        Customfilelist->clear();
+        Customfilelist->addItems(maps);
+        Mapbox->clear();
+        Mapbox->addItems(maps);
+        Mapbox->setEditText(maps.isEmpty() ? QString() : maps.first());
+        return;
+    }
+    QStringList builtIn;
+    for (int i = 0; i < Hiddenmaplist->count(); ++i)
+        builtIn.append(Hiddenmaplist->itemText(i));
+    Mapbox->clear();
+    Mapbox->addItems(builtIn);
+    Mapbox->setEditText(builtIn.first());
+}
+
+LaunchChoices TIxomain::launchChoices() const
+{
+    LaunchChoices choices;
+    choices.Botbar = Botbar->value();
+    choices.Mapbox = Mapbox->currentText();
+    choices.Usecustommaps = Usecustommaps->isChecked();
+    choices.Useteamplay = Useteamplay->isChecked();
+    choices.Usefastweapons = Usefastweapons->isChecked();
+    choices.Useviewableweapons = Useviewableweapons->isChecked();
+    choices.Useixopath = Useixopath->isChecked();
+    choices.Deathmatch = Deathmatch->isChecked();
+    choices.Uselimits = Uselimits->isChecked();
+    choices.Playerteam = Customizeform->Playerteam->text();
+    choices.Fragcheckbox = Gameplaysettings->Fragcheckbox->isChecked();
+    choices.Fragbar = Gameplaysettings->Fragbar->value();
+    choices.Timecheckbox = Gameplaysettings->Timecheckbox->isChecked();
+    choices.Timebar = Gameplaysettings->Timebar->value();
+    return choices;
+}
+
+void TIxomain::ShowlaunchscriptClick()
+{
+    Scriptpreview->showPreview(previewLaunch(launchChoices()));
+    showWindow(Scriptpreview);
+}
+
+void TIxomain::LaunchquakeClick()
+{
+    const LaunchChoices choices = launchChoices();
+    const bool closeOnLaunch = Closeonlaunch->isChecked();
+
+    if (runLaunchSequence(choices, closeOnLaunch) == GameStart::NotStarted) {
+        // A game that did not start is always reported, with or without Close on launch.
+        QMessageBox message(QMessageBox::NoIcon, QString::fromLatin1(gameNotFoundCaption.data(), gameNotFoundCaption.size()),
+                            QString::fromLatin1(gameNotFoundMessage.data(), gameNotFoundMessage.size()), QMessageBox::Ok, this);
+        message.setObjectName(QStringLiteral("GameNotFoundMessage"));
+        message.exec();
+        return;
+    }
+    if (closeOnLaunch)
+        QCoreApplication::exit(0); // the game runs: the launcher ends here
+}
+
+void TIxomain::closeEvent(QCloseEvent *event)
+{
+    // Closing the main window ends the program, secondary windows open or not.
+    event->accept();
+    QCoreApplication::quit();
+}

@@ -1,0 +1,202 @@
+// The about window: its fixed layout, and that opening it reads and writes nothing.
+#include "app/windows.h"
+#include "auxwin/about.h"
+#include "main/ixo1.h"
+#include "windowtest.h"
+
+#include <QAction>
+#include <QDirIterator>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+// Every file and directory below the home with its bytes, to see that nothing changed.
+QMap<QString, QByteArray> snapshot(const QString &root)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(path, it.fileInfo().isDir() ? QByteArray("<dir>") : TestHome::readBytes(path));
+    }
+    return files;
+}
+
+bool hasTwoColours(const QPixmap &pixmap)
+{
+    const QImage image = pixmap.toImage();
+    const QRgb first = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != first)
+                return true;
+    return false;
+}
+
+} // namespace
+
+class TestAbout : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        m_test = std::make_unique<WindowTest>();
+        seedStore({{"Quakelocation", m_test->home.makeGameDir()}});
+        m_test->start();
+    }
+    void cleanup() { m_test.reset(); }
+
+    void windowAsDesigned()
+    {
+        QCOMPARE(Aboutform->windowTitle(), QStringLiteral("About Runbolt for Ixo II 0.3"));
+        // A fixed border around 392 × 409, grown in proportion when the font in use needs
+        // more room than the layout gives.
+        QCOMPARE(Aboutform->minimumSize(), Aboutform->maximumSize());
+        QVERIFY(scale() >= 1.0);
+        QVERIFY(qAbs(Aboutform->height() - 409 * scale()) <= 1.0);
+        QVERIFY(!(Aboutform->windowFlags() & Qt::WindowMaximizeButtonHint));
+        const QImage look = Aboutform->grab().toImage();
+        QCOMPARE(look.pixelColor(2, 2), QColor(Qt::white));
+        QCOMPARE(look.pixelColor(look.width() - 3, look.height() - 3), QColor(Qt::white));
+
+        QCOMPARE(Aboutform->Label1->text(), QStringLiteral("Runbolt for Ixo II 0.3"));
+        QCOMPARE(Aboutform->Label4->text(),
+                 QStringLiteral("If you have any praise, money or bugs please email me at: "));
+        QCOMPARE(Aboutform->Label7->text(), QStringLiteral("Runbolt homepage:"));
+        QCOMPARE(Aboutform->Label9->text(), QStringLiteral("Ixo homepage:"));
+        QCOMPARE(Aboutform->Button1->text(), QStringLiteral("&OK"));
+        // Our own credits and neutral addresses.
+        for (QLabel *label : {Aboutform->Label2, Aboutform->Label3, Aboutform->Label5})
+            QVERIFY2(label->text().contains(QStringLiteral("Runbolt")) ||
+                         label->text().contains(QStringLiteral("Ixo")),
+                     qPrintable(label->text()));
+        for (QLabel *label : {Aboutform->Label8, Aboutform->Label10, Aboutform->Label6})
+            QVERIFY2(label->text().contains(QStringLiteral("example.org")),
+                     qPrintable(label->text()));
+        QVERIFY(Aboutform->Label6->text().contains(QLatin1Char('@')));
+        // Each caption ends before its address begins.
+        QVERIFY(Aboutform->Label7->geometry().right() < Aboutform->Label8->x());
+        QVERIFY(Aboutform->Label9->geometry().right() < Aboutform->Label10->x());
+    }
+
+    void controlsAtTheirPlaces_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("place"); // width and height 0: sized to the text
+        QTest::addColumn<int>("pixels");  // font size; 0 for pictures and the button
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("wrapped");
+        const QColor black(Qt::black), red(Qt::red), navy(0, 0, 128);
+        QTest::newRow("Label1") << "Label1" << QRect(110, 16, 180, 24) << 19 << black << false
+                                << false;
+        QTest::newRow("Image1") << "Image1" << QRect(80, 56, 57, 57) << 0 << black << false
+                                << false;
+        QTest::newRow("Label2") << "Label2" << QRect(152, 64, 129, 48) << 13 << black << false
+                                << true;
+        QTest::newRow("Image2") << "Image2" << QRect(72, 136, 105, 41) << 0 << black << false
+                                << false;
+        QTest::newRow("Label5") << "Label5" << QRect(184, 136, 161, 48) << 13 << black << false
+                                << true;
+        QTest::newRow("Label3") << "Label3" << QRect(75, 192, 250, 32) << 13 << black << true
+                                << true;
+        QTest::newRow("Label7") << "Label7" << QRect(56, 240, 0, 0) << 11 << black << false
+                                << false;
+        QTest::newRow("Label8") << "Label8" << QRect(152, 240, 0, 0) << 11 << red << false << false;
+        QTest::newRow("Label9") << "Label9" << QRect(56, 272, 0, 0) << 11 << black << false
+                                << false;
+        QTest::newRow("Label10") << "Label10" << QRect(144, 272, 0, 0) << 11 << red << false
+                                 << false;
+        QTest::newRow("Label4") << "Label4" << QRect(56, 304, 305, 32) << 13 << black << false
+                                << true;
+        QTest::newRow("Label6") << "Label6" << QRect(136, 320, 0, 0) << 13 << navy << true << false;
+        QTest::newRow("Button1") << "Button1" << QRect(135, 376, 130, 25) << 0 << black << false
+                                 << false;
+    }
+    void controlsAtTheirPlaces()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, place);
+        QFETCH(int, pixels);
+        QFETCH(QColor, colour);
+        QFETCH(bool, bold);
+        QFETCH(bool, wrapped);
+        auto *control = Aboutform->findChild<QWidget *>(name);
+        QVERIFY(control != nullptr);
+        QCOMPARE(control->parentWidget(), static_cast<QWidget *>(Aboutform));
+        const double f = scale();
+        const auto near = [](int actual, double expected) {
+            return qAbs(actual - expected) <= 1.0;
+        };
+        QVERIFY2(near(control->x(), place.left() * f) && near(control->y(), place.top() * f),
+                 qPrintable(QStringLiteral("at %1,%2").arg(control->x()).arg(control->y())));
+        if (place.width() > 0 && !wrapped)
+            QVERIFY(control->width() + 1 >= place.width() * f);
+        if (wrapped)
+            QVERIFY(near(control->width(), place.width() * f) &&
+                    near(control->height(), place.height() * f));
+        auto *label = qobject_cast<QLabel *>(control);
+        if (label == nullptr || pixels == 0) {
+            if (label != nullptr) {
+                QCOMPARE(label->pixmap().size(), place.size());
+                QVERIFY(label->width() >= place.width() && label->height() >= place.height());
+                QVERIFY(hasTwoColours(label->pixmap()));
+            }
+            return;
+        }
+        QCOMPARE(label->font().pixelSize(), pixels);
+        QCOMPARE(label->font().bold(), bold);
+        QCOMPARE(label->palette().color(QPalette::WindowText), colour);
+        QCOMPARE(label->wordWrap(), wrapped);
+        // No text is cut off: a single line is as wide as its text, a wrapped text fits
+        // in its place.
+        if (wrapped)
+            QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                     qPrintable(label->text()));
+        else
+            QVERIFY(label->width() >= label->sizeHint().width() &&
+                    label->height() >= label->fontMetrics().height());
+        if (name == QLatin1String("Label3"))
+            QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    }
+
+    void looksTheSameOnEveryOpeningAndTouchesNothing()
+    {
+        const QMap<QString, QByteArray> before = snapshot(m_test->home.path());
+        const QByteArray settings = TestHome::readBytes(m_test->home.settingsFile());
+        const QString directory = QDir::currentPath();
+
+        Ixomain->About1->trigger();
+        QVERIFY(Aboutform->isVisible());
+        const QImage first = Aboutform->grab().toImage();
+        QTest::mouseClick(Aboutform->Button1, Qt::LeftButton);
+        QVERIFY(!Aboutform->isVisible());
+
+        Ixomain->About1->trigger();
+        QVERIFY(Aboutform->isVisible());
+        QCOMPARE(Aboutform->grab().toImage(), first);
+        QVERIFY(Aboutform->close());
+        QVERIFY(!Aboutform->isVisible());
+        Ixomain->About1->trigger();
+        QCOMPARE(Aboutform->grab().toImage(), first);
+
+        QCOMPARE(TestHome::readBytes(m_test->home.settingsFile()), settings);
+        QCOMPARE(snapshot(m_test->home.path()), before);
+        QCOMPARE(QDir::currentPath(), directory);
+        QVERIFY(m_test->answerer.boxes().isEmpty());
+    }
+
+private:
+    // How much the layout grew to fit the font in use (1 when it did not).
+    static double scale() { return Aboutform->width() / 392.0; }
+
+    std::unique_ptr<WindowTest> m_test;
+};
+
+QTEST_MAIN(TestAbout)
+#include "test_about.moc"

@@ -1,0 +1,347 @@
+// The readme viewer, opened through the main window's menu item against a real game
+// directory in a temporary home; its printing against a print system of the test's own.
+#include "app/errorreport.h"
+#include "app/windows.h"
+#include "auxwin/readme.h"
+#include "main/ixo1.h"
+#include "privatecups.h"
+#include "windowtest.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QtTest>
+
+namespace {
+
+const QByteArray plainReadme = "Ixo readme, top line\r\nSecond line\r\n";
+const QString plainReadmeShown = QStringLiteral("Ixo readme, top line\nSecond line\n");
+
+QTextCharFormat formatOf(const QTextDocument *document, const QString &text)
+{
+    const QTextCursor found = document->find(text);
+    if (found.isNull())
+        return {};
+    // The format of the found text's last character.
+    return found.charFormat();
+}
+
+} // namespace
+
+class TestReadme : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_startDir = QDir::currentPath();
+        QVERIFY(m_cupsDir.isValid());
+        // Every printer this test sees is the private print system's, running or not;
+        // libcups reads this once, before the first question about printers.
+        qputenv("CUPS_SERVER", QFile::encodeName(PrivateCups::socketPath(m_cupsDir.path())));
+        qunsetenv("PRINTER");
+        qunsetenv("LPDEST");
+    }
+    void init() { m_test = std::make_unique<WindowTest>(); }
+    void cleanup()
+    {
+        m_test.reset();
+        QDir::setCurrent(m_startDir);
+    }
+
+    void windowAsDesigned()
+    {
+        start(makeGame(plainReadme));
+        QCOMPARE(Readmeform->windowTitle(), QStringLiteral("Readme.txt"));
+        QCOMPARE(Readmeform->minimumSize(), QSize(0, 0));
+        QCOMPARE(Readmeform->Richedit1->lineWrapMode(), QTextEdit::WidgetWidth);
+        QCOMPARE(Readmeform->Richedit1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QVERIFY(!Readmeform->Richedit1->isReadOnly());
+        // One empty line until the first load.
+        QCOMPARE(Readmeform->Richedit1->document()->blockCount(), 1);
+        QCOMPARE(Readmeform->Richedit1->toPlainText(), QString());
+        QCOMPARE(Readmeform->OKbutton->text(), QStringLiteral("&OK"));
+        QVERIFY(Readmeform->Printbutton->text().isEmpty());
+        QVERIFY(!Readmeform->Printbutton->icon().isNull());
+        QCOMPARE(Readmeform->Printbutton->toolTip(), QStringLiteral("Print"));
+
+        openReadme();
+        QCOMPARE(Readmeform->size(), QSize(498, 418));
+        QCOMPARE(Readmeform->OKbutton->geometry(), QRect(0, 0, 457, 25));
+        QCOMPARE(Readmeform->Printbutton->geometry(), QRect(457, 0, 41, 25));
+        checkPanels();
+
+        // The panels keep their places when the window is resized.
+        Readmeform->resize(640, 300);
+        QTRY_COMPARE(Readmeform->Panel2->geometry(), QRect(0, 275, 640, 25));
+        checkPanels();
+        Readmeform->resize(300, 500);
+        QTRY_COMPARE(Readmeform->Panel2->geometry(), QRect(0, 475, 300, 25));
+        checkPanels();
+    }
+
+    void showsThePlainFileAndEntersTheAddOnDirectory()
+    {
+        const QString game = makeGame(plainReadme);
+        start(game);
+        openReadme();
+        QVERIFY(m_test->answerer.boxes().isEmpty());
+        QCOMPARE(Readmeform->Richedit1->toPlainText(), plainReadmeShown);
+        QCOMPARE(QDir::currentPath(), QDir(game + QStringLiteral("/ixo")).canonicalPath());
+    }
+
+    void plainTextIsShownAsItStands()
+    {
+        start(makeGame("  {\\rtf1 not rich: it does not begin with the brace}\r\n<b>no markup</b> "
+                       "&amp;\rcaf\xE9\n\tend"));
+        openReadme();
+        QCOMPARE(Readmeform->Richedit1->toPlainText(),
+                 QStringLiteral("  {\\rtf1 not rich: it does not begin with the brace}\n<b>no "
+                                "markup</b> &amp;\ncaf\u00e9\n\tend"));
+        QVERIFY(
+            formatOf(Readmeform->Richedit1->document(), QStringLiteral("no markup")).fontWeight() !=
+            QFont::Bold);
+    }
+
+    void richTextIsShownWithItsFormatting()
+    {
+        start(makeGame("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red255\\green0\\blue0;}"
+                       "\\f0 Plain words {\\b Bold words} {\\cf1 Red words}\\par Next paragraph}"));
+        openReadme();
+        const QTextDocument *document = Readmeform->Richedit1->document();
+        QCOMPARE(Readmeform->Richedit1->toPlainText(),
+                 QStringLiteral("Plain words Bold words Red words\nNext paragraph"));
+        QCOMPARE(formatOf(document, QStringLiteral("Plain words")).fontWeight(),
+                 int(QFont::Normal));
+        QCOMPARE(formatOf(document, QStringLiteral("Bold words")).fontWeight(), int(QFont::Bold));
+        QCOMPARE(formatOf(document, QStringLiteral("Red words")).foreground().color(),
+                 QColor(255, 0, 0));
+        QVERIFY(formatOf(document, QStringLiteral("Plain words")).foreground().color() !=
+                QColor(255, 0, 0));
+    }
+
+    void typedTextIsGoneAfterHidingAndShowing()
+    {
+        const QString game = makeGame(plainReadme);
+        start(game);
+        openReadme();
+        typeAtEnd(QStringLiteral("typed by the user"));
+        QVERIFY(Readmeform->Richedit1->toPlainText().contains(QStringLiteral("typed by the user")));
+
+        QTest::mouseClick(Readmeform->OKbutton, Qt::LeftButton);
+        QVERIFY(!Readmeform->isVisible());
+        openReadme();
+        QCOMPARE(Readmeform->Richedit1->toPlainText(), plainReadmeShown);
+
+        // The close box hides it too, and the next showing reloads as well.
+        typeAtEnd(QStringLiteral("typed again"));
+        TestHome::writeBytes(game + QStringLiteral("/ixo/readme.txt"), "A newer readme");
+        QVERIFY(Readmeform->close());
+        openReadme();
+        QCOMPARE(Readmeform->Richedit1->toPlainText(), QStringLiteral("A newer readme"));
+        QVERIFY(m_test->answerer.boxes().isEmpty());
+    }
+
+    void bringingToTheFrontDoesNotReload()
+    {
+        const QString game = makeGame(plainReadme);
+        start(game);
+        openReadme();
+        typeAtEnd(QStringLiteral("typed by the user"));
+        const QString shown = Readmeform->Richedit1->toPlainText();
+        TestHome::writeBytes(game + QStringLiteral("/ixo/readme.txt"), "A newer readme");
+        QDir::setCurrent(m_startDir);
+
+        Ixomain->Ixoreadme->trigger();
+        QVERIFY(Readmeform->isVisible());
+        QCOMPARE(Readmeform->Richedit1->toPlainText(), shown);
+        QCOMPARE(QDir::currentPath(), m_startDir);
+    }
+
+    void missingReadmeIsReportedAndTheViewerShownEmpty()
+    {
+        start(m_test->home.makeGameDir());
+        openReadme();
+        QCOMPARE(m_test->answerer.boxes().size(), 1);
+        const AnsweredBox box = m_test->answerer.boxes().first();
+        QCOMPARE(box.text, QStringLiteral("Cannot open file readme.txt."));
+        QCOMPARE(box.caption, applicationTitle());
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QVERIFY(Readmeform->isVisible());
+        QCOMPARE(Readmeform->Richedit1->toPlainText(), QString());
+        QCOMPARE(Readmeform->Richedit1->document()->blockCount(), 1);
+    }
+
+    void failedLoadKeepsWhatTheBoxHeld()
+    {
+        const QString game = makeGame(plainReadme);
+        start(game);
+        openReadme();
+        typeAtEnd(QStringLiteral(" and more"));
+        const QString shown = Readmeform->Richedit1->toPlainText();
+        QTest::mouseClick(Readmeform->OKbutton, Qt::LeftButton);
+        QVERIFY(QFile::remove(game + QStringLiteral("/ixo/readme.txt")));
+
+        openReadme();
+        QCOMPARE(m_test->answerer.texts(),
+                 QStringList{QStringLiteral("Cannot open file readme.txt.")});
+        QVERIFY(Readmeform->isVisible());
+        QCOMPARE(Readmeform->Richedit1->toPlainText(), shown);
+    }
+
+    void unreadableReadmeIsReported()
+    {
+        const QString game = m_test->home.makeGameDir();
+        QVERIFY(QDir().mkpath(game + QStringLiteral("/ixo/readme.txt")));
+        start(game);
+        openReadme();
+        QCOMPARE(m_test->answerer.texts(),
+                 QStringList{QStringLiteral("Cannot open file readme.txt.")});
+    }
+
+    void noAddOnDirectoryIsReportedAndNoOtherReadmeShown()
+    {
+        const QString game = m_test->home.makeGameDir();
+        QVERIFY(QDir(game + QStringLiteral("/ixo")).removeRecursively());
+        // A readme.txt in whatever directory is current is not the add-on's.
+        const QString elsewhere = m_test->home.path(QStringLiteral("elsewhere"));
+        QVERIFY(QDir().mkpath(elsewhere));
+        TestHome::writeBytes(elsewhere + QStringLiteral("/readme.txt"), "decoy readme");
+        start(game);
+        QVERIFY(QDir::setCurrent(elsewhere));
+
+        openReadme();
+        QCOMPARE(m_test->answerer.texts(),
+                 QStringList{QStringLiteral("Cannot open file readme.txt.")});
+        QVERIFY(!Readmeform->Richedit1->toPlainText().contains(QStringLiteral("decoy")));
+        QCOMPARE(Readmeform->Richedit1->toPlainText(), QString());
+    }
+
+    void printingWithoutAPrinterIsReported()
+    {
+        // The private print system is not running: the system has no printer at all
+        // (unless Qt prints through something other than CUPS here).
+        if (!QPrinterInfo::defaultPrinter().isNull())
+            QSKIP("a printer outside this test's print system is the default one");
+        start(makeGame(plainReadme));
+        openReadme();
+        QTest::mouseClick(Readmeform->Printbutton, Qt::LeftButton);
+        QCOMPARE(m_test->answerer.texts(), QStringList{QStringLiteral("No printer is available.")});
+        QCOMPARE(m_test->answerer.boxes().first().icon, QMessageBox::Critical);
+        QCOMPARE(Readmeform->Richedit1->toPlainText(), plainReadmeShown);
+        QVERIFY(Readmeform->isVisible());
+    }
+
+    void printsWhatTheBoxShowsAsOneJob()
+    {
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext not found (Debian package poppler-utils): the printed text cannot be "
+                  "read");
+
+        // The printer: whatever the print queue sends arrives here. (What it gathers
+        // outlives it, so that no late signal reaches a gone variable.)
+        QByteArray received;
+        int connections = 0;
+        bool jobEnded = false;
+        QTcpServer printer;
+        QVERIFY(printer.listen(QHostAddress::LocalHost));
+        connect(&printer, &QTcpServer::newConnection, this, [&] {
+            while (QTcpSocket *job = printer.nextPendingConnection()) {
+                ++connections;
+                connect(job, &QTcpSocket::readyRead, this,
+                        [&received, job] { received += job->readAll(); });
+                // The queue has sent all: take the rest and hang up, as a printer does.
+                connect(job, &QTcpSocket::readChannelFinished, this, [&received, &jobEnded, job] {
+                    received += job->readAll();
+                    jobEnded = true;
+                    job->close();
+                });
+            }
+        });
+
+        PrivateCups cups(m_cupsDir.path());
+        const QString failure = cups.start(printer.serverPort());
+        if (!failure.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("no print system for this test: ") + failure));
+        QCOMPARE(QPrinterInfo::defaultPrinterName(), QLatin1String(PrivateCups::queueName));
+
+        start(makeGame(plainReadme));
+        openReadme();
+        typeAtEnd(QStringLiteral("Typed before printing"));
+        QTest::mouseClick(Readmeform->Printbutton, Qt::LeftButton);
+        QVERIFY2(m_test->answerer.boxes().isEmpty(),
+                 qPrintable(m_test->answerer.texts().join(QLatin1Char('|'))));
+
+        QTRY_VERIFY2_WITH_TIMEOUT(jobEnded, qPrintable(cups.errorLog()), 60000);
+        QCOMPARE(connections, 1);
+        QVERIFY2(received.startsWith("%PDF-"), received.left(40).constData());
+
+        // One job, under the viewer's title.
+        QTRY_COMPARE_WITH_TIMEOUT(cups.pageLog(), QByteArray("job 1 Ixo readme.txt file\n"), 30000);
+
+        // What the box showed, typed text included, is what was printed.
+        const QString pdf = m_test->home.path(QStringLiteral("printed.pdf"));
+        TestHome::writeBytes(pdf, received);
+        QProcess reader;
+        reader.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(reader.waitForFinished(30000));
+        QCOMPARE(reader.exitCode(), 0);
+        const QString printed = QString::fromUtf8(reader.readAllStandardOutput());
+        QVERIFY2(printed.contains(QStringLiteral("Ixo readme, top line")), qPrintable(printed));
+        QVERIFY2(printed.contains(QStringLiteral("Second line")), qPrintable(printed));
+        QVERIFY2(printed.contains(QStringLiteral("Typed before printing")), qPrintable(printed));
+        // The box still shows what it showed.
+        QVERIFY(
+            Readmeform->Richedit1->toPlainText().endsWith(QStringLiteral("Typed before printing")));
+        cups.stop();
+    }
+
+private:
+    QString makeGame(const QByteArray &readme)
+    {
+        const QString game = m_test->home.makeGameDir();
+        TestHome::writeBytes(game + QStringLiteral("/ixo/readme.txt"), readme);
+        return game;
+    }
+    void start(const QString &game)
+    {
+        seedStore({{"Quakelocation", game}});
+        m_test->start();
+        QVERIFY(Ixomain->Ixoreadme->isEnabled());
+    }
+    void openReadme()
+    {
+        Ixomain->Ixoreadme->trigger();
+        QVERIFY(Readmeform->isVisible());
+    }
+    static void typeAtEnd(const QString &text)
+    {
+        QTest::keyClick(Readmeform->Richedit1, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(Readmeform->Richedit1, text);
+    }
+    static void checkPanels()
+    {
+        const QRect client = Readmeform->rect();
+        QCOMPARE(Readmeform->Panel2->height(), 25);
+        QCOMPARE(Readmeform->Panel2->geometry().bottom(), client.bottom());
+        QCOMPARE(Readmeform->Panel1->geometry(), QRect(0, 0, client.width(), client.height() - 25));
+        QCOMPARE(Readmeform->Richedit1->geometry(), Readmeform->Panel1->rect());
+        QCOMPARE(Readmeform->Printbutton->geometry(), QRect(client.width() - 41, 0, 41, 25));
+        QCOMPARE(Readmeform->OKbutton->geometry(), QRect(0, 0, client.width() - 41, 25));
+    }
+
+    QString m_startDir;
+    QTemporaryDir m_cupsDir;
+    std::unique_ptr<WindowTest> m_test;
+};
+
+QTEST_MAIN(TestReadme)
+#include "test_readme.moc"

@@ -1,0 +1,333 @@
+// The settings window, pressed through its real controls, against a real settings file
+// and game directories in a temporary home.
+#include "app/settingsstore.h"
+#include "app/windows.h"
+#include "auxwin/settings.h"
+#include "main/ixo1.h"
+#include "windowtest.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+QString storedGameDir()
+{
+    SettingsStore store;
+    return store.ReadString(QStringLiteral("Quakelocation"), QStringLiteral("<absent>"));
+}
+
+// Answers the directory dialog the Browse button opens: records the directory it opened
+// at, then hands it to the given answer (choose or cancel).
+class DialogAnswerer : public QObject
+{
+public:
+    explicit DialogAnswerer(std::function<void(QFileDialog *)> answer) : m_answer(std::move(answer))
+    {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] { look(); });
+        m_timer.start();
+    }
+    QString openedAt() const { return m_openedAt; }
+    bool answered() const { return m_answered; }
+
+private:
+    void look()
+    {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible() || m_answered)
+            return;
+        m_answered = true;
+        m_openedAt = dialog->directory().absolutePath();
+        m_answer(dialog);
+    }
+
+    std::function<void(QFileDialog *)> m_answer;
+    QTimer m_timer;
+    QString m_openedAt;
+    bool m_answered = false;
+};
+
+} // namespace
+
+class TestSettingsWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        m_test = std::make_unique<WindowTest>();
+        // Qt's file dialog keeps its history in the user's configuration, whose place
+        // QSettings fixes once per process: move it into this test's home every time.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           m_test->home.path(QStringLiteral("config")));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           m_test->home.path(QStringLiteral("config")));
+    }
+    void cleanup() { m_test.reset(); }
+
+    void firstRunStoresNoneSpecifiedAndUnlocksTheMainWindow()
+    {
+        m_test->start(); // the first-run box is answered by the fixture
+        QCOMPARE(m_test->answerer.boxes().size(), 1);
+        QVERIFY(!Ixomain->Botcustomize->isEnabled());
+        QVERIFY(!Ixomain->Ixoreadme->isEnabled());
+        openSettings();
+        QCOMPARE(Settings->Quake2location->text(), QStringLiteral("None specified"));
+
+        QTest::mouseClick(Settings->Continuebutton, Qt::LeftButton);
+        QCOMPARE(storedGameDir(), QStringLiteral("None specified"));
+        QVERIFY(Ixomain->Botcustomize->isEnabled());
+        QVERIFY(Ixomain->Ixoreadme->isEnabled());
+        QVERIFY(!Settings->isVisible());
+        QCOMPARE(m_test->answerer.boxes().size(), 1);
+    }
+
+    void windowAsDesigned()
+    {
+        m_test->start();
+        QCOMPARE(Settings->windowTitle(), QStringLiteral("Settings"));
+        // A fixed border around 206 × 166, grown in proportion only when the font in use
+        // needs more room than the layout gives.
+        QCOMPARE(Settings->minimumSize(), Settings->maximumSize());
+        const double scale = Settings->width() / 206.0;
+        QVERIFY(scale >= 1.0);
+        QVERIFY(qAbs(Settings->height() - 166 * scale) <= 1.0);
+        QCOMPARE(Settings->Label2->text(), QStringLiteral("Runbolt Settings"));
+        QVERIFY(Settings->Label2->font().bold());
+        QCOMPARE(Settings->Label1->text(),
+                 QStringLiteral(
+                     "Please enter the directory where Quake2 is installed. i.e. c:\\quake2"));
+        QVERIFY(Settings->Label1->wordWrap());
+        QCOMPARE(Settings->Quake2location->toolTip(),
+                 QStringLiteral("Enter quake2 directory in c:\\quake2 format"));
+        QCOMPARE(Settings->Continuebutton->text(), QStringLiteral("Store settings"));
+        for (QWidget *control : std::initializer_list<QWidget *>{
+                 Settings->Label2, Settings->Label1, Settings->Quake2location, Settings->Gamestatus,
+                 Settings->Continuebutton, Settings->Browsebutton})
+            QVERIFY2(Settings->rect().contains(control->geometry()),
+                     qPrintable(control->objectName()));
+    }
+
+    void storeButtonHoldsTheFocusAndComesFirst()
+    {
+        seedStore({{"Quakelocation", m_test->home.makeGameDir()}});
+        m_test->start();
+        openSettings();
+        QCOMPARE(Settings->focusWidget(), static_cast<QWidget *>(Settings->Continuebutton));
+        QCOMPARE(Settings->Continuebutton->nextInFocusChain(),
+                 static_cast<QWidget *>(Settings->Quake2location));
+        QTest::keyClick(Settings->Continuebutton, Qt::Key_Tab);
+        QCOMPARE(Settings->focusWidget(), static_cast<QWidget *>(Settings->Quake2location));
+        QTest::keyClick(Settings->Quake2location, Qt::Key_Tab);
+        QCOMPARE(Settings->focusWidget(), static_cast<QWidget *>(Settings->Browsebutton));
+        QTest::keyClick(Settings->Browsebutton, Qt::Key_Tab);
+        QCOMPARE(Settings->focusWidget(), static_cast<QWidget *>(Settings->Continuebutton));
+    }
+
+    void storesTheTextAsTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("empty") << "";
+        QTest::newRow("trailing backslash") << "c:\\quake2\\";
+        QTest::newRow("trailing slash") << "/games/quake2/";
+        QTest::newRow("blanks around") << "  /games/quake 2  ";
+        QTest::newRow("none specified typed") << "None specified";
+        QTest::newRow("error typed") << "Error";
+    }
+    void storesTheTextAsTyped()
+    {
+        QFETCH(QString, typed);
+        seedStore({{"Quakelocation", m_test->home.makeGameDir()}});
+        m_test->start();
+        openSettings();
+        retype(typed);
+        QCOMPARE(Settings->Quake2location->text(), typed);
+        QTest::mouseClick(Settings->Continuebutton, Qt::LeftButton);
+        QCOMPARE(storedGameDir(), typed);
+        QVERIFY(Ixomain->Botcustomize->isEnabled());
+        QVERIFY(Ixomain->Ixoreadme->isEnabled());
+        QVERIFY(!Settings->isVisible());
+        QVERIFY(m_test->answerer.boxes().isEmpty());
+    }
+
+    void spaceOnTheFocusedButtonStores()
+    {
+        seedStore({{"Quakelocation", m_test->home.makeGameDir()}});
+        m_test->start();
+        openSettings();
+        QTest::keyClick(Settings->Continuebutton, Qt::Key_Space);
+        QVERIFY(!Settings->isVisible());
+        QCOMPARE(storedGameDir(), m_test->home.path(QStringLiteral("quake2")));
+    }
+
+    void closeBoxStoresNothingAndTheTypedTextStays()
+    {
+        m_test->start(); // first run: no game directory stored
+        const QByteArray before = TestHome::readBytes(m_test->home.settingsFile());
+        openSettings();
+        retype(QStringLiteral("/typed/but/not/stored"));
+        QVERIFY(Settings->close());
+        QVERIFY(!Settings->isVisible());
+        QCOMPARE(TestHome::readBytes(m_test->home.settingsFile()), before);
+        QCOMPARE(storedGameDir(), QStringLiteral("<absent>"));
+        QVERIFY(!Ixomain->Botcustomize->isEnabled());
+        QVERIFY(!Ixomain->Ixoreadme->isEnabled());
+
+        openSettings();
+        QCOMPARE(Settings->Quake2location->text(), QStringLiteral("/typed/but/not/stored"));
+    }
+
+    void editBoxIsFilledOnlyAtStartUp()
+    {
+        seedStore({{"Quakelocation", "/first"}});
+        m_test->start();
+        QCOMPARE(Settings->Quake2location->text(), QStringLiteral("/first"));
+        {
+            SettingsStore store;
+            store.write(Stored::Quakelocation, QStringLiteral("/changed/elsewhere"));
+        }
+        openSettings();
+        QCOMPARE(Settings->Quake2location->text(), QStringLiteral("/first"));
+    }
+
+    void nextLaunchUsesTheStoredDirectoryWithoutRestart()
+    {
+        const QString oldGame = m_test->home.makeGameDir(QStringLiteral("old"));
+        seedStore({{"Quakelocation", oldGame}, {"Closeonlaunch", "0"}});
+        m_test->start();
+        const QString newGame = m_test->home.makeGameDir(QStringLiteral("new game"));
+        const QString record = installStandinGame(m_test->home, newGame);
+
+        openSettings();
+        retype(newGame);
+        QTest::mouseClick(Settings->Continuebutton, Qt::LeftButton);
+        QTest::mouseClick(Ixomain->Launchquake, Qt::LeftButton);
+
+        QVERIFY(m_test->answerer.boxes().isEmpty());
+        QVERIFY(QFile::exists(newGame + QStringLiteral("/baseq2/Runbolt.tmp")));
+        QVERIFY(!QFile::exists(oldGame + QStringLiteral("/baseq2/Runbolt.tmp")));
+        QTRY_VERIFY(TestHome::readBytes(record).endsWith("end\n"));
+        QVERIFY(TestHome::readBytes(record).startsWith(
+            "cwd=" + QFile::encodeName(QDir(newGame).canonicalPath()) + '\n'));
+    }
+
+    void statusLineFollowsTheTyping_data()
+    {
+        QTest::addColumn<bool>("withGame");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("game there") << true << "Quake 2 and the Ixo add-on found.";
+        QTest::newRow("no game") << false << "No Quake 2 program here.";
+    }
+    void statusLineFollowsTheTyping()
+    {
+        QFETCH(bool, withGame);
+        QFETCH(QString, line);
+        const QString game = m_test->home.makeGameDir();
+        if (withGame)
+            installStandinGame(m_test->home, game);
+        seedStore({{"Quakelocation", "/nowhere/at/all"}});
+        m_test->start();
+        openSettings();
+        QCOMPARE(Settings->Gamestatus->text(), QStringLiteral("There is no such directory."));
+
+        retype(game);
+        QCOMPARE(Settings->Gamestatus->text(), line);
+        QTest::keyClicks(Settings->Quake2location, QStringLiteral("x"));
+        QCOMPARE(Settings->Gamestatus->text(), QStringLiteral("There is no such directory."));
+        QTest::keyClick(Settings->Quake2location, Qt::Key_Backspace);
+        QCOMPARE(Settings->Gamestatus->text(), line);
+        retype(QString());
+        QCOMPARE(Settings->Gamestatus->text(), QStringLiteral("No directory entered."));
+
+        // Information only: the text is stored whatever the line says, and no box is shown.
+        retype(game + QStringLiteral("/ixo"));
+        QTest::mouseClick(Settings->Continuebutton, Qt::LeftButton);
+        QCOMPARE(storedGameDir(), game + QStringLiteral("/ixo"));
+        QVERIFY(m_test->answerer.boxes().isEmpty());
+    }
+
+    void statusLineAtStartUpTellsAboutTheStoredDirectory()
+    {
+        const QString game = m_test->home.makeGameDir();
+        installStandinGame(m_test->home, game);
+        QDir(game + QStringLiteral("/ixo")).removeRecursively();
+        seedStore({{"Quakelocation", game}});
+        m_test->start();
+        QCOMPARE(Settings->Gamestatus->text(),
+                 QStringLiteral("Quake 2 found, but the ixo add-on is missing."));
+    }
+
+    void browseFillsTheEditBoxAndStoresNothing()
+    {
+        const QString game = m_test->home.makeGameDir();
+        const QString other = m_test->home.makeGameDir(QStringLiteral("other"));
+        installStandinGame(m_test->home, other);
+        seedStore({{"Quakelocation", game}});
+        m_test->start();
+        const QByteArray before = TestHome::readBytes(m_test->home.settingsFile());
+        openSettings();
+
+        bool directoriesOnly = false;
+        DialogAnswerer choose([&](QFileDialog *dialog) {
+            directoriesOnly = dialog->testOption(QFileDialog::ShowDirsOnly) &&
+                              dialog->fileMode() == QFileDialog::Directory;
+            dialog->setDirectory(other);
+            static_cast<QDialog *>(dialog)->accept(); // as the dialog's own Choose button does
+            if (dialog->isVisible())
+                dialog->reject(); // never leave the test waiting on the dialog
+        });
+        QTest::mouseClick(Settings->Browsebutton, Qt::LeftButton);
+        QVERIFY(choose.answered());
+        QVERIFY(directoriesOnly);
+        QCOMPARE(QDir(choose.openedAt()).canonicalPath(), QDir(game).canonicalPath());
+        QCOMPARE(QDir(Settings->Quake2location->text()).canonicalPath(),
+                 QDir(other).canonicalPath());
+        QCOMPARE(Settings->Gamestatus->text(), QStringLiteral("Quake 2 and the Ixo add-on found."));
+        QVERIFY(Settings->isVisible());
+        QCOMPARE(TestHome::readBytes(m_test->home.settingsFile()), before);
+
+        QTest::mouseClick(Settings->Continuebutton, Qt::LeftButton);
+        QCOMPARE(QDir(storedGameDir()).canonicalPath(), QDir(other).canonicalPath());
+    }
+
+    void browseCancelledKeepsTheText()
+    {
+        seedStore({{"Quakelocation", m_test->home.makeGameDir()}});
+        m_test->start();
+        openSettings();
+        retype(QStringLiteral("typed"));
+        DialogAnswerer cancel([](QFileDialog *dialog) { dialog->reject(); });
+        QTest::mouseClick(Settings->Browsebutton, Qt::LeftButton);
+        QVERIFY(cancel.answered());
+        QCOMPARE(Settings->Quake2location->text(), QStringLiteral("typed"));
+    }
+
+private:
+    void openSettings()
+    {
+        Ixomain->Settings1->trigger();
+        QVERIFY(Settings->isVisible());
+    }
+
+    // Replaces the edit box's text the way a user does: select all, then type.
+    static void retype(const QString &text)
+    {
+        QTest::keyClick(Settings->Quake2location, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(Settings->Quake2location, Qt::Key_Backspace);
+        QTest::keyClicks(Settings->Quake2location, text);
+    }
+
+    std::unique_ptr<WindowTest> m_test;
+};
+
+QTEST_MAIN(TestSettingsWindow)
+#include "test_settingswindow.moc"

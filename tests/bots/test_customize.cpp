@@ -1,0 +1,844 @@
+// The Customize bots window, opened from the main window and pressed through its real
+// controls, against a real botnames.cfg in a game directory in a temporary home.
+#include "app/errorreport.h"
+#include "app/windows.h"
+#include "bots/customize.h"
+#include "main/ixo1.h"
+#include "windowtest.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QtTest>
+
+namespace {
+
+// A roster file as the program writes it: each line followed by CR LF.
+QByteArray rosterFile(const QList<QByteArray> &lines)
+{
+    QByteArray bytes;
+    for (const QByteArray &line : lines)
+        bytes += line + "\r\n";
+    return bytes;
+}
+
+// A bot line different for every n, its numbers inside the sliders' ranges.
+QByteArray botLine(int n)
+{
+    return "Bot" + QByteArray::number(n) + (n % 2 == 0 ? " Male " : " Female ") +
+           QByteArray::number(n % 3 + 1) + " Team" + QByteArray::number(n) + " " +
+           QByteArray::number(n % 12 + 1) + " " + QByteArray::number(n + 10);
+}
+
+// A file of the given number of bots, followed by a trailing line that is no bot.
+QByteArray botsFile(int count)
+{
+    QList<QByteArray> lines;
+    for (int i = 0; i < count; ++i)
+        lines.append(botLine(i));
+    lines.append("trailing line");
+    return rosterFile(lines);
+}
+
+QStringList entries(const QListWidget *list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts.append(list->item(i)->text());
+    return texts;
+}
+
+const QByteArray newbotLine = "Newbot Male 3 SR 1 50";
+const QByteArray neverFilledLine = "     ";
+
+} // namespace
+
+class TestCustomize : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        m_test = std::make_unique<WindowTest>();
+        m_game = m_test->home.makeGameDir();
+        seedStore({{"Quakelocation", m_game}, {"Closeonlaunch", "0"}});
+        m_test->start();
+        Ixomain->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Ixomain));
+        QVERIFY(m_test->answerer.boxes().isEmpty());
+    }
+    void cleanup()
+    {
+        QGuiApplication::clipboard()->clear();
+        m_test.reset();
+    }
+
+    void laidOutAsDesigned()
+    {
+        TCustomizeform *w = Customizeform;
+        QCOMPARE(w->windowTitle(), QStringLiteral("Customize bots"));
+        QCOMPARE(w->size(), QSize(361, 373));
+        QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(w->Tabpage->geometry(), QRect(0, 0, 361, 345));
+        QCOMPARE(w->Tabpage->count(), 1);
+        QCOMPARE(w->Tabpage->widget(0), w->Bots);
+        QCOMPARE(w->Tabpage->tabText(0), QStringLiteral("Bots"));
+        QCOMPARE(w->OKbutton->geometry(), QRect(0, 344, 177, 25));
+        QCOMPARE(w->Cancelbutton->geometry(), QRect(176, 344, 185, 25));
+        QCOMPARE(w->Botlist->selectionMode(), QAbstractItemView::SingleSelection);
+        QVERIFY(!w->Botlist->isSortingEnabled());
+        QCOMPARE(w->Botlist->geometry(), QRect(0, 0, 193, 249));
+
+        const std::pair<QLabel *, const char *> labels[] = {
+            {w->Name, "Name:"},
+            {w->Sex, "Sex:"},
+            {w->Skill, "Skill:"},
+            {w->Skin, "Skin:"},
+            {w->Minhealth, "Minimum health:"},
+            {w->Team, "Team:"},
+            {w->Label1, "Note: Names must not contain spaces"},
+            {w->Label2, "Players team"},
+        };
+        for (const auto &[label, text] : labels)
+            QCOMPARE(label->text(), QLatin1String(text));
+        QCOMPARE(w->Addbutton->text(), QStringLiteral("&Add"));
+        QCOMPARE(w->Deletebutton->text(), QStringLiteral("&Delete"));
+        QCOMPARE(w->OKbutton->text(), QStringLiteral("&OK"));
+        QCOMPARE(w->Cancelbutton->text(), QStringLiteral("&Cancel"));
+        QCOMPARE(w->Playerteam->text(), QStringLiteral("SR"));
+        QCOMPARE(w->Botsex->isEditable(), true);
+        QCOMPARE(w->Botsex->count(), 2);
+        QCOMPARE(w->Botsex->itemText(0), QStringLiteral("Male"));
+        QCOMPARE(w->Botsex->itemText(1), QStringLiteral("Female"));
+        QVERIFY(w->Botname->maxLength() > 1000000);
+        QVERIFY(w->Teambox->maxLength() > 1000000);
+
+        const std::tuple<QSlider *, int, QRect> bars[] = {
+            {w->Skillbar, 3, QRect(208, 96, 115, 25)},
+            {w->Skinbar, 12, QRect(208, 144, 115, 33)},
+            {w->Healthbar, 99, QRect(208, 192, 115, 33)},
+        };
+        for (const auto &[bar, maximum, place] : bars) {
+            QCOMPARE(bar->orientation(), Qt::Horizontal);
+            QCOMPARE(bar->minimum(), 1);
+            QCOMPARE(bar->maximum(), maximum);
+            QCOMPARE(bar->singleStep(), 1);
+            QCOMPARE(bar->tickPosition(), QSlider::NoTicks);
+            QCOMPARE(bar->geometry(), place);
+        }
+        checkInitialBotControls();
+    }
+
+    void hints_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("Botname") << "Botname"
+                                 << "Bot name must be under 20 characters & contain no spaces";
+        QTest::newRow("Botsex") << "Botsex"
+                                << "Choose male or female";
+        QTest::newRow("Skillbar") << "Skillbar"
+                                  << "Skill 1 is low, 3 is high";
+        QTest::newRow("Skinbar") << "Skinbar"
+                                 << "Slide to select skin number";
+        QTest::newRow("Healthbar") << "Healthbar"
+                                   << "Slide to select the minimum health level bots will fight "
+                                      "to before looking for health";
+        QTest::newRow("Teambox") << "Teambox"
+                                 << "Enter team here";
+        QTest::newRow("Playerteam") << "Playerteam"
+                                    << "Enter the players team here";
+    }
+    void hints()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, hint);
+        auto *widget = Customizeform->findChild<QWidget *>(control);
+        QVERIFY(widget != nullptr);
+        QCOMPARE(widget->toolTip(), hint);
+    }
+
+    void tabOrder()
+    {
+        writeRoster(botsFile(1));
+        openWindow();
+        activate();
+        Customizeform->Botlist->setFocus(Qt::OtherFocusReason);
+        QStringList visited{controlWithFocus()};
+        for (int i = 0; i < 12; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited.append(controlWithFocus());
+        }
+        QCOMPARE(visited, QStringList({"Botlist", "Botname", "Botsex", "Skillbar", "Skinbar",
+                                       "Healthbar", "Addbutton", "Deletebutton", "Teambox",
+                                       "Playerteam", "OKbutton", "Cancelbutton", "Tabpage"}));
+        QVERIFY(m_test->answerer.boxes().isEmpty());
+    }
+
+    void firstOpeningWithoutRosterFileReportsAndShowsInitialContents()
+    {
+        openWindow();
+        QCOMPARE(m_test->answerer.texts(), QStringList{"Cannot open file botnames.cfg."});
+        QCOMPARE(m_test->answerer.boxes().first().caption,
+                 QStringLiteral("Runbolt for Ixo II 0.3"));
+        QCOMPARE(m_test->answerer.boxes().first().icon, QMessageBox::Critical);
+        QVERIFY(Customizeform->isVisible());
+        QCOMPARE(Customizeform->Botlist->count(), 0);
+        QCOMPARE(Customizeform->Roster.Botcount, 0);
+        checkInitialBotControls();
+        QVERIFY(!QFile::exists(rosterPath()));
+    }
+
+    void okWithAnEmptyRosterWritesTheControlsAsTheTrailingLine()
+    {
+        openWindow();
+        QTest::mouseClick(Customizeform->OKbutton, Qt::LeftButton);
+        QVERIFY(!Customizeform->isVisible());
+        QCOMPARE(readRoster(), rosterFile({"Botname Male 1 Teambox 1 1"}));
+        QCOMPARE(m_test->answerer.texts(), QStringList{"Cannot open file botnames.cfg."});
+    }
+
+    void showingWhileCustomizeIsDisabledLoadsNothing()
+    {
+        writeRoster(botsFile(2));
+        Ixomain->Botcustomize->setEnabled(false);
+        showWindow(Customizeform);
+        QVERIFY(Customizeform->isVisible());
+        QCOMPARE(Customizeform->Botlist->count(), 0);
+        QCOMPARE(Customizeform->Botname->text(), QStringLiteral("Botname"));
+        QVERIFY(m_test->answerer.boxes().isEmpty());
+    }
+
+    void reloadSelectsNothingYetShowsFirstBotAndOKStoresIntoIt()
+    {
+        writeRoster(rosterFile({"Alpha Male 2 Red 4 30", "Beta Female 1 Blue 7 60", "end"}));
+        openWindow();
+        TCustomizeform *w = Customizeform;
+        QCOMPARE(entries(w->Botlist), QStringList({"Alpha", "Beta"}));
+        QVERIFY(w->Botlist->selectedItems().isEmpty());
+        QCOMPARE(w->Botlist->currentRow(), -1);
+        QCOMPARE(w->Roster.Currentbot, 0);
+        checkShown("Alpha", "Male", 2, "2", 4, "4", 30, "30", "Red");
+
+        activate();
+        retype(w->Botname, "Alf");
+        retype(w->Teambox, "Green");
+        w->Botsex->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(w->Botsex, Qt::Key_Down);
+        QCOMPARE(w->Botsex->currentText(), QStringLiteral("Female"));
+        QTest::keyClick(w->Skillbar, Qt::Key_Right);
+        QTest::keyClick(w->Skinbar, Qt::Key_End);
+        QTest::keyClick(w->Healthbar, Qt::Key_Home);
+        QCOMPARE(w->Skillnum->text(), QStringLiteral("3"));
+        QCOMPARE(w->Skinnumber->text(), QStringLiteral("12"));
+        QCOMPARE(w->Health->text(), QStringLiteral("1"));
+        QCOMPARE(readRoster(),
+                 rosterFile({"Alpha Male 2 Red 4 30", "Beta Female 1 Blue 7 60", "end"}));
+
+        QTest::mouseClick(w->OKbutton, Qt::LeftButton);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(readRoster(), rosterFile({"Alf Female 3 Green 12 1", "Beta Female 1 Blue 7 60",
+                                           neverFilledLine}));
+        QVERIFY(m_test->answerer.boxes().isEmpty());
+    }
+
+    void addTwiceGivesTwoNewbotsAndWritesOnlyAtOK()
+    {
+        const QByteArray before = rosterFile({"Alpha Male 2 Red 4 30", "end"});
+        writeRoster(before);
+        openWindow();
+        TCustomizeform *w = Customizeform;
+        QTest::mouseClick(w->Addbutton, Qt::LeftButton);
+        QTest::mouseClick(w->Addbutton, Qt::LeftButton);
+        QCOMPARE(entries(w->Botlist), QStringList({"Alpha", "Newbot", "Newbot"}));
+        QCOMPARE(w->Roster.Botcount, 3);
+        QCOMPARE(w->Roster.Currentbot, 2);
+        QVERIFY(w->Botlist->selectedItems().isEmpty());
+        checkShown("Newbot", "Male", 3, "3", 1, "1", 50, "50", "SR");
+        QCOMPARE(readRoster(), before);
+
+        QTest::mouseClick(w->OKbutton, Qt::LeftButton);
+        QCOMPARE(readRoster(),
+                 rosterFile({"Alpha Male 2 Red 4 30", newbotLine, newbotLine, neverFilledLine}));
+        QVERIFY(m_test->answerer.boxes().isEmpty());
+    }
+
+    void addStopsAtFiftyBots_data()
+    {
+        QTest::addColumn<int>("inFile");
+        QTest::addColumn<int>("afterTwoAdds");
+        QTest::newRow("49 bots") << 49 << 50;
+        QTest::newRow("50 bots") << 50 << 50;
+        QTest::newRow("54 bots") << 54 << 54;
+    }
+    void addStopsAtFiftyBots()
+    {
+        QFETCH(int, inFile);
+        QFETCH(int, afterTwoAdds);
+        writeRoster(botsFile(inFile));
+        openWindow();
+        TCustomizeform *w = Customizeform;
+        QTest::mouseClick(w->Addbutton, Qt::LeftButton);
+        QTest::mouseClick(w->Addbutton, Qt::LeftButton);
+        QCOMPARE(w->Roster.Botcount, afterTwoAdds);
+        QCOMPARE(w->Botlist->count(), afterTwoAdds);
+        if (inFile >= 50) {
+            QCOMPARE(w->Roster.Currentbot, 0);
+            QCOMPARE(w->Botname->text(), QStringLiteral("Bot0"));
+        } else {
+            QCOMPARE(w->Botlist->item(49)->text(), QStringLiteral("Newbot"));
+        }
+        QTest::mouseClick(w->OKbutton, Qt::LeftButton);
+        QCOMPARE(readRoster().count("\r\n"), afterTwoAdds + 1);
+        QVERIFY(m_test->answerer.boxes().isEmpty());
+    }
+
+    void deleteWithNothingSelectedChangesNothing()
+    {
+        const QByteArray before = botsFile(3);
+        writeRoster(before);
+        openWindow();
+        TCustomizeform *w = Customizeform;
+        QTest::mouseClick(w->Deletebutton, Qt::LeftButton);
+        QCOMPARE(entries(w->Botlist), QStringList({"Bot0", "Bot1", "Bot2"}));
+        QCOMPARE(w->Roster.Botcount, 3);
+        QCOMPARE(readRoster(), before);
+        QVERIFY(m_test->answerer.boxes().isEmpty());
+    }
+
+    void deletingThirdOfFiveMovesTheRestUpAndWritesAtOnce()
+    {
+        writeRoster(botsFile(5));
+        openWindow();
+        TCustomizeform *w = Customizeform;
+        chooseEntry(2);
+        QCOMPARE(w->Botname->text(), QStringLiteral("Bot2"));
+        QTest::mouseClick(w->Deletebutton, Qt::LeftButton);
+        QCOMPARE(readRoster(),
+                 rosterFile({botLine(0), botLine(1), botLine(3), botLine(4), neverFilledLine}));
+        QCOMPARE(entries(w->Botlist), QStringList({"Bot0", "Bot1", "Bot3", "Bot4"}));
+        QCOMPARE(w->Roster.Botcount, 4);
+        QCOMPARE(w->Roster.Currentbot, 0);
+        QVERIFY(w->Botlist->selectedItems().isEmpty());
+        checkShown("Bot0", "Male", 1, "1", 1, "1", 10, "10", "Team0");
+        QVERIFY(w->isVisible());
+
+        // Cancel does not bring the deleted bot back.
+        QTest::mouseClick(w->Cancelbutton, Qt::LeftButton);
+        QCOMPARE(readRoster(),
+                 rosterFile({botLine(0), botLine(1), botLine(3), botLine(4), neverFilledLine}));
+        QVERIFY(m_test->answerer.boxes().isEmpty());
+    }
+
+    void deletingTheOnlyBotLeavesJustTheTrailingLine()
+    {
+        writeRoster(rosterFile({"Solo Female 1 Red 5 20", "end"}));
+        openWindow();
+        TCustomizeform *w = Customizeform;
+        chooseEntry(0);
+        QTest::mouseClick(w->Deletebutton, Qt::LeftButton);
+        QCOMPARE(readRoster(), rosterFile({neverFilledLine}));
+        QCOMPARE(w->Botlist->count(), 0);
+        QCOMPARE(w->Roster.Botcount, 0);
+        // The controls keep what they showed.
+        checkShown("Solo", "Female", 1, "1", 5, "5", 20, "20", "Red");
+        QVERIFY(m_test->answerer.boxes().isEmpty());
+    }
+
+    void choosingAnotherEntryStoresTheShownBotFirst()
+    {
+        writeRoster(botsFile(3));
+        openWindow();
+        TCustomizeform *w = Customizeform;
+        activate();
+        chooseEntry(1);
+        checkShown("Bot1", "Female", 2, "2", 2, "2", 11, "11", "Team1");
+        retype(w->Teambox, "Edited");
+        QTest::keyClick(w->Skinbar, Qt::Key_Right);
+        // The first entry counts as another entry too.
+        chooseEntry(0);
+        checkShown("Bot0", "Male", 1, "1", 1, "1", 10, "10", "Team0");
+        QCOMPARE(w->Roster.Currentbot, 0);
+        chooseEntry(1);
+        checkShown("Bot1", "Female", 2, "2", 3, "3", 11, "11", "Edited");
+        QTest::mouseClick(w->OKbutton, Qt::LeftButton);
+        QCOMPARE(readRoster(), rosterFile({botLine(0), "Bot1 Female 2 Edited 3 11", botLine(2),
+                                           neverFilledLine}));
+        QVERIFY(m_test->answerer.boxes().isEmpty());
+    }
+
+    void choosingTheShownEntryAgainDropsUnstoredEdits()
+    {
+        writeRoster(botsFile(2));
+        openWindow();
+        TCustomizeform *w = Customizeform;
+        activate();
+        chooseEntry(1);
+        retype(w->Teambox, "Edited");
+        QTest::keyClick(w->Healthbar, Qt::Key_End);
+        chooseEntry(1);
+        checkShown("Bot1", "Female", 2, "2", 2, "2", 11, "11", "Team1");
+        QVERIFY(m_test->answerer.boxes().isEmpty());
+    }
+
+    void keyboardChoiceInTheListShowsTheBot()
+    {
+        writeRoster(botsFile(3));
+        openWindow();
+        TCustomizeform *w = Customizeform;
+        chooseEntry(0);
+        QTest::keyClick(w->Botlist, Qt::Key_Down);
+        QCOMPARE(w->Roster.Currentbot, 1);
+        QCOMPARE(w->Botname->text(), QStringLiteral("Bot1"));
+        QVERIFY(m_test->answerer.boxes().isEmpty());
+    }
+
+    void storedNumbersOutsideTheRangesAreClamped_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QList<int>>("positions");
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("skill 7") << QByteArray("Rex Male 7 SR 4 30") << QList<int>{3, 4, 30}
+                                 << QStringList{"7", "4", "30"} << QByteArray("Rex Male 3 SR 4 30");
+        QTest::newRow("skin 0, health 250")
+            << QByteArray("Rex Male 2 SR 0 250") << QList<int>{2, 1, 99}
+            << QStringList{"2", "0", "250"} << QByteArray("Rex Male 2 SR 1 99");
+        QTest::newRow("signs and leading zeros")
+            << QByteArray("Rex Male +2 SR -3 007") << QList<int>{2, 1, 7}
+            << QStringList{"+2", "-3", "007"} << QByteArray("Rex Male 2 SR 1 7");
+    }
+    void storedNumbersOutsideTheRangesAreClamped()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QList<int>, positions);
+        QFETCH(QStringList, captions);
+        QFETCH(QByteArray, written);
+        writeRoster(rosterFile({line, "end"}));
+        openWindow();
+        TCustomizeform *w = Customizeform;
+        QCOMPARE((QList<int>{w->Skillbar->value(), w->Skinbar->value(), w->Healthbar->value()}),
+                 positions);
+        QCOMPARE((QStringList{w->Skillnum->text(), w->Skinnumber->text(), w->Health->text()}),
+                 captions);
+        QTest::mouseClick(w->OKbutton, Qt::LeftButton);
+        QCOMPARE(readRoster(), rosterFile({written, neverFilledLine}));
+        QVERIFY(m_test->answerer.boxes().isEmpty());
+    }
+
+    void numberThatIsNoIntegerStopsTheDisplayAtThatField()
+    {
+        writeRoster(rosterFile({"Alpha Male 2 Red 4 30", "Beta Female 3 Blue abc 60", "end"}));
+        openWindow();
+        TCustomizeform *w = Customizeform;
+        chooseEntry(1);
+        // One choice, one report.
+        QCOMPARE(m_test->answerer.texts(), QStringList{"'abc' is not a valid integer value."});
+        // Filled up to the skill; the skin, the health and the team keep what they showed.
+        QCOMPARE(w->Botname->text(), QStringLiteral("Beta"));
+        QCOMPARE(w->Botsex->currentText(), QStringLiteral("Female"));
+        QCOMPARE(w->Skillbar->value(), 3);
+        QCOMPARE(w->Skillnum->text(), QStringLiteral("3"));
+        QCOMPARE(w->Skinbar->value(), 4);
+        QCOMPARE(w->Skinnumber->text(), QStringLiteral("4"));
+        QCOMPARE(w->Health->text(), QStringLiteral("30"));
+        QCOMPARE(w->Teambox->text(), QStringLiteral("Red"));
+        QCOMPARE(w->Roster.Currentbot, 0);
+    }
+
+    void numberThatIsNoIntegerIsReportedWhenTheWindowOpens()
+    {
+        writeRoster(rosterFile({"Alpha Male x Red 4 30", "end"}));
+        openWindow();
+        QCOMPARE(m_test->answerer.texts(), QStringList{"'x' is not a valid integer value."});
+        QVERIFY(Customizeform->isVisible());
+        QCOMPARE(entries(Customizeform->Botlist), QStringList{"Alpha"});
+        QCOMPARE(Customizeform->Botname->text(), QStringLiteral("Alpha"));
+        QCOMPARE(Customizeform->Skillnum->text(), QStringLiteral("Skillnum"));
+    }
+
+    void abandonedAddedBotBecomesTheTrailingLine()
+    {
+        writeRoster(rosterFile({"Alpha Male 2 Red 4 30", "end"}));
+        openWindow();
+        TCustomizeform *w = Customizeform;
+        QTest::mouseClick(w->Addbutton, Qt::LeftButton);
+        QTest::mouseClick(w->Cancelbutton, Qt::LeftButton);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(readRoster(), rosterFile({"Alpha Male 2 Red 4 30", "end"}));
+        openWindow();
+        QCOMPARE(entries(w->Botlist), QStringList{"Alpha"});
+        QTest::mouseClick(w->OKbutton, Qt::LeftButton);
+        QCOMPARE(readRoster(), rosterFile({"Alpha Male 2 Red 4 30", newbotLine}));
+        openWindow();
+        QCOMPARE(entries(w->Botlist), QStringList{"Alpha"});
+        QCOMPARE(w->Roster.Botcount, 1);
+        QVERIFY(m_test->answerer.boxes().isEmpty());
+    }
+
+    void nameEditLosingFocusRenamesTheEntry()
+    {
+        writeRoster(botsFile(2));
+        openWindow();
+        TCustomizeform *w = Customizeform;
+        activate();
+        chooseEntry(1);
+        w->Botname->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(w->Botname, Qt::Key_End);
+        QTest::keyClicks(w->Botname, "x");
+        QCOMPARE(entries(w->Botlist), QStringList({"Bot0", "Bot1"}));
+        QTest::keyClick(w->Botname, Qt::Key_Tab);
+        QCOMPARE(entries(w->Botlist), QStringList({"Bot0", "Bot1x"}));
+        QCOMPARE(w->Roster.Botroster[1].name, QStringLiteral("Bot1x"));
+        // Stored in the slot only: the file waits for OK.
+        QCOMPARE(readRoster(), botsFile(2));
+        // Switching to another window is no loss of focus within this one.
+        w->Botname->setFocus(Qt::OtherFocusReason);
+        QTest::keyClicks(w->Botname, "y");
+        Ixomain->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Ixomain));
+        QCOMPARE(w->Botlist->item(1)->text(), QStringLiteral("Bot1x"));
+        QVERIFY(m_test->answerer.boxes().isEmpty());
+    }
+
+    void nameEditLosingFocusWithEmptyListStoresTheNameAndReports()
+    {
+        openWindow();
+        m_test->answerer.clear();
+        TCustomizeform *w = Customizeform;
+        activate();
+        // Nothing typed: the name is taken all the same.
+        w->Botname->setFocus(Qt::OtherFocusReason);
+        w->Teambox->setFocus(Qt::TabFocusReason);
+        QCOMPARE(m_test->answerer.texts(), QStringList{"List index out of bounds."});
+        QCOMPARE(w->Roster.Botroster[0].name, QStringLiteral("Botname"));
+        QCOMPARE(w->Botlist->count(), 0);
+    }
+
+    void lineBreakersCannotBeTyped_data()
+    {
+        QTest::addColumn<QString>("control");
+        for (const char *control : {"Botname", "Botsex", "Teambox"})
+            QTest::newRow(control) << QString::fromLatin1(control);
+    }
+    void lineBreakersCannotBeTyped()
+    {
+        QFETCH(QString, control);
+        writeRoster(botsFile(1));
+        openWindow();
+        activate();
+        QLineEdit *edit = lineEditOf(control);
+        edit->clear();
+        edit->setFocus(Qt::OtherFocusReason);
+        QTest::keyClicks(edit, "a b");
+        QCOMPARE(edit->text(), QStringLiteral("ab"));
+    }
+
+    void lineBreakersCannotBePasted_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("result");
+        const std::pair<const char *, QChar> refused[] = {
+            {"space", u' '},
+            {"tab", u'\t'},
+            {"CR", u'\r'},
+            {"LF", u'\n'},
+            {"NUL", QChar(0)},
+            {"VT", u'\v'},
+            {"FF", u'\f'},
+            {"NEL", QChar(0x85)},
+            {"line separator", QChar(0x2028)},
+            {"paragraph separator", QChar(0x2029)},
+        };
+        for (const char *control : {"Botname", "Botsex", "Teambox"}) {
+            for (const auto &[name, c] : refused) {
+                QTest::addRow("%s %s", control, name)
+                    << QString::fromLatin1(control) << QStringLiteral("x") + c + QStringLiteral("y")
+                    << QStringLiteral("ok");
+            }
+            QTest::addRow("%s plain", control)
+                << QString::fromLatin1(control) << QStringLiteral("x_y-\u00e9")
+                << QStringLiteral("okx_y-\u00e9");
+        }
+    }
+    void lineBreakersCannotBePasted()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, pasted);
+        QFETCH(QString, result);
+        writeRoster(botsFile(1));
+        openWindow();
+        activate();
+        QLineEdit *edit = lineEditOf(control);
+        edit->setText(QStringLiteral("ok"));
+        edit->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(edit, Qt::Key_End);
+        QGuiApplication::clipboard()->setText(pasted);
+        QCOMPARE(QGuiApplication::clipboard()->text(), pasted);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->text(), result);
+    }
+
+    void textsFromTheFileAreShownAndWrittenBackUnchanged_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("tab in the team") << QByteArray("Rex Male 2 Red\tTeam 4 30") << "Teambox"
+                                         << "Red\tTeam";
+        QTest::newRow("form feed in the sex") << QByteArray("Rex Ma\fle 2 Red 4 30") << "Botsex"
+                                              << "Ma\fle";
+        QTest::newRow("high byte in the name")
+            << QByteArray("R\xe9x\x85 Male 2 Red 4 30") << "Botname"
+            << "R\u00e9x\u0085";
+        QTest::newRow("long name") << QByteArray(40000, 'n') + " Male 2 Red 4 30"
+                                   << "Botname" << QString(40000, u'n');
+    }
+    void textsFromTheFileAreShownAndWrittenBackUnchanged()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, control);
+        QFETCH(QString, shown);
+        writeRoster(rosterFile({line, "end"}));
+        openWindow();
+        activate();
+        QLineEdit *edit = lineEditOf(control);
+        QCOMPARE(edit->text(), shown);
+        QTest::mouseClick(Customizeform->OKbutton, Qt::LeftButton);
+        QCOMPARE(readRoster(), rosterFile({line, neverFilledLine}));
+
+        // The rest of such a text can still be edited; no further breaker goes in.
+        openWindow();
+        edit->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(edit, Qt::Key_End);
+        QTest::keyClicks(edit, "Z Q");
+        QCOMPARE(edit->text(), shown + QStringLiteral("ZQ"));
+        QVERIFY(m_test->answerer.boxes().isEmpty());
+    }
+
+    void slidersMovedByTheUserSetTheirLabels()
+    {
+        openWindow();
+        TCustomizeform *w = Customizeform;
+        QTest::keyClick(w->Skillbar, Qt::Key_Right);
+        QCOMPARE(w->Skillnum->text(), QStringLiteral("2"));
+        QTest::keyClick(w->Skinbar, Qt::Key_PageUp);
+        QCOMPARE(w->Skinnumber->text(), QStringLiteral("3"));
+        QTest::keyClick(w->Healthbar, Qt::Key_End);
+        QCOMPARE(w->Health->text(), QStringLiteral("99"));
+    }
+
+    void customizePressedWhileOpenOnlyBringsTheWindowToTheFront()
+    {
+        writeRoster(botsFile(2));
+        openWindow();
+        TCustomizeform *w = Customizeform;
+        activate();
+        retype(w->Teambox, "Unsaved");
+        writeRoster(botsFile(4));
+        QTest::mouseClick(Ixomain->Botcustomize, Qt::LeftButton);
+        QVERIFY(w->isVisible());
+        QCOMPARE(entries(w->Botlist), QStringList({"Bot0", "Bot1"}));
+        QCOMPARE(w->Teambox->text(), QStringLiteral("Unsaved"));
+        QVERIFY(m_test->answerer.boxes().isEmpty());
+    }
+
+    void launchWhileOpenUsesPlayerteamAndTheRosterAsLastWritten()
+    {
+        const QString record = installStandinGame(m_test->home, m_game);
+        writeRoster(botsFile(2));
+        openWindow();
+        TCustomizeform *w = Customizeform;
+        activate();
+        retype(w->Botname, "Unsaved");
+        retype(w->Playerteam, "Blue");
+        QTest::mouseClick(Ixomain->Useteamplay, Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(Ixomain->Useteamplay->isChecked());
+        QTest::mouseClick(Ixomain->Launchquake, Qt::LeftButton);
+        QTRY_VERIFY(TestHome::readBytes(record).endsWith("end\n"));
+        const QByteArray script =
+            TestHome::readBytes(m_game + QStringLiteral("/baseq2/Runbolt.tmp"));
+        QVERIFY2(script.contains("\r\ncmd ixo_join Blue\r\n"), script.constData());
+        QCOMPARE(readRoster(), botsFile(2));
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->Botname->text(), QStringLiteral("Unsaved"));
+        QVERIFY(m_test->answerer.boxes().isEmpty());
+    }
+
+    void playerteamKeepsItsTextThroughOKCancelAndReloads()
+    {
+        writeRoster(botsFile(1));
+        openWindow();
+        TCustomizeform *w = Customizeform;
+        activate();
+        retype(w->Playerteam, "Blue");
+        QTest::mouseClick(w->OKbutton, Qt::LeftButton);
+        QVERIFY(!readRoster().contains("Blue"));
+        openWindow();
+        QCOMPARE(w->Playerteam->text(), QStringLiteral("Blue"));
+        QTest::mouseClick(w->Cancelbutton, Qt::LeftButton);
+        QCOMPARE(w->Playerteam->text(), QStringLiteral("Blue"));
+        QVERIFY(w->close());
+        openWindow();
+        QCOMPARE(w->Playerteam->text(), QStringLiteral("Blue"));
+        QVERIFY(m_test->answerer.boxes().isEmpty());
+    }
+
+    void closeBoxActsLikeCancel()
+    {
+        const QByteArray before = botsFile(2);
+        writeRoster(before);
+        openWindow();
+        TCustomizeform *w = Customizeform;
+        QTest::mouseClick(w->Addbutton, Qt::LeftButton);
+        QVERIFY(w->close());
+        QVERIFY(!w->isVisible());
+        QCOMPARE(Customizeform, w);
+        QCOMPARE(readRoster(), before);
+        QVERIFY(Ixomain->isVisible());
+        openWindow();
+        QCOMPARE(entries(w->Botlist), QStringList({"Bot0", "Bot1"}));
+    }
+
+    void writeFailureIsReported_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("listAfter");
+        QTest::newRow("OK leaves the window open") << "OKbutton" << QStringList({"Bot0", "Bot1"});
+        QTest::newRow("Delete skips the reload") << "Deletebutton" << QStringList({"Bot0", "Bot1"});
+    }
+    void writeFailureIsReported()
+    {
+        QFETCH(QString, button);
+        QFETCH(QStringList, listAfter);
+        writeRoster(botsFile(2));
+        openWindow();
+        TCustomizeform *w = Customizeform;
+        chooseEntry(1);
+        // The add-on's directory is gone: the file cannot be created.
+        QVERIFY(QDir(m_game + QStringLiteral("/ixo")).removeRecursively());
+        QTest::mouseClick(w->findChild<QPushButton *>(button), Qt::LeftButton);
+        QCOMPARE(m_test->answerer.texts(), QStringList{"Cannot create file botnames.cfg."});
+        QVERIFY(w->isVisible());
+        QCOMPARE(entries(w->Botlist), listAfter);
+    }
+
+    void rosterFileOverFiftyFourBotsIsRefused()
+    {
+        const QByteArray before = botsFile(55);
+        QCOMPARE(before.count("\r\n"), 56);
+        writeRoster(before);
+        openWindow();
+        QCOMPARE(m_test->answerer.texts(),
+                 QStringList{"botnames.cfg holds more than 54 bots, the most Runbolt can keep."});
+        QVERIFY(Customizeform->isVisible());
+        QCOMPARE(Customizeform->Botlist->count(), 0);
+        QCOMPARE(Customizeform->Roster.Botcount, 0);
+        // Neither OK nor a bot added and confirmed saves anything over that file.
+        m_test->answerer.clear();
+        QTest::mouseClick(Customizeform->Addbutton, Qt::LeftButton);
+        QTest::mouseClick(Customizeform->OKbutton, Qt::LeftButton);
+        QCOMPARE(m_test->answerer.texts(),
+                 QStringList{"botnames.cfg holds more than 54 bots, the most Runbolt can keep."});
+        QVERIFY(Customizeform->isVisible());
+        QCOMPARE(readRoster(), before);
+        QTest::mouseClick(Customizeform->Cancelbutton, Qt::LeftButton);
+        QVERIFY(!Customizeform->isVisible());
+        QCOMPARE(readRoster(), before);
+    }
+
+private:
+    QString rosterPath() const { return m_game + QStringLiteral("/ixo/botnames.cfg"); }
+    void writeRoster(const QByteArray &bytes) const { TestHome::writeBytes(rosterPath(), bytes); }
+    QByteArray readRoster() const { return TestHome::readBytes(rosterPath()); }
+
+    // Presses the main window's "&Customize".
+    void openWindow()
+    {
+        QTest::mouseClick(Ixomain->Botcustomize, Qt::LeftButton);
+        QVERIFY(Customizeform->isVisible());
+    }
+
+    // Keyboard focus needs the window to be the active one.
+    void activate()
+    {
+        Customizeform->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Customizeform));
+    }
+
+    // Clicks entry i of the list, as the user does.
+    void chooseEntry(int i)
+    {
+        QListWidget *list = Customizeform->Botlist;
+        list->scrollToItem(list->item(i));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(i)).center());
+        QVERIFY(list->item(i)->isSelected());
+    }
+
+    // Replaces an edit's text by typing, as the user does.
+    static void retype(QLineEdit *edit, const QString &text)
+    {
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+        QCOMPARE(edit->text(), text);
+    }
+
+    QLineEdit *lineEditOf(const QString &control) const
+    {
+        if (control == QLatin1String("Botsex"))
+            return Customizeform->Botsex->lineEdit();
+        return Customizeform->findChild<QLineEdit *>(control);
+    }
+
+    // The named control holding the keyboard focus.
+    static QString controlWithFocus()
+    {
+        for (QWidget *w = QApplication::focusWidget(); w != nullptr; w = w->parentWidget()) {
+            if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+                return w->objectName();
+        }
+        return QStringLiteral("<none>");
+    }
+
+    static void checkInitialBotControls()
+    {
+        checkShown("Botname", "Male", 1, "Skillnum", 1, "Skinnumber", 1, "Health", "Teambox");
+    }
+
+    static void checkShown(const char *name, const char *sex, int skill, const char *skillnum,
+                           int skin, const char *skinnumber, int health, const char *healthText,
+                           const char *team)
+    {
+        TCustomizeform *w = Customizeform;
+        QCOMPARE(w->Botname->text(), QLatin1String(name));
+        QCOMPARE(w->Botsex->currentText(), QLatin1String(sex));
+        QCOMPARE(w->Skillbar->value(), skill);
+        QCOMPARE(w->Skillnum->text(), QLatin1String(skillnum));
+        QCOMPARE(w->Skinbar->value(), skin);
+        QCOMPARE(w->Skinnumber->text(), QLatin1String(skinnumber));
+        QCOMPARE(w->Healthbar->value(), health);
+        QCOMPARE(w->Health->text(), QLatin1String(healthText));
+        QCOMPARE(w->Teambox->text(), QLatin1String(team));
+    }
+
+    std::unique_ptr<WindowTest> m_test;
+    QString m_game;
+};
+
+QTEST_MAIN(TestCustomize)
+#include "test_customize.moc"

@@ -1,0 +1,700 @@
+// The gameplay settings window, pressed through its real controls, against a real
+// settings file and game directory in a temporary home.
+#include "app/formkit.h"
+#include "app/settingsstore.h"
+#include "app/windows.h"
+#include "gameplay/flags.h"
+#include "gameplay/limits.h"
+#include "main/ixo1.h"
+#include "windowtest.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QSlider>
+#include <QWheelEvent>
+#include <QtTest>
+#include <cmath>
+
+namespace {
+
+// Stand-ins in the data tables for a value that is not stored at all, and for one that
+// is stored but is no single text.
+const QString Missing = QStringLiteral("<missing>");
+const QString NoText = QStringLiteral("<list>");
+
+QWidget *window()
+{
+    return Gameplaysettings;
+}
+
+// The 24 values OK writes, in the order it writes them.
+QStringList gameplayValueNames()
+{
+    QStringList names;
+    for (const DeathmatchFlag &flag : deathmatchFlags)
+        names << flag.name();
+    names << "Fragcheckbox"
+          << "Fragbar"
+          << "Timecheckbox"
+          << "Timebar"
+          << "Total";
+    return names;
+}
+
+// Clicks a check box where its box is drawn, whatever width its caption gives it.
+void clickBox(QCheckBox *box)
+{
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+}
+
+// The window keeps its design's proportions: when its font needs more room than the
+// design gave, every place grows by one factor, and captions may widen a control further.
+struct Design
+{
+    double factor;
+
+    QString mismatch(const QWidget *control, int left, int top, int width, int height) const
+    {
+        const auto scaled = [this](int length) { return int(std::lround(length * factor)); };
+        const QRect at = control->geometry();
+        const bool sizedToText = qobject_cast<const QLabel *>(control) != nullptr ||
+                                 qobject_cast<const QAbstractButton *>(control) != nullptr;
+        const bool placed =
+            qAbs(at.x() - scaled(left)) <= 1 && qAbs(at.y() - scaled(top)) <= 1 &&
+            (sizedToText ? at.width() >= scaled(width) - 1
+                         : qAbs(at.width() - scaled(width)) <= 1) &&
+            (sizedToText ? at.height() >= scaled(height) - 1 && at.height() <= scaled(height) + 5
+                         : qAbs(at.height() - scaled(height)) <= 1);
+        if (placed)
+            return {};
+        return QStringLiteral("%1 at %2,%3 %4x%5; designed %6,%7 %8x%9, factor %10")
+            .arg(control->objectName())
+            .arg(at.x())
+            .arg(at.y())
+            .arg(at.width())
+            .arg(at.height())
+            .arg(left)
+            .arg(top)
+            .arg(width)
+            .arg(height)
+            .arg(factor);
+    }
+};
+
+#define VERIFY_PLACE(design, control, left, top, width, height)                                    \
+    do {                                                                                           \
+        const QString mismatch = (design).mismatch(control, left, top, width, height);             \
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));                                        \
+    } while (false)
+
+} // namespace
+
+class TestLimits : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { m_test = std::make_unique<WindowTest>(); }
+    void cleanup() { m_test.reset(); }
+
+    void firstRunWindowIsLaidOutAsDesignedAndAgreesWithTheSeeds()
+    {
+        m_test->start();
+        // Only the first-run message: the seeds read back without a failure.
+        QCOMPARE(m_test->answerer.boxes().size(), 1);
+        TGameplaysettings *w = Gameplaysettings;
+        QVERIFY(!w->isVisible());
+        QCOMPARE(w->objectName(), QStringLiteral("Gameplaysettings"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Gameplay Settings"));
+        // Not resizable, and as big as designed or grown as a whole to fit its captions.
+        QCOMPARE(w->minimumSize(), w->maximumSize());
+        const Design design{w->width() / 329.0};
+        QVERIFY(design.factor >= 1.0);
+        QVERIFY(qAbs(w->height() - std::lround(314 * design.factor)) <= 1);
+        QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+
+        QCOMPARE(w->Fraglimitbox->title(), QStringLiteral("Frag limit"));
+        VERIFY_PLACE(design, w->Fraglimitbox, 0, 0, 161, 89);
+        QCOMPARE(w->Timelimitbox->title(), QStringLiteral("Time limit"));
+        VERIFY_PLACE(design, w->Timelimitbox, 168, 0, 161, 89);
+        QCOMPARE(w->DMFlagbox->title(), QStringLiteral("Deathmatch flags"));
+        VERIFY_PLACE(design, w->DMFlagbox, 0, 96, 329, 185);
+
+        const struct
+        {
+            QCheckBox *box;
+            QSlider *bar;
+            QLabel *number;
+            QLabel *unit;
+            QGroupBox *group;
+            const char *caption;
+            const char *unitCaption;
+            const char *hint;
+            const char *barHint;
+            int boxLeft;
+            int boxHeight;
+            int barLeft;
+            int numberLeft;
+            int unitLeft;
+            int unitWidth;
+        } limits[] = {
+            {w->Fragcheckbox, w->Fragbar, w->Fragnumber, w->Fraglabel, w->Fraglimitbox,
+             "Use frag limit", "frags", "Select to use frag limit",
+             "Move slider to select frag limit", 24, 17, 16, 56, 72, 23},
+            {w->Timecheckbox, w->Timebar, w->Timenumber, w->Timelabel, w->Timelimitbox,
+             "Use time limit", "minutes", "Select to use time limit",
+             "Move slider to select time limit", 16, 25, 8, 48, 64, 36},
+        };
+        for (const auto &limit : limits) {
+            QCOMPARE(limit.box->parentWidget(), limit.group);
+            QCOMPARE(limit.box->text(), QLatin1String(limit.caption));
+            QCOMPARE(limit.box->toolTip(), QLatin1String(limit.hint));
+            VERIFY_PLACE(design, limit.box, limit.boxLeft, 16, 121, limit.boxHeight);
+            QVERIFY(!limit.box->isChecked());
+            QCOMPARE(limit.bar->parentWidget(), limit.group);
+            VERIFY_PLACE(design, limit.bar, limit.barLeft, 40, 130, 25);
+            QCOMPARE(limit.bar->orientation(), Qt::Horizontal);
+            QCOMPARE(limit.bar->minimum(), 1);
+            QCOMPARE(limit.bar->maximum(), 99);
+            QCOMPARE(limit.bar->value(), 15);
+            QCOMPARE(limit.bar->tickPosition(), QSlider::NoTicks);
+            QCOMPARE(limit.bar->toolTip(), QLatin1String(limit.barHint));
+            QVERIFY(!limit.bar->isEnabled());
+            QCOMPARE(limit.number->text(), QStringLiteral("15"));
+            VERIFY_PLACE(design, limit.number, limit.numberLeft, 72, 12, 13);
+            QVERIFY(!limit.number->isEnabled());
+            QCOMPARE(limit.unit->text(), QLatin1String(limit.unitCaption));
+            VERIFY_PLACE(design, limit.unit, limit.unitLeft, 72, limit.unitWidth, 13);
+            QVERIFY(!limit.unit->isEnabled());
+        }
+
+        // The named members in the table's order, so the launch and OK see the right boxes.
+        const QList<QCheckBox *> members = {
+            w->Nohealth,        w->Nopowerups,    w->Weaponsstay,       w->Nofallingdamage,
+            w->Instantpowerups, w->Samemap,       w->Teamsbyskin,       w->Teamsbymodel,
+            w->Nofriendlyfire,  w->Spawnfurthest, w->Forcerespawn,      w->Noarmour,
+            w->Allowexit,       w->Infiniteammo,  w->Quaddrop,          w->Fixedfov,
+            w->CTFforcedjoin,   w->Armourprotect, w->CTFnotechpowerups,
+        };
+        const QMap<QString, int> widths = {
+            {"Nofallingdamage", 121}, {"Instantpowerups", 105}, {"CTFnotechpowerups", 137}};
+        for (int i = 0; i < FlagCount; ++i) {
+            const DeathmatchFlag &flag = deathmatchFlags[std::size_t(i)];
+            QCheckBox *box = members[i];
+            QCOMPARE(box->objectName(), flag.name());
+            QCOMPARE(w->flagBox(i), box);
+            QCOMPARE(box->parentWidget(), w->DMFlagbox);
+            QCOMPARE(box->text(), flag.captionText());
+            QCOMPARE(box->isChecked(), flag.initiallyChecked);
+            QVERIFY(box->toolTip().isEmpty());
+            const bool left = i < 10;
+            VERIFY_PLACE(design, box, left ? 32 : 184, 16 * ((left ? i : i - 10) + 1),
+                         widths.value(flag.name(), 97), 17);
+        }
+
+        QCOMPARE(w->OKbutton->text(), QStringLiteral("&OK"));
+        VERIFY_PLACE(design, w->OKbutton, 0, 288, 169, 25);
+        QCOMPARE(w->Cancelbutton->text(), QStringLiteral("&Cancel"));
+        VERIFY_PLACE(design, w->Cancelbutton, 168, 288, 161, 25);
+        for (QPushButton *button : {w->OKbutton, w->Cancelbutton}) {
+            QVERIFY(!button->isDefault());
+            QVERIFY(!button->autoDefault());
+            QVERIFY(button->toolTip().isEmpty());
+        }
+    }
+
+    void startsFromTheStore()
+    {
+        seed({{"Nohealth", "1"},
+              {"Weaponsstay", "0"},
+              {"Samemap", " 1"},
+              {"Fixedfov", "01"},
+              {"CTFnotechpowerups", "true"},
+              {"Armourprotect", ""},
+              {"Quaddrop", "1"},
+              {"Fragcheckbox", "1"},
+              {"Fragbar", "42"},
+              {"Timecheckbox", "yes"},
+              {"Timebar", "3"}});
+        m_test->start();
+        QVERIFY(m_test->answerer.boxes().isEmpty());
+        TGameplaysettings *w = Gameplaysettings;
+        const QStringList on = {"Nohealth", "Instantpowerups", "Spawnfurthest", "Quaddrop"};
+        for (int i = 0; i < FlagCount; ++i)
+            QCOMPARE(w->flagBox(i)->isChecked(), on.contains(w->flagBox(i)->objectName()));
+        QVERIFY(w->Fragcheckbox->isChecked());
+        QVERIFY(w->Fragbar->isEnabled());
+        QVERIFY(w->Fragnumber->isEnabled());
+        QVERIFY(w->Fraglabel->isEnabled());
+        QCOMPARE(w->Fragbar->value(), 42);
+        QCOMPARE(w->Fragnumber->text(), QStringLiteral("42"));
+        QVERIFY(!w->Timecheckbox->isChecked());
+        QVERIFY(!w->Timebar->isEnabled());
+        QVERIFY(!w->Timenumber->isEnabled());
+        QVERIFY(!w->Timelabel->isEnabled());
+        QCOMPARE(w->Timebar->value(), 3);
+        QCOMPARE(w->Timenumber->text(), QStringLiteral("3"));
+        QVERIFY(!window()->isVisible());
+    }
+
+    void storedLimitIsShownAsStoredAndStoredBackInRange_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("storedByOk");
+        QTest::newRow("frags with a leading zero") << "Fragbar"
+                                                   << "07" << 7 << "07"
+                                                   << "7";
+        QTest::newRow("frags below range") << "Fragbar"
+                                           << "0" << 1 << "0"
+                                           << "1";
+        QTest::newRow("frags above range") << "Fragbar"
+                                           << "150" << 99 << "150"
+                                           << "99";
+        QTest::newRow("frags missing") << "Fragbar" << Missing << 99 << "99"
+                                       << "99";
+        QTest::newRow("minutes with a leading zero") << "Timebar"
+                                                     << "07" << 7 << "07"
+                                                     << "7";
+        QTest::newRow("minutes below range") << "Timebar"
+                                             << "0" << 1 << "0"
+                                             << "1";
+        QTest::newRow("minutes above range") << "Timebar"
+                                             << "150" << 99 << "150"
+                                             << "99";
+    }
+    void storedLimitIsShownAsStoredAndStoredBackInRange()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, stored);
+        QFETCH(int, position);
+        QFETCH(QString, label);
+        QFETCH(QString, storedByOk);
+        seed({{name, stored}});
+        if (stored == Missing)
+            removeStored(name);
+        m_test->start();
+        QVERIFY(m_test->answerer.boxes().isEmpty());
+        const auto *bar = window()->findChild<QSlider *>(name);
+        const auto *number =
+            window()->findChild<QLabel *>(name == "Fragbar" ? "Fragnumber" : "Timenumber");
+        QCOMPARE(bar->value(), position);
+        QCOMPARE(number->text(), label);
+        // The label shows the stored text whole.
+        QVERIFY(number->width() >= number->sizeHint().width());
+        openWindow();
+        QTest::mouseClick(Gameplaysettings->OKbutton, Qt::LeftButton);
+        QCOMPARE(storedText(name), storedByOk);
+    }
+
+    void badStoredLimitIsReportedAndStartUpCarriesOn_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("minutes missing")
+            << "Timebar" << Missing << "'Error' is not a valid integer value.";
+        QTest::newRow("minutes empty") << "Timebar"
+                                       << ""
+                                       << "'' is not a valid integer value.";
+        QTest::newRow("frags in words") << "Fragbar"
+                                        << "seven"
+                                        << "'seven' is not a valid integer value.";
+        QTest::newRow("frags as a list")
+            << "Fragbar" << NoText << "Invalid data type for 'Fragbar'.";
+    }
+    void badStoredLimitIsReportedAndStartUpCarriesOn()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, stored);
+        QFETCH(QString, message);
+        seed({{"Fragcheckbox", "1"},
+              {"Timecheckbox", "1"},
+              {"Fragbar", "30"},
+              {"Timebar", "40"},
+              {name, stored}});
+        if (stored == Missing)
+            removeStored(name);
+        if (stored == NoText)
+            storeList(name);
+        m_test->start();
+        QCOMPARE(m_test->answerer.texts(), QStringList{message});
+        QCOMPARE(m_test->answerer.boxes().first().caption,
+                 QStringLiteral("Runbolt for Ixo II 0.3"));
+        QCOMPARE(m_test->answerer.boxes().first().icon, QMessageBox::Critical);
+
+        // The failing bar keeps its design-time state; everything else is read.
+        TGameplaysettings *w = Gameplaysettings;
+        const bool frags = name == "Fragbar";
+        QCOMPARE(w->Fragbar->value(), frags ? 15 : 30);
+        QCOMPARE(w->Fragnumber->text(), frags ? QStringLiteral("15") : QStringLiteral("30"));
+        QCOMPARE(w->Timebar->value(), frags ? 40 : 15);
+        QCOMPARE(w->Timenumber->text(), frags ? QStringLiteral("40") : QStringLiteral("15"));
+        QVERIFY(w->Fragcheckbox->isChecked());
+        QVERIFY(w->Timecheckbox->isChecked());
+        QVERIFY(w->Timebar->isEnabled());
+
+        // The next OK stores a good value over the bad one.
+        openWindow();
+        QTest::mouseClick(w->OKbutton, Qt::LeftButton);
+        QCOMPARE(m_test->answerer.boxes().size(), 1);
+        QCOMPARE(storedText(name), QStringLiteral("15"));
+    }
+
+    void unreadableFlagIsReportedAndTheOthersAreRead()
+    {
+        seed({{"Nopowerups", "1"}, {"Weaponsstay", "0"}});
+        storeList("Weaponsstay");
+        m_test->start();
+        QCOMPARE(m_test->answerer.texts(), QStringList{"Invalid data type for 'Weaponsstay'."});
+        QVERIFY(Gameplaysettings->Weaponsstay->isChecked()); // as designed
+        QVERIFY(Gameplaysettings->Nopowerups->isChecked());
+        QVERIFY(Gameplaysettings->Instantpowerups->isChecked());
+    }
+
+    void okWritesAll24ValuesAndRecomputesTotal()
+    {
+        seed({{"Total", "7"}, {"Fragbar", "33"}, {"Timecheckbox", "1"}});
+        m_test->start();
+        // Whatever is stored by now, OK writes every value again.
+        for (const QString &name : gameplayValueNames())
+            removeStored(name);
+        openWindow();
+        QTest::mouseClick(Gameplaysettings->OKbutton, Qt::LeftButton);
+        QVERIFY(!window()->isVisible());
+        QVERIFY(m_test->answerer.boxes().isEmpty());
+
+        QMap<QString, QString> expected;
+        for (const DeathmatchFlag &flag : deathmatchFlags)
+            expected[flag.name()] = flag.initiallyChecked ? "1" : "0";
+        expected["Fragcheckbox"] = "0";
+        expected["Fragbar"] = "33";
+        expected["Timecheckbox"] = "1";
+        expected["Timebar"] = "15";
+        expected["Total"] = "532";
+        QCOMPARE(expected.size(), 24);
+        QSettings raw(m_test->home.settingsFile(), QSettings::IniFormat);
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+            QVERIFY2(raw.contains(it.key()), qPrintable(it.key()));
+            QCOMPARE(raw.value(it.key()).toString(), it.value());
+        }
+    }
+
+    void totalIsTheSumOfTheTickedFlags_data()
+    {
+        QTest::addColumn<QStringList>("ticked");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("as designed")
+            << QStringList{"Weaponsstay", "Instantpowerups", "Spawnfurthest"} << "532";
+        QTest::newRow("only CTF forced join") << QStringList{"CTFforcedjoin"} << "131072";
+        QTest::newRow("none") << QStringList{} << "0";
+        QStringList all;
+        for (const DeathmatchFlag &flag : deathmatchFlags)
+            all << flag.name();
+        QTest::newRow("all") << all << "983039";
+    }
+    void totalIsTheSumOfTheTickedFlags()
+    {
+        QFETCH(QStringList, ticked);
+        QFETCH(QString, total);
+        seed({});
+        m_test->start();
+        openWindow();
+        for (int i = 0; i < FlagCount; ++i) {
+            QCheckBox *box = Gameplaysettings->flagBox(i);
+            if (box->isChecked() != ticked.contains(box->objectName()))
+                clickBox(box);
+        }
+        QTest::mouseClick(Gameplaysettings->OKbutton, Qt::LeftButton);
+        QCOMPARE(storedText("Total"), total);
+        for (int i = 0; i < FlagCount; ++i) {
+            const QString name = deathmatchFlags[std::size_t(i)].name();
+            QCOMPARE(storedText(name), ticked.contains(name) ? "1" : "0");
+        }
+    }
+
+    void okSetsEnableLimitsFromTheUseBoxesOnly_data()
+    {
+        QTest::addColumn<bool>("frags");
+        QTest::addColumn<bool>("minutes");
+        QTest::addColumn<QString>("enabledBefore");
+        QTest::addColumn<QString>("deathmatch");
+        QTest::addColumn<bool>("enabledAfter");
+        QTest::newRow("frag limit") << true << false << "0"
+                                    << "1" << true;
+        QTest::newRow("time limit") << false << true << "0"
+                                    << "0" << true;
+        QTest::newRow("both limits") << true << true << "1"
+                                     << "0" << true;
+        QTest::newRow("neither limit") << false << false << "1"
+                                       << "1" << false;
+    }
+    void okSetsEnableLimitsFromTheUseBoxesOnly()
+    {
+        QFETCH(bool, frags);
+        QFETCH(bool, minutes);
+        QFETCH(QString, enabledBefore);
+        QFETCH(QString, deathmatch);
+        QFETCH(bool, enabledAfter);
+        seed({{"Uselimits", enabledBefore}, {"Deathmatch", deathmatch}});
+        m_test->start();
+        QCOMPARE(Ixomain->Uselimits->isChecked(), enabledBefore == "1");
+        openWindow();
+        if (frags)
+            clickBox(Gameplaysettings->Fragcheckbox);
+        if (minutes)
+            clickBox(Gameplaysettings->Timecheckbox);
+        QTest::mouseClick(Gameplaysettings->OKbutton, Qt::LeftButton);
+        QCOMPARE(Ixomain->Uselimits->isChecked(), enabledAfter);
+        QCOMPARE(Ixomain->Deathmatch->isChecked(), deathmatch == "1");
+        // The main window's choices are stored by the launch, not here.
+        QCOMPARE(storedText("Uselimits"), enabledBefore);
+        QCOMPARE(storedText("Deathmatch"), deathmatch);
+    }
+
+    void cancelKeepsTheChangesAndTheLaunchUsesTheLimitButTheStoredFlags()
+    {
+        const QString game = m_test->home.makeGameDir();
+        const QString record = installStandinGame(m_test->home, game);
+        seed({{"Quakelocation", game},
+              {"Closeonlaunch", "0"},
+              {"Deathmatch", "1"},
+              {"Uselimits", "1"},
+              {"Fragcheckbox", "1"},
+              {"Fragbar", "20"}});
+        m_test->start();
+        openWindow();
+        TGameplaysettings *w = Gameplaysettings;
+        clickBox(w->CTFforcedjoin);
+        QTest::keyClick(w->Fragbar, Qt::Key_Right);
+        QCOMPARE(w->Fragnumber->text(), QStringLiteral("21"));
+        const QByteArray before = TestHome::readBytes(m_test->home.settingsFile());
+        QTest::mouseClick(w->Cancelbutton, Qt::LeftButton);
+        QVERIFY(!window()->isVisible());
+        QCOMPARE(TestHome::readBytes(m_test->home.settingsFile()), before);
+
+        // Shown again from the menu: the changes are still there, the store is not reread.
+        Ixomain->Deatmatchflags1->trigger();
+        QVERIFY(window()->isVisible());
+        QVERIFY(w->CTFforcedjoin->isChecked());
+        QCOMPARE(w->Fragbar->value(), 21);
+        QCOMPARE(w->Fragnumber->text(), QStringLiteral("21"));
+        // The close box does what Cancel does.
+        QVERIFY(window()->close());
+        QVERIFY(!window()->isVisible());
+        QCOMPARE(TestHome::readBytes(m_test->home.settingsFile()), before);
+        QVERIFY(w->CTFforcedjoin->isChecked());
+
+        QTest::mouseClick(Ixomain->Launchquake, Qt::LeftButton);
+        QVERIFY(m_test->answerer.boxes().isEmpty());
+        const QByteArray script = TestHome::readBytes(game + QStringLiteral("/baseq2/Runbolt.tmp"));
+        QVERIFY2(script.contains("\r\ndmflags 532\r\n"), script.constData());
+        QVERIFY2(script.contains("\r\nfraglimit 21\r\n"), script.constData());
+        QVERIFY(!script.contains("timelimit"));
+        QTRY_VERIFY(TestHome::readBytes(record).endsWith("end\n"));
+        QCOMPARE(storedText("CTFforcedjoin"), QStringLiteral("0"));
+        QCOMPARE(storedText("Fragbar"), QStringLiteral("20"));
+    }
+
+    void numberLabelFollowsTheUsersMovesOnly_data()
+    {
+        QTest::addColumn<QString>("barName");
+        QTest::addColumn<QString>("numberName");
+        QTest::newRow("frags") << "Fragbar"
+                               << "Fragnumber";
+        QTest::newRow("minutes") << "Timebar"
+                                 << "Timenumber";
+    }
+    void numberLabelFollowsTheUsersMovesOnly()
+    {
+        QFETCH(QString, barName);
+        QFETCH(QString, numberName);
+        seed({{"Fragcheckbox", "1"}, {"Timecheckbox", "1"}, {"Fragbar", "07"}, {"Timebar", "07"}});
+        m_test->start();
+        openWindow();
+        auto *bar = window()->findChild<QSlider *>(barName);
+        auto *number = window()->findChild<QLabel *>(numberName);
+        QCOMPARE(number->text(), QStringLiteral("07"));
+        QTest::keyClick(bar, Qt::Key_Right);
+        QCOMPARE(number->text(), QStringLiteral("8"));
+        QTest::keyClick(bar, Qt::Key_PageUp);
+        QCOMPARE(number->text(), QStringLiteral("10"));
+        QTest::keyClick(bar, Qt::Key_Left);
+        QCOMPARE(number->text(), QStringLiteral("9"));
+        QTest::keyClick(bar, Qt::Key_End);
+        QCOMPARE(number->text(), QStringLiteral("99"));
+
+        QWheelEvent wheel(QPointF(10, 10), bar->mapToGlobal(QPointF(10, 10)), QPoint(),
+                          QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(bar, &wheel);
+        QVERIFY(bar->value() < 99);
+        QCOMPARE(number->text(), QString::number(bar->value()));
+
+        const int wheeled = bar->value();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(2, bar->height() / 2));
+        QVERIFY(bar->value() < wheeled);
+        QCOMPARE(number->text(), QString::number(bar->value()));
+
+        // Positioned by code: the label is left alone.
+        const QString shown = number->text();
+        setPositionQuietly(bar, 50);
+        QCOMPARE(bar->value(), 50);
+        QCOMPARE(number->text(), shown);
+        QVERIFY(m_test->answerer.boxes().isEmpty());
+    }
+
+    void useBoxEnablesItsBarAndLabels_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QString>("unit");
+        QTest::newRow("frags") << "Frag"
+                               << "Fraglabel";
+        QTest::newRow("minutes") << "Time"
+                                 << "Timelabel";
+    }
+    void useBoxEnablesItsBarAndLabels()
+    {
+        QFETCH(QString, prefix);
+        QFETCH(QString, unit);
+        seed({{prefix + "bar", "60"}});
+        m_test->start();
+        openWindow();
+        auto *box = window()->findChild<QCheckBox *>(prefix + "checkbox");
+        const QList<QWidget *> controls = {window()->findChild<QSlider *>(prefix + "bar"),
+                                           window()->findChild<QLabel *>(prefix + "number"),
+                                           window()->findChild<QLabel *>(unit)};
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Space);
+        QVERIFY(box->isChecked());
+        for (QWidget *control : controls)
+            QVERIFY2(control->isEnabled(), qPrintable(control->objectName()));
+        QTest::keyClick(box, Qt::Key_Space);
+        QVERIFY(!box->isChecked());
+        for (QWidget *control : controls)
+            QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
+        // The bar keeps its position, and OK stores it while the limit is not used.
+        QCOMPARE(window()->findChild<QSlider *>(prefix + "bar")->value(), 60);
+        QTest::mouseClick(Gameplaysettings->OKbutton, Qt::LeftButton);
+        QCOMPARE(storedText(prefix + "checkbox"), QStringLiteral("0"));
+        QCOMPARE(storedText(prefix + "bar"), QStringLiteral("60"));
+    }
+
+    void keyboardReachesEveryControlAndTheAccessKeysPressTheButtons()
+    {
+        seed({{"Fragcheckbox", "1"}, {"Timecheckbox", "1"}});
+        m_test->start();
+        openWindow();
+        TGameplaysettings *w = Gameplaysettings;
+        w->Fragcheckbox->setFocus();
+        QCOMPARE(QApplication::focusWidget(), w->Fragcheckbox);
+        QStringList visited = {w->Fragcheckbox->objectName()};
+        for (int i = 0; i < 24; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QStringList expected = {"Fragcheckbox", "Fragbar", "Timecheckbox", "Timebar"};
+        for (const DeathmatchFlag &flag : deathmatchFlags)
+            expected << flag.name();
+        expected << "OKbutton"
+                 << "Cancelbutton";
+        QCOMPARE(visited, expected);
+
+        // Neither button is the window's default or cancel button.
+        QTest::keyClick(w->Nohealth, Qt::Key_Return);
+        QTest::keyClick(w->Nohealth, Qt::Key_Escape);
+        QVERIFY(window()->isVisible());
+
+        clickBox(w->Nohealth);
+        QTest::keyClick(window(), Qt::Key_C, Qt::AltModifier);
+        QTRY_VERIFY(!window()->isVisible());
+        QCOMPARE(storedText("Nohealth"), QStringLiteral("0"));
+
+        openWindow();
+        QTest::keyClick(window(), Qt::Key_O, Qt::AltModifier);
+        QTRY_VERIFY(!window()->isVisible());
+        QCOMPARE(storedText("Nohealth"), QStringLiteral("1"));
+        QVERIFY(m_test->answerer.boxes().isEmpty());
+    }
+
+    void refusedWriteEndsOkAtThatValue()
+    {
+        seed({});
+        m_test->start();
+        openWindow();
+        clickBox(Gameplaysettings->Fragcheckbox);
+        clickBox(Gameplaysettings->Nohealth);
+        const QByteArray before = TestHome::readBytes(m_test->home.settingsFile());
+        // The store's folder turns into a plain file while the window is open: nothing
+        // can be written there, whatever rights the test runs with.
+        const QString dir = m_test->home.path(QStringLiteral("config/Runbolt"));
+        QVERIFY(QDir().rename(dir, dir + QStringLiteral(".away")));
+        TestHome::writeBytes(dir, "in the way");
+        QTest::mouseClick(Gameplaysettings->OKbutton, Qt::LeftButton);
+        QCOMPARE(m_test->answerer.texts(), QStringList{"Failed to set data for 'Nohealth'."});
+        QCOMPARE(m_test->answerer.boxes().first().icon, QMessageBox::Critical);
+        QVERIFY(window()->isVisible());
+        QVERIFY(!Ixomain->Uselimits->isChecked());
+        QVERIFY(QFile::remove(dir));
+        QVERIFY(QDir().rename(dir + QStringLiteral(".away"), dir));
+        QCOMPARE(TestHome::readBytes(m_test->home.settingsFile()), before);
+        // With the store back, the same OK stores the window as it stands.
+        QTest::mouseClick(Gameplaysettings->OKbutton, Qt::LeftButton);
+        QVERIFY(!window()->isVisible());
+        QVERIFY(Ixomain->Uselimits->isChecked());
+        QCOMPARE(storedText("Nohealth"), QStringLiteral("1"));
+        QCOMPARE(storedText("Total"), QStringLiteral("533"));
+    }
+
+private:
+    // The store as a returning user's (a game directory known), with these values over it.
+    void seed(QList<std::pair<QString, QString>> values)
+    {
+        values.prepend({QStringLiteral("Quakelocation"), m_test->home.makeGameDir()});
+        seedStore(values);
+    }
+
+    void removeStored(const QString &name)
+    {
+        QSettings raw(m_test->home.settingsFile(), QSettings::IniFormat);
+        raw.remove(name);
+        raw.sync();
+        QCOMPARE(raw.status(), QSettings::NoError);
+    }
+
+    // A hand-edited value that is no single text.
+    void storeList(const QString &name)
+    {
+        QSettings raw(m_test->home.settingsFile(), QSettings::IniFormat);
+        raw.setValue(name, QStringList{"a", "b"});
+        raw.sync();
+        QCOMPARE(raw.status(), QSettings::NoError);
+    }
+
+    QString storedText(const QString &name) const
+    {
+        QSettings raw(m_test->home.settingsFile(), QSettings::IniFormat);
+        return raw.value(name, QStringLiteral("<missing>")).toString();
+    }
+
+    // Shown as the user shows it: the main window's "View" button.
+    void openWindow()
+    {
+        Ixomain->show();
+        QTest::mouseClick(Ixomain->Viewsettings, Qt::LeftButton);
+        QVERIFY(window()->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(window()));
+    }
+
+    std::unique_ptr<WindowTest> m_test;
+};
+
+QTEST_MAIN(TestLimits)
+#include "test_limits.moc"

@@ -2,6 +2,7 @@
 #include "app/settingsstore.h"
 
 #include "app/runbolterror.h"
+#include "app/settingsfile.h"
 
 #include <QDir>
 #include <QSettings>
@@ -19,6 +20,11 @@ QString text(std::string_view s)
     return QString::fromLatin1(s.data(), qsizetype(s.size()));
 }
 
+RunboltError invalidDataType(const QString &valueName)
+{
+    return RunboltError(QStringLiteral("Invalid data type for '%1'").arg(valueName));
+}
+
 } // namespace
 
 QString SettingsStore::location()
@@ -26,8 +32,8 @@ QString SettingsStore::location()
 #ifdef Q_OS_WIN
     return QStringLiteral("HKEY_CURRENT_USER\\SOFTWARE\\Runbolt\\Ixo");
 #else
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-           + QStringLiteral("/Runbolt/Ixo.conf");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Runbolt/Ixo.conf");
 #endif
 }
 
@@ -47,26 +53,44 @@ SettingsStore::~SettingsStore() = default;
 
 QString SettingsStore::ReadString(const QString &valueName, const QString &defaultText) const
 {
-    if (m_settings->status() == QSettings::AccessError)
+    // A file that cannot be read, or not read whole (a line that is neither a value, a
+    // section nor a comment), cannot tell what is stored. A write refused earlier in
+    // this run leaves QSettings reporting an access error while the file still reads:
+    // what it holds is then what QSettings gives.
+    const ValuesOnDisk onDisk = valuesOnDisk(m_settings->fileName());
+#ifdef Q_OS_WIN
+    const bool unreadable = m_settings->status() == QSettings::AccessError;
+#else
+    const bool unreadable = onDisk.unreadable;
+#endif
+    if (unreadable || onDisk.malformed || m_settings->status() == QSettings::FormatError)
         throw RunboltError::cannotOpen(m_settings->fileName());
+    refuseAmbiguousValues(onDisk, valueName);
     if (!m_settings->contains(valueName))
         return defaultText;
     const QVariant stored = m_settings->value(valueName);
-    // A hand-edited "a,b" comes back as a list, "@Variant(...)" as anything or nothing,
-    // and bytes that are no UTF-8 as replacement characters: none of them is the text
-    // that was written, so none is taken.
-    if (stored.typeId() != QMetaType::QString || stored.toString().contains(QChar::ReplacementCharacter))
-        throw RunboltError(QStringLiteral("Invalid data type for '%1'").arg(valueName));
+    // A hand-edited "a,b" comes back as a list, "@Variant(...)" as anything or nothing:
+    // neither is a text, so neither is taken.
+    if (stored.typeId() != QMetaType::QString)
+        throw invalidDataType(valueName);
     return stored.toString();
 }
 
 void SettingsStore::WriteString(const QString &valueName, const QString &text)
 {
+    // QSettings rewrites the whole file: one it could not read whole would lose its
+    // unread lines, and one with an ambiguous value would keep QSettings' guess for it.
+    const ValuesOnDisk onDisk = valuesOnDisk(m_settings->fileName());
+    if (m_settings->status() != QSettings::NoError || onDisk.malformed)
+        throw RunboltError(QStringLiteral("Failed to set data for '%1'").arg(valueName));
+    refuseAmbiguousValues(onDisk);
     const bool existed = m_settings->contains(valueName);
     const QVariant before = m_settings->value(valueName);
     m_settings->setValue(valueName, text);
     m_settings->sync();
-    if (m_settings->status() != QSettings::NoError) {
+    // A write counts by what reached the disk: QSettings may find a line it cannot read
+    // only now, while it writes the file (a format error), and write it whole all the same.
+    if (m_settings->status() == QSettings::AccessError || !wholeOnDisk(*m_settings)) {
         // QSettings keeps the unwritten value for the next write that succeeds, in this
         // or any later store object: put back what the disk still holds, so the value
         // that failed is never stored behind the user's back.
@@ -74,6 +98,8 @@ void SettingsStore::WriteString(const QString &valueName, const QString &text)
             m_settings->setValue(valueName, before);
         else
             m_settings->remove(valueName);
+        // A file the disk took only in part is replaced with the earlier values at once.
+        m_settings->sync();
         throw RunboltError(QStringLiteral("Failed to set data for '%1'").arg(valueName));
     }
 }

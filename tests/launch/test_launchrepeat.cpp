@@ -1,0 +1,126 @@
+// Many launches in a row against the stand-in game, the launcher staying open each
+// time (no close on launch): every launch starts its game, and none leaves a file
+// descriptor or a child process behind.
+#include "app/gamedir.h"
+#include "app/settingsstore.h"
+#include "launch/launchsequence.h"
+#include "standin.h"
+#include "testhome.h"
+
+#include <QtTest>
+
+#include <cerrno>
+#include <dirent.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// Enough launches that a descriptor or a child kept by each would show many times over,
+// few enough for the suite on a busy machine (each writes eleven files through to the
+// disk and starts a process). RUNBOLT_LAUNCHES asks for another number, such as the
+// thousand of the benchmarks.
+int launchCount()
+{
+    bool given = false;
+    const int count = qEnvironmentVariableIntValue("RUNBOLT_LAUNCHES", &given);
+    return given && count > 0 ? count : 200;
+}
+
+// The process's open descriptors, each with what it refers to.
+QStringList openDescriptors()
+{
+    QStringList open;
+    DIR *dir = ::opendir("/proc/self/fd");
+    if (dir == nullptr)
+        return {QStringLiteral("<no /proc/self/fd>")};
+    const int own = ::dirfd(dir);
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name == "." || name == ".." || name.toInt() == own)
+            continue;
+        char target[4096];
+        const QByteArray link = "/proc/self/fd/" + name;
+        const ssize_t size = ::readlink(link.constData(), target, sizeof target);
+        open << QString::fromLatin1(name + " -> " + QByteArray(target, qMax<ssize_t>(size, 0)));
+    }
+    ::closedir(dir);
+    open.sort();
+    return open;
+}
+
+// The children of every thread of the process, as the kernel lists them.
+QString childrenOfAllThreads()
+{
+    QString children;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile file(tasks.filePath(task) + QStringLiteral("/children"));
+        if (file.open(QIODevice::ReadOnly))
+            children += QString::fromLatin1(file.readAll()).trimmed();
+    }
+    return children;
+}
+
+} // namespace
+
+class TestLaunchRepeat : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY2(QFileInfo(standinGame()).isExecutable(), "RUNBOLT_STANDIN_GAME names no program");
+        QVERIFY(m_start.isValid());
+        QVERIFY(QDir::setCurrent(m_start.path()));
+        QCOMPARE(startDirectory(), QDir::currentPath());
+    }
+
+    void launchesLeaveNothingBehind()
+    {
+        TestHome home;
+        const QString record = home.path(QStringLiteral("record.txt"));
+        qputenv("RUNBOLT_STANDIN_RECORD", QFile::encodeName(record));
+        const QString game = home.makeGameDir();
+        QVERIFY(installStandin(game, QStringLiteral("quake2.exe")));
+        SettingsStore().write(Stored::Quakelocation, game);
+        LaunchChoices choices;
+        choices.Botbar = 3;
+        choices.Mapbox = QStringLiteral("q2dm1");
+        choices.Useviewableweapons = true;
+        choices.Useixopath = true;
+
+        const int launches = launchCount();
+        // One launch first, so that what Qt opens once and keeps (its caches, the
+        // process launcher's own descriptors) is open before the count.
+        QCOMPARE(runLaunchSequence(choices, false), GameStart::Started);
+        QTRY_COMPARE_WITH_TIMEOUT(standinRuns(record).size(), 1, 20000);
+        QVERIFY(QDir::setCurrent(m_start.path()));
+        const QStringList before = openDescriptors();
+
+        for (int launch = 0; launch < launches; ++launch) {
+            choices.Botbar = launch % 32;
+            QCOMPARE(runLaunchSequence(choices, false), GameStart::Started);
+        }
+        // Every game started and ran to its end.
+        QTRY_COMPARE_WITH_TIMEOUT(standinRuns(record).size(), launches + 1, 60000);
+
+        QVERIFY(QDir::setCurrent(m_start.path()));
+        QCOMPARE(openDescriptors(), before);
+        // The games run detached: no child of ours is left, running or ended.
+        errno = 0;
+        QCOMPARE(::waitpid(-1, nullptr, WNOHANG), -1);
+        QCOMPARE(errno, ECHILD);
+        QCOMPARE(childrenOfAllThreads(), QString());
+        // The last launch's script is there, whole.
+        QCOMPARE(TestHome::readBytes(game + QStringLiteral("/baseq2/Runbolt.tmp")).count('\n'),
+                 qsizetype(BuildLaunchScript(choices).size()));
+    }
+
+private:
+    QTemporaryDir m_start;
+};
+
+QTEST_GUILESS_MAIN(TestLaunchRepeat)
+#include "test_launchrepeat.moc"

@@ -6,8 +6,9 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # The packages that building Runbolt needs.
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev)
-# What the tests need besides the build: the package check and a print system.
-TEST_PACKAGES=(desktop-file-utils appstream dpkg-dev cups poppler-utils)
+# What the tests need besides the build: the package check, a print system and
+# Qt's translation tools.
+TEST_PACKAGES=(desktop-file-utils appstream dpkg-dev cups poppler-utils qt6-l10n-tools)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -11,8 +11,12 @@
 #include "main/ixo1.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QProxyStyle>
 #include <QToolTip>
+#include <QTranslator>
 
 TIxomain *Ixomain = nullptr;
 TCustomizeform *Customizeform = nullptr;
@@ -35,8 +39,7 @@ public:
     }
 };
 
-template <class Window>
-Window *create(std::unique_ptr<QWidget> &slot, Window *&reference)
+template <class Window> Window *create(std::unique_ptr<QWidget> &slot, Window *&reference)
 {
     auto window = std::make_unique<Window>();
     reference = window.get();
@@ -54,6 +57,35 @@ void applyHintSettings()
     hints.setColor(QPalette::ToolTipBase, QColor(0, 255, 0));
     hints.setColor(QPalette::ToolTipText, Qt::black);
     QToolTip::setPalette(hints);
+}
+
+QString translationDirectory()
+{
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
+#else
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                           QStringLiteral("/../share/runbolt/translations"));
+#endif
+}
+
+QTranslator *loadTranslation(QCoreApplication &app, const QLocale &locale, const QString &directory)
+{
+    auto *runbolt = new QTranslator(&app);
+    if (!runbolt->load(locale, QStringLiteral("runbolt"), QStringLiteral("_"), directory)) {
+        delete runbolt;
+        return nullptr;
+    }
+    // Qt's texts in the same language, when the system has them; they go with Runbolt's,
+    // so that a language Runbolt does not speak leaves every text English.
+    auto *qt = new QTranslator(runbolt);
+    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
+    else
+        delete qt;
+    QCoreApplication::installTranslator(runbolt);
+    return runbolt;
 }
 
 WindowSet::WindowSet()
@@ -81,6 +113,7 @@ WindowSet::~WindowSet()
 int runRunbolt(QApplication &app)
 {
     startDirectory();
+    loadTranslation(app, QLocale(), translationDirectory());
     app.setApplicationName(QStringLiteral("Runbolt"));
     app.setApplicationDisplayName(applicationTitle());
     std::unique_ptr<WindowSet> windows;

@@ -6,6 +6,10 @@
 #include <memory>
 
 class QApplication;
+class QCoreApplication;
+class QLocale;
+class QString;
+class QTranslator;
 class QWidget;
 
 // Owns the six windows from creation to the end of the program and sets the window
@@ -26,6 +30,18 @@ private:
 // Hints shown after a 1000 ms pause, on lime green.
 void applyHintSettings();
 
-// Sets the title, creates the windows, shows the main window centred and runs the
-// event loop. Returns the program's exit status: 0, or non-zero when start-up failed.
+// Where the program's translations are: share/runbolt/translations beside the program's
+// own directory (bin), or on Windows translations in the program's directory.
+QString translationDirectory();
+
+// Installs Runbolt's translation for the locale's languages, runbolt_<language>.qm from
+// the directory, and with it Qt's own for the same language (its dialogs and buttons).
+// Gives the translation, owned by the application (deleting it takes it out again), or
+// nullptr when the directory holds none for these languages: the texts stay English.
+QTranslator *loadTranslation(QCoreApplication &app, const QLocale &locale,
+                             const QString &directory);
+
+// Loads the translation for the user's language, sets the title, creates the windows,
+// shows the main window centred and runs the event loop. Returns the program's exit
+// status: 0, or non-zero when start-up failed.
 int runRunbolt(QApplication &app);

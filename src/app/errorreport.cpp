@@ -7,7 +7,8 @@
 
 QString applicationTitle()
 {
-    return QStringLiteral("Runbolt for Ixo II 0.3");
+    //: The program's name and version: the task-bar entry and every error box's caption.
+    return QCoreApplication::translate("Application", "Runbolt for Ixo II 0.3");
 }
 
 void showErrorBox(const RunboltError &error)
@@ -20,7 +21,8 @@ void showErrorBox(const RunboltError &error)
 
 void centreOnScreen(QWidget *window)
 {
-    QScreen *screen = window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
+    QScreen *screen =
+        window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
     if (screen == nullptr)
         return;
     QRect frame = window->frameGeometry();

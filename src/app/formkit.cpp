@@ -3,13 +3,13 @@
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QGroupBox>
-#include <QPushButton>
-#include <QVariant>
-#include <cmath>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalBlocker>
+#include <QVariant>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -57,7 +57,8 @@ void place(QWidget *control, int left, int top, int width, int height)
     control->setProperty(designPlace, QRect(left, top, width, height));
     control->setGeometry(left, top, width, height);
     if (sizedToText(control))
-        control->resize(std::max(width, textWidth(control)), height);
+        control->resize(std::max(width, textWidth(control)),
+                        height > 0 ? height : control->sizeHint().height());
 }
 
 double fitToText(QWidget *client, int clientWidth, int clientHeight)
@@ -80,7 +81,10 @@ double fitToText(QWidget *client, int clientWidth, int clientHeight)
         int height = scaled(r.height());
         if (sizedToText(control)) {
             width = std::max(width, textWidth(control));
-            height = std::max(height, std::min(control->sizeHint().height(), scaled(r.height()) + 4));
+            // A control drawn without a height takes its caption's.
+            height = r.height() > 0 ? std::max(height, std::min(control->sizeHint().height(),
+                                                                scaled(r.height()) + 4))
+                                    : control->sizeHint().height();
         }
         control->setGeometry(scaled(r.left()), scaled(r.top()), width, height);
     }
@@ -104,9 +108,9 @@ void useFormFont(QWidget *window)
 
 void useFixedBorder(QWidget *window, int clientWidth, int clientHeight)
 {
-    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                           | Qt::WindowCloseButtonHint);
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint);
     fitToText(window, clientWidth, clientHeight);
 }
 

@@ -10,7 +10,8 @@ class QLabel;
 class QWidget;
 
 // Places a control at its design position. The position is remembered, so that
-// fitToText can scale the whole layout later.
+// fitToText can scale the whole layout later. A control with a caption placed with a
+// width or height of 0 takes the width or height its caption needs.
 void place(QWidget *control, int left, int top, int width, int height);
 
 // Fixes a client area's size and fits its placed controls to the font in use: the
@@ -35,8 +36,7 @@ void useFixedBorder(QWidget *window, int clientWidth, int clientHeight);
 void setPositionQuietly(QAbstractSlider *bar, int position);
 
 // Gives a control its name, for people and tests alike, and returns it.
-template <class Control>
-Control *named(Control *control, const char *name)
+template <class Control> Control *named(Control *control, const char *name)
 {
     control->setObjectName(QString::fromLatin1(name));
     return control;

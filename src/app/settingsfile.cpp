@@ -3,6 +3,7 @@
 #include "app/runbolterror.h"
 
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -157,7 +158,9 @@ void refuseAmbiguousValues(const ValuesOnDisk &values, const QString &onlyName)
     for (const QString &name : values.names) {
         if ((onlyName.isEmpty() || name == onlyName) &&
             (seen.contains(name) || values.notUtf8.contains(name)))
-            throw RunboltError(QStringLiteral("Invalid data type for '%1'").arg(name));
+            throw RunboltError(
+                QCoreApplication::translate("Settings store", "Invalid data type for '%1'")
+                    .arg(name));
         seen.insert(name);
     }
 }

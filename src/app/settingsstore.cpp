@@ -4,6 +4,7 @@
 #include "app/runbolterror.h"
 #include "app/settingsfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
@@ -22,7 +23,8 @@ QString text(std::string_view s)
 
 RunboltError invalidDataType(const QString &valueName)
 {
-    return RunboltError(QStringLiteral("Invalid data type for '%1'").arg(valueName));
+    return RunboltError(
+        QCoreApplication::translate("Settings store", "Invalid data type for '%1'").arg(valueName));
 }
 
 } // namespace
@@ -82,7 +84,9 @@ void SettingsStore::WriteString(const QString &valueName, const QString &text)
     // unread lines, and one with an ambiguous value would keep QSettings' guess for it.
     const ValuesOnDisk onDisk = valuesOnDisk(m_settings->fileName());
     if (m_settings->status() != QSettings::NoError || onDisk.malformed)
-        throw RunboltError(QStringLiteral("Failed to set data for '%1'").arg(valueName));
+        throw RunboltError(
+            QCoreApplication::translate("Settings store", "Failed to set data for '%1'")
+                .arg(valueName));
     refuseAmbiguousValues(onDisk);
     const bool existed = m_settings->contains(valueName);
     const QVariant before = m_settings->value(valueName);
@@ -100,7 +104,9 @@ void SettingsStore::WriteString(const QString &valueName, const QString &text)
             m_settings->remove(valueName);
         // A file the disk took only in part is replaced with the earlier values at once.
         m_settings->sync();
-        throw RunboltError(QStringLiteral("Failed to set data for '%1'").arg(valueName));
+        throw RunboltError(
+            QCoreApplication::translate("Settings store", "Failed to set data for '%1'")
+                .arg(valueName));
     }
 }
 
@@ -179,7 +185,9 @@ int StrToInt(const QString &t)
     }
     const long long limit = negative ? 2147483648LL : 2147483647LL;
     if (i != t.size() || i == firstDigit || magnitude > limit)
-        throw RunboltError(QStringLiteral("'%1' is not a valid integer value").arg(t));
+        throw RunboltError(
+            QCoreApplication::translate("Settings store", "'%1' is not a valid integer value")
+                .arg(t));
     return int(negative ? -magnitude : magnitude);
 }
 

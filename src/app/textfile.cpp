@@ -2,6 +2,7 @@
 
 #include "app/runbolterror.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 
@@ -55,7 +56,8 @@ void writeTextLines(const QString &path, const QString &displayName, const QStri
     for (const QString &line : lines) {
         if (!isSingleByte(line))
             throw RunboltError(
-                QStringLiteral("The text \"%1\" cannot be written to %2 with one byte per character")
+                QCoreApplication::translate(
+                    "Files", "The text \"%1\" cannot be written to %2 with one byte per character")
                     .arg(line, displayName));
         bytes += line.toLatin1();
         bytes += "\r\n";

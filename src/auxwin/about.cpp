@@ -96,7 +96,7 @@ QLabel *picture(QWidget *parent, const char *name, const QPixmap &pixmap)
 TAboutform::TAboutform(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Aboutform"));
-    setWindowTitle(QStringLiteral("About Runbolt for Ixo II 0.3"));
+    setWindowTitle(tr("About Runbolt for Ixo II 0.3"));
     useFormFont(this);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -105,14 +105,13 @@ TAboutform::TAboutform(QWidget *parent) : QWidget(parent)
 
     const int normal = font().pixelSize();
 
-    Label1 = label(this, "Label1", QStringLiteral("Runbolt for Ixo II 0.3"), 19, Qt::black);
+    Label1 = label(this, "Label1", tr("Runbolt for Ixo II 0.3"), 19, Qt::black);
     place(Label1, 110, 16, 180, 24);
 
     Image1 = picture(this, "Image1", boltPicture());
     place(Image1, 80, 56, 57, 57);
 
-    Label2 = label(this, "Label2", QStringLiteral("By the Runbolt developers, December 2026"), 13,
-                   Qt::black);
+    Label2 = label(this, "Label2", tr("By the Runbolt developers, December 2026"), 13, Qt::black);
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     place(Label2, 152, 64, 129, 48);
@@ -120,32 +119,29 @@ TAboutform::TAboutform(QWidget *parent) : QWidget(parent)
     Image2 = picture(this, "Image2", botsPicture());
     place(Image2, 72, 136, 105, 41);
 
-    Label5 =
-        label(this, "Label5", QStringLiteral("The Ixo bots are the work of the Ixo add-on team."),
-              13, Qt::black);
+    Label5 = label(this, "Label5", tr("The Ixo bots are the work of the Ixo add-on team."), 13,
+                   Qt::black);
     Label5->setWordWrap(true);
     Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     place(Label5, 184, 136, 161, 48);
 
-    Label3 = label(this, "Label3",
-                   QStringLiteral("Runbolt is made and given away by the Runbolt developers"), 13,
-                   Qt::black, true);
+    Label3 = label(this, "Label3", tr("Runbolt is made and given away by the Runbolt developers"),
+                   13, Qt::black, true);
     Label3->setWordWrap(true);
     Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     place(Label3, 75, 192, 250, 32);
 
-    Label7 = label(this, "Label7", QStringLiteral("Runbolt homepage:"), normal, Qt::black);
+    Label7 = label(this, "Label7", tr("Runbolt homepage:"), normal, Qt::black);
     place(Label7, 56, 240, 94, 13);
     Label8 = label(this, "Label8", QStringLiteral("www.example.org/runbolt"), normal, Qt::red);
     place(Label8, 152, 240, 0, 13);
-    Label9 = label(this, "Label9", QStringLiteral("Ixo homepage:"), normal, Qt::black);
+    Label9 = label(this, "Label9", tr("Ixo homepage:"), normal, Qt::black);
     place(Label9, 56, 272, 84, 13);
     Label10 = label(this, "Label10", QStringLiteral("www.example.org/ixo"), normal, Qt::red);
     place(Label10, 144, 272, 0, 13);
 
-    Label4 = label(this, "Label4",
-                   QStringLiteral("If you have any praise, money or bugs please email me at: "), 13,
-                   Qt::black);
+    Label4 = label(this, "Label4", tr("If you have any praise, money or bugs please email me at: "),
+                   13, Qt::black);
     Label4->setWordWrap(true);
     Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     place(Label4, 56, 304, 305, 32);
@@ -153,7 +149,7 @@ TAboutform::TAboutform(QWidget *parent) : QWidget(parent)
     Label6 = label(this, "Label6", QStringLiteral("runbolt@example.org"), 13, navy, true);
     place(Label6, 136, 320, 0, 16);
 
-    Button1 = named(new QPushButton(QStringLiteral("&OK"), this), "Button1");
+    Button1 = named(new QPushButton(tr("&OK"), this), "Button1");
     place(Button1, 135, 376, 130, 25);
 
     // Single lines take the width of their text. The two captions before the addresses

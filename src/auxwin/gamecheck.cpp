@@ -3,8 +3,8 @@
 #include "app/gamedir.h"
 #include "launch/gamestart.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QStringList>
 
 GameDirCheck checkGameDir(const QString &gameDir)
 {
@@ -25,20 +25,20 @@ GameDirCheck checkGameDir(const QString &gameDir)
 
 QString gameCheckText(const GameDirCheck &check)
 {
+    // Whole sentences, one for each finding, so that each is translated as a whole.
     if (!check.entered)
-        return QStringLiteral("No directory entered.");
+        return QCoreApplication::translate("Game check", "No directory entered.");
     if (!check.directory)
-        return QStringLiteral("There is no such directory.");
+        return QCoreApplication::translate("Game check", "There is no such directory.");
     if (!check.program)
-        return QStringLiteral("No Quake 2 program here.");
-    QStringList missing;
+        return QCoreApplication::translate("Game check", "No Quake 2 program here.");
+    if (!check.baseq2 && !check.ixo)
+        return QCoreApplication::translate(
+            "Game check", "Quake 2 found, but baseq2 and the ixo add-on are missing.");
     if (!check.baseq2)
-        missing.append(QStringLiteral("baseq2"));
+        return QCoreApplication::translate("Game check", "Quake 2 found, but baseq2 is missing.");
     if (!check.ixo)
-        missing.append(QStringLiteral("the ixo add-on"));
-    if (missing.isEmpty())
-        return QStringLiteral("Quake 2 and the Ixo add-on found.");
-    return QStringLiteral("Quake 2 found, but %1 missing.")
-        .arg(missing.join(QStringLiteral(" and ")) +
-             (missing.size() == 1 ? QStringLiteral(" is") : QStringLiteral(" are")));
+        return QCoreApplication::translate("Game check",
+                                           "Quake 2 found, but the ixo add-on is missing.");
+    return QCoreApplication::translate("Game check", "Quake 2 and the Ixo add-on found.");
 }

@@ -2,6 +2,7 @@
 
 #include "app/runbolterror.h"
 
+#include <QCoreApplication>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTextDocument>
@@ -10,14 +11,14 @@ void printOnDefaultPrinter(const QTextDocument &document, const QString &jobTitl
 {
     const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
     if (defaultPrinter.isNull())
-        throw RunboltError(QStringLiteral("No printer is available"));
+        throw RunboltError(QCoreApplication::translate("Printing", "No printer is available"));
     QPrinter printer(defaultPrinter, QPrinter::HighResolution);
     if (!printer.isValid())
-        throw RunboltError(
-            QStringLiteral("The printer %1 cannot be used").arg(defaultPrinter.printerName()));
+        throw RunboltError(QCoreApplication::translate("Printing", "The printer %1 cannot be used")
+                               .arg(defaultPrinter.printerName()));
     printer.setDocName(jobTitle);
     document.print(&printer);
     if (printer.printerState() == QPrinter::Error)
-        throw RunboltError(
-            QStringLiteral("The printer %1 could not print").arg(defaultPrinter.printerName()));
+        throw RunboltError(QCoreApplication::translate("Printing", "The printer %1 could not print")
+                               .arg(defaultPrinter.printerName()));
 }

@@ -53,7 +53,7 @@ QIcon printerIcon()
 TReadmeform::TReadmeform(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Readmeform"));
-    setWindowTitle(QStringLiteral("Readme.txt"));
+    setWindowTitle(tr("Readme.txt"));
     useFormFont(this);
     // 506 × 445 with its frame: a 4-pixel sizing border on each side and a 23-pixel title
     // bar leave 498 × 418 inside.
@@ -70,6 +70,12 @@ TReadmeform::TReadmeform(QWidget *parent) : QWidget(parent)
     Richedit1 = named(new QTextEdit(Panel1), "Richedit1");
     Richedit1->setLineWrapMode(QTextEdit::WidgetWidth);
     Richedit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // A readme's own colours are chosen for a white page, so the box is one whatever the
+    // palette: dark blue headings stay readable when the desktop's colours are dark.
+    QPalette page = Richedit1->palette();
+    page.setColor(QPalette::Base, Qt::white);
+    page.setColor(QPalette::Text, Qt::black);
+    Richedit1->setPalette(page);
     text->addWidget(Richedit1);
     window->addWidget(Panel1, 1);
 
@@ -79,13 +85,13 @@ TReadmeform::TReadmeform(QWidget *parent) : QWidget(parent)
     auto *buttons = new QHBoxLayout(Panel2);
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(0);
-    OKbutton = named(new QPushButton(QStringLiteral("&OK"), Panel2), "OKbutton");
+    OKbutton = named(new QPushButton(tr("&OK"), Panel2), "OKbutton");
     OKbutton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     OKbutton->setFixedHeight(25);
     buttons->addWidget(OKbutton, 1);
     Printbutton = named(new QPushButton(Panel2), "Printbutton");
     Printbutton->setIcon(printerIcon());
-    Printbutton->setToolTip(QStringLiteral("Print"));
+    Printbutton->setToolTip(tr("Print"));
     Printbutton->setFixedSize(41, 25);
     buttons->addWidget(Printbutton);
     window->addWidget(Panel2);
@@ -127,7 +133,7 @@ void TReadmeform::loadreadmefile()
 
 void TReadmeform::PrintbuttonClick()
 {
-    printOnDefaultPrinter(*Richedit1->document(), QStringLiteral("Ixo readme.txt file"));
+    printOnDefaultPrinter(*Richedit1->document(), tr("Ixo readme.txt file"));
 }
 
 void TReadmeform::OKbuttonClick()

@@ -17,34 +17,32 @@
 TSettings::TSettings(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Settings"));
-    setWindowTitle(QStringLiteral("Settings"));
+    setWindowTitle(tr("Settings"));
     useFormFont(this);
 
-    Label2 = named(new QLabel(QStringLiteral("Runbolt Settings"), this), "Label2");
+    Label2 = named(new QLabel(tr("Runbolt Settings"), this), "Label2");
     QFont bold = Label2->font();
     bold.setBold(true);
     Label2->setFont(bold);
     place(Label2, 8, 8, 120, 13);
 
-    Label1 =
-        named(new QLabel(QStringLiteral("Please enter the directory where Quake2 is installed. "
-                                        "i.e. c:\\quake2"),
-                         this),
-              "Label1");
+    Label1 = named(new QLabel(tr("Please enter the directory where Quake2 is installed. "
+                                 "i.e. c:\\quake2"),
+                              this),
+                   "Label1");
     Label1->setWordWrap(true);
     place(Label1, 8, 28, 190, 42);
 
     // Created before the edit box: the button comes first in tab order and holds the
     // focus when the window first opens.
-    Continuebutton =
-        named(new QPushButton(QStringLiteral("Store settings"), this), "Continuebutton");
+    Continuebutton = named(new QPushButton(tr("Store settings"), this), "Continuebutton");
     place(Continuebutton, 104, 133, 94, 25);
 
     Quake2location = named(new QLineEdit(this), "Quake2location");
-    Quake2location->setToolTip(QStringLiteral("Enter quake2 directory in c:\\quake2 format"));
+    Quake2location->setToolTip(tr("Enter quake2 directory in c:\\quake2 format"));
     place(Quake2location, 8, 76, 190, 21);
 
-    Browsebutton = named(new QPushButton(QStringLiteral("Browse…"), this), "Browsebutton");
+    Browsebutton = named(new QPushButton(tr("Browse…"), this), "Browsebutton");
     place(Browsebutton, 8, 133, 80, 25);
 
     Gamestatus = named(new QLabel(this), "Gamestatus");
@@ -92,9 +90,8 @@ void TSettings::ContinuebuttonClick()
 
 void TSettings::BrowsebuttonClick()
 {
-    const QString chosen =
-        QFileDialog::getExistingDirectory(this, QStringLiteral("Quake 2 directory"),
-                                          Quake2location->text(), QFileDialog::ShowDirsOnly);
+    const QString chosen = QFileDialog::getExistingDirectory(
+        this, tr("Quake 2 directory"), Quake2location->text(), QFileDialog::ShowDirsOnly);
     if (!chosen.isEmpty())
         Quake2location->setText(QDir::toNativeSeparators(chosen));
 }

@@ -71,15 +71,29 @@ QSlider *makeBar(QWidget *parent, const char *name, int maximum)
     return bar;
 }
 
+// Moves a number label to the right of its caption when the caption reaches its drawn
+// place: in a font wider than the one the window was drawn with, "Minimum health:"
+// would otherwise run into the number behind it.
+void standAfter(QLabel *number, const QLabel *caption)
+{
+    constexpr int gap = 3;
+    const int after = caption->geometry().right() + 1 + gap;
+    if (number->x() < after)
+        number->move(after, number->y());
+}
+
 } // namespace
 
 TCustomizeform::TCustomizeform(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Customizeform"));
-    setWindowTitle(QStringLiteral("Customize bots"));
+    setWindowTitle(tr("Customize bots"));
     useFormFont(this);
     buildControls();
     useFixedBorder(this, 361, 373);
+    standAfter(Skillnum, Skill);
+    standAfter(Skinnumber, Skin);
+    standAfter(Health, Minhealth);
     // Closing this window only hides it; only the main window ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
 }
@@ -89,22 +103,25 @@ void TCustomizeform::buildControls()
     Tabpage = named(new QTabWidget(this), "Tabpage");
     place(Tabpage, 0, 0, 361, 345);
     Bots = named(new QWidget, "Bots");
-    Tabpage->addTab(Bots, QStringLiteral("Bots"));
+    Tabpage->addTab(Bots, tr("Bots"));
 
     Botlist = named(new QListWidget(Bots), "Botlist");
     Botlist->setSelectionMode(QAbstractItemView::SingleSelection);
     Botlist->setSortingEnabled(false);
     place(Botlist, 0, 0, 193, 249);
 
-    Name = named(new QLabel(QStringLiteral("Name:"), Bots), "Name");
+    Name = named(new QLabel(tr("Name:"), Bots), "Name");
     place(Name, 208, 0, 0, 0);
+    // The bot controls' design-time texts stand in for a bot's data, which goes into
+    // botnames.cfg as typed: they are never translated, and neither are the sexes the
+    // add-on reads from that file.
     Botname = named(new QLineEdit(QStringLiteral("Botname"), Bots), "Botname");
     allowAnyLength(Botname);
     Botname->setValidator(new RosterTextValidator(Botname));
-    Botname->setToolTip(QStringLiteral("Bot name must be under 20 characters & contain no spaces"));
+    Botname->setToolTip(tr("Bot name must be under 20 characters & contain no spaces"));
     place(Botname, 208, 16, 115, 21);
 
-    Sex = named(new QLabel(QStringLiteral("Sex:"), Bots), "Sex");
+    Sex = named(new QLabel(tr("Sex:"), Bots), "Sex");
     place(Sex, 208, 40, 0, 0);
     Botsex = named(new QComboBox(Bots), "Botsex");
     Botsex->setEditable(true);
@@ -114,60 +131,59 @@ void TCustomizeform::buildControls()
     Botsex->setEditText(QStringLiteral("Male"));
     allowAnyLength(Botsex->lineEdit());
     Botsex->setValidator(new RosterTextValidator(Botsex->lineEdit()));
-    Botsex->setToolTip(QStringLiteral("Choose male or female"));
+    Botsex->setToolTip(tr("Choose male or female"));
     place(Botsex, 208, 56, 115, 21);
 
-    Skill = named(new QLabel(QStringLiteral("Skill:"), Bots), "Skill");
+    Skill = named(new QLabel(tr("Skill:"), Bots), "Skill");
     place(Skill, 208, 80, 0, 0);
     Skillnum = named(new QLabel(QStringLiteral("Skillnum"), Bots), "Skillnum");
     place(Skillnum, 232, 80, 0, 0);
     Skillbar = makeBar(Bots, "Skillbar", 3);
-    Skillbar->setToolTip(QStringLiteral("Skill 1 is low, 3 is high"));
+    Skillbar->setToolTip(tr("Skill 1 is low, 3 is high"));
     place(Skillbar, 208, 96, 115, 25);
 
-    Skin = named(new QLabel(QStringLiteral("Skin:"), Bots), "Skin");
+    Skin = named(new QLabel(tr("Skin:"), Bots), "Skin");
     place(Skin, 208, 128, 0, 0);
     Skinnumber = named(new QLabel(QStringLiteral("Skinnumber"), Bots), "Skinnumber");
     place(Skinnumber, 232, 128, 0, 0);
     Skinbar = makeBar(Bots, "Skinbar", 12);
-    Skinbar->setToolTip(QStringLiteral("Slide to select skin number"));
+    Skinbar->setToolTip(tr("Slide to select skin number"));
     place(Skinbar, 208, 144, 115, 33);
 
-    Minhealth = named(new QLabel(QStringLiteral("Minimum health:"), Bots), "Minhealth");
+    Minhealth = named(new QLabel(tr("Minimum health:"), Bots), "Minhealth");
     place(Minhealth, 208, 176, 0, 0);
     Health = named(new QLabel(QStringLiteral("Health"), Bots), "Health");
     place(Health, 288, 176, 0, 0);
     Healthbar = makeBar(Bots, "Healthbar", 99);
-    Healthbar->setToolTip(QStringLiteral("Slide to select the minimum health level bots will "
-                                         "fight to before looking for health"));
+    Healthbar->setToolTip(tr("Slide to select the minimum health level bots will "
+                             "fight to before looking for health"));
     place(Healthbar, 208, 192, 115, 33);
 
-    Team = named(new QLabel(QStringLiteral("Team:"), Bots), "Team");
+    Team = named(new QLabel(tr("Team:"), Bots), "Team");
     place(Team, 208, 224, 0, 0);
     Teambox = named(new QLineEdit(QStringLiteral("Teambox"), Bots), "Teambox");
     allowAnyLength(Teambox);
     Teambox->setValidator(new RosterTextValidator(Teambox));
-    Teambox->setToolTip(QStringLiteral("Enter team here"));
+    Teambox->setToolTip(tr("Enter team here"));
     place(Teambox, 208, 240, 115, 21);
 
-    Label1 =
-        named(new QLabel(QStringLiteral("Note: Names must not contain spaces"), Bots), "Label1");
+    Label1 = named(new QLabel(tr("Note: Names must not contain spaces"), Bots), "Label1");
     place(Label1, 0, 256, 0, 0);
-    Label2 = named(new QLabel(QStringLiteral("Players team"), Bots), "Label2");
+    Label2 = named(new QLabel(tr("Players team"), Bots), "Label2");
     place(Label2, 208, 272, 0, 0);
     Playerteam = named(new QLineEdit(QStringLiteral("SR"), Bots), "Playerteam");
     allowAnyLength(Playerteam);
-    Playerteam->setToolTip(QStringLiteral("Enter the players team here"));
+    Playerteam->setToolTip(tr("Enter the players team here"));
     place(Playerteam, 208, 288, 115, 21);
 
-    Addbutton = named(new QPushButton(QStringLiteral("&Add"), Bots), "Addbutton");
+    Addbutton = named(new QPushButton(tr("&Add"), Bots), "Addbutton");
     place(Addbutton, 32, 280, 49, 25);
-    Deletebutton = named(new QPushButton(QStringLiteral("&Delete"), Bots), "Deletebutton");
+    Deletebutton = named(new QPushButton(tr("&Delete"), Bots), "Deletebutton");
     place(Deletebutton, 104, 280, 49, 25);
 
-    OKbutton = named(new QPushButton(QStringLiteral("&OK"), this), "OKbutton");
+    OKbutton = named(new QPushButton(tr("&OK"), this), "OKbutton");
     place(OKbutton, 0, 344, 177, 25);
-    Cancelbutton = named(new QPushButton(QStringLiteral("&Cancel"), this), "Cancelbutton");
+    Cancelbutton = named(new QPushButton(tr("&Cancel"), this), "Cancelbutton");
     place(Cancelbutton, 176, 344, 185, 25);
 
     QWidget *const tabOrder[] = {Tabpage,    Botlist,   Botname,     Botsex,       Skillbar,
@@ -226,7 +242,7 @@ void TCustomizeform::renameEntry(int i, const QString &text)
 {
     QListWidgetItem *const entry = Botlist->item(i);
     if (entry == nullptr)
-        throw RunboltError(QStringLiteral("List index out of bounds"));
+        throw RunboltError(tr("List index out of bounds"));
     entry->setText(text);
 }
 

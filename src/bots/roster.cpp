@@ -6,6 +6,7 @@
 #include "app/settingsstore.h"
 #include "app/textfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStringList>
 #include <optional>
@@ -27,7 +28,8 @@ std::optional<QString> enterRosterDirectory()
 
 RunboltError tooManyBots()
 {
-    return RunboltError(QStringLiteral("%1 holds more than %2 bots, the most Runbolt can keep")
+    return RunboltError(QCoreApplication::translate(
+                            "Roster", "%1 holds more than %2 bots, the most Runbolt can keep")
                             .arg(rosterFileName())
                             .arg(MostBotsInFile));
 }
@@ -99,7 +101,8 @@ void Writebotfile(const BotRosterTable &roster)
         throw tooManyBots();
     if (roster.Botcount < 0 || roster.Botcount > MostBotsInFile)
         throw RunboltError(
-            QStringLiteral(
+            QCoreApplication::translate(
+                "Roster",
                 "A roster of %1 bots cannot be written to %2; the most Runbolt can keep is %3")
                 .arg(roster.Botcount)
                 .arg(rosterFileName())

@@ -6,12 +6,14 @@
 
 #include "app/storedvalues.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 #include <string_view>
 
 // One deathmatch flag: its stored value (whose name its check box shares), the check
-// box's caption, its bit, and whether its check box starts checked.
+// box's caption (in English; captionText gives it translated), its bit, and whether its
+// check box starts checked.
 struct DeathmatchFlag
 {
     const StoredValue &stored;
@@ -23,9 +25,11 @@ struct DeathmatchFlag
     {
         return QString::fromLatin1(stored.name.data(), qsizetype(stored.name.size()));
     }
+    // The caption as the user reads it. The captions are string literals, so the view's
+    // data ends in a null character.
     QString captionText() const
     {
-        return QString::fromLatin1(caption.data(), qsizetype(caption.size()));
+        return QCoreApplication::translate("Deathmatch flags", caption.data());
     }
 };
 
@@ -35,25 +39,27 @@ inline constexpr int FlagCount = 19;
 // shown in: entries 0 to 9 form the window's left column, 10 to 18 its right one. Bit
 // 16 (65536) belongs to no flag: CTF forced join adds 131072.
 inline constexpr std::array<DeathmatchFlag, FlagCount> deathmatchFlags{{
-    {Stored::Nohealth, "No Health", 1, false},
-    {Stored::Nopowerups, "No Powerups", 2, false},
-    {Stored::Weaponsstay, "Weapons Stay", 4, true},
-    {Stored::Nofallingdamage, "No Falling Damage", 8, false},
-    {Stored::Instantpowerups, "Instant Powerups", 16, true},
-    {Stored::Samemap, "Same map", 32, false},
-    {Stored::Teamsbyskin, "Teams by skin", 64, false},
-    {Stored::Teamsbymodel, "Teams by model", 128, false},
-    {Stored::Nofriendlyfire, "No Friendly Fire", 256, false},
-    {Stored::Spawnfurthest, "Spawn furthest", 512, true},
-    {Stored::Forcerespawn, "Force respawn", 1024, false},
-    {Stored::Noarmour, "No armour", 2048, false},
-    {Stored::Allowexit, "Allow exit", 4096, false},
-    {Stored::Infiniteammo, "Infinite ammo", 8192, false},
-    {Stored::Quaddrop, "Quad drop", 16384, false},
-    {Stored::Fixedfov, "Fixed FOV", 32768, false},
-    {Stored::CTFforcedjoin, "CTF forced join", 131072, false},
-    {Stored::Armourprotect, "Armour protect", 262144, false},
-    {Stored::CTFnotechpowerups, "CTF no tech powerups", 524288, false},
+    {Stored::Nohealth, QT_TRANSLATE_NOOP("Deathmatch flags", "No Health"), 1, false},
+    {Stored::Nopowerups, QT_TRANSLATE_NOOP("Deathmatch flags", "No Powerups"), 2, false},
+    {Stored::Weaponsstay, QT_TRANSLATE_NOOP("Deathmatch flags", "Weapons Stay"), 4, true},
+    {Stored::Nofallingdamage, QT_TRANSLATE_NOOP("Deathmatch flags", "No Falling Damage"), 8, false},
+    {Stored::Instantpowerups, QT_TRANSLATE_NOOP("Deathmatch flags", "Instant Powerups"), 16, true},
+    {Stored::Samemap, QT_TRANSLATE_NOOP("Deathmatch flags", "Same map"), 32, false},
+    {Stored::Teamsbyskin, QT_TRANSLATE_NOOP("Deathmatch flags", "Teams by skin"), 64, false},
+    {Stored::Teamsbymodel, QT_TRANSLATE_NOOP("Deathmatch flags", "Teams by model"), 128, false},
+    {Stored::Nofriendlyfire, QT_TRANSLATE_NOOP("Deathmatch flags", "No Friendly Fire"), 256, false},
+    {Stored::Spawnfurthest, QT_TRANSLATE_NOOP("Deathmatch flags", "Spawn furthest"), 512, true},
+    {Stored::Forcerespawn, QT_TRANSLATE_NOOP("Deathmatch flags", "Force respawn"), 1024, false},
+    {Stored::Noarmour, QT_TRANSLATE_NOOP("Deathmatch flags", "No armour"), 2048, false},
+    {Stored::Allowexit, QT_TRANSLATE_NOOP("Deathmatch flags", "Allow exit"), 4096, false},
+    {Stored::Infiniteammo, QT_TRANSLATE_NOOP("Deathmatch flags", "Infinite ammo"), 8192, false},
+    {Stored::Quaddrop, QT_TRANSLATE_NOOP("Deathmatch flags", "Quad drop"), 16384, false},
+    {Stored::Fixedfov, QT_TRANSLATE_NOOP("Deathmatch flags", "Fixed FOV"), 32768, false},
+    {Stored::CTFforcedjoin, QT_TRANSLATE_NOOP("Deathmatch flags", "CTF forced join"), 131072,
+     false},
+    {Stored::Armourprotect, QT_TRANSLATE_NOOP("Deathmatch flags", "Armour protect"), 262144, false},
+    {Stored::CTFnotechpowerups, QT_TRANSLATE_NOOP("Deathmatch flags", "CTF no tech powerups"),
+     524288, false},
 }};
 
 // The check states of the 19 flags, in the table's order.

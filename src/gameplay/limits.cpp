@@ -70,15 +70,15 @@ TGameplaysettings::TGameplaysettings(QWidget *parent) : QWidget(parent)
 {
     // 1. The window and its controls in their design-time states.
     setObjectName(QStringLiteral("Gameplaysettings"));
-    setWindowTitle(QStringLiteral("Gameplay Settings"));
+    setWindowTitle(tr("Gameplay Settings"));
     useFormFont(this);
     // Controls are made in the order the keyboard visits them: each limit's use box
     // and bar, the flags column by column, then the buttons.
     buildLimits();
     buildFlags();
-    OKbutton = named(new QPushButton(QStringLiteral("&OK"), this), "OKbutton");
+    OKbutton = named(new QPushButton(tr("&OK"), this), "OKbutton");
     place(OKbutton, 0, 288, 169, 25);
-    Cancelbutton = named(new QPushButton(QStringLiteral("&Cancel"), this), "Cancelbutton");
+    Cancelbutton = named(new QPushButton(tr("&Cancel"), this), "Cancelbutton");
     place(Cancelbutton, 168, 288, 161, 25);
     // Neither button answers Enter or Escape on its own.
     OKbutton->setAutoDefault(false);
@@ -106,36 +106,34 @@ TGameplaysettings::TGameplaysettings(QWidget *parent) : QWidget(parent)
 
 void TGameplaysettings::buildLimits()
 {
-    Fraglimitbox = named(new QGroupBox(QStringLiteral("Frag limit"), this), "Fraglimitbox");
+    Fraglimitbox = named(new QGroupBox(tr("Frag limit"), this), "Fraglimitbox");
     place(Fraglimitbox, 0, 0, 161, 89);
-    Fragcheckbox =
-        named(new QCheckBox(QStringLiteral("Use frag limit"), Fraglimitbox), "Fragcheckbox");
-    Fragcheckbox->setToolTip(QStringLiteral("Select to use frag limit"));
+    Fragcheckbox = named(new QCheckBox(tr("Use frag limit"), Fraglimitbox), "Fragcheckbox");
+    Fragcheckbox->setToolTip(tr("Select to use frag limit"));
     place(Fragcheckbox, 24, 16, 121, 17);
-    Fragbar = limitBar(Fraglimitbox, "Fragbar", QStringLiteral("Move slider to select frag limit"));
+    Fragbar = limitBar(Fraglimitbox, "Fragbar", tr("Move slider to select frag limit"));
     place(Fragbar, 16, 40, 130, 25);
     Fragnumber = disabledLabel(Fraglimitbox, "Fragnumber", limitText(LimitInitialPosition));
     place(Fragnumber, 56, 72, 12, 13);
-    Fraglabel = disabledLabel(Fraglimitbox, "Fraglabel", QStringLiteral("frags"));
+    Fraglabel = disabledLabel(Fraglimitbox, "Fraglabel", tr("frags"));
     place(Fraglabel, 72, 72, 23, 13);
 
-    Timelimitbox = named(new QGroupBox(QStringLiteral("Time limit"), this), "Timelimitbox");
+    Timelimitbox = named(new QGroupBox(tr("Time limit"), this), "Timelimitbox");
     place(Timelimitbox, 168, 0, 161, 89);
-    Timecheckbox =
-        named(new QCheckBox(QStringLiteral("Use time limit"), Timelimitbox), "Timecheckbox");
-    Timecheckbox->setToolTip(QStringLiteral("Select to use time limit"));
+    Timecheckbox = named(new QCheckBox(tr("Use time limit"), Timelimitbox), "Timecheckbox");
+    Timecheckbox->setToolTip(tr("Select to use time limit"));
     place(Timecheckbox, 16, 16, 121, 25);
-    Timebar = limitBar(Timelimitbox, "Timebar", QStringLiteral("Move slider to select time limit"));
+    Timebar = limitBar(Timelimitbox, "Timebar", tr("Move slider to select time limit"));
     place(Timebar, 8, 40, 130, 25);
     Timenumber = disabledLabel(Timelimitbox, "Timenumber", limitText(LimitInitialPosition));
     place(Timenumber, 48, 72, 12, 13);
-    Timelabel = disabledLabel(Timelimitbox, "Timelabel", QStringLiteral("minutes"));
+    Timelabel = disabledLabel(Timelimitbox, "Timelabel", tr("minutes"));
     place(Timelabel, 64, 72, 36, 13);
 }
 
 void TGameplaysettings::buildFlags()
 {
-    DMFlagbox = named(new QGroupBox(QStringLiteral("Deathmatch flags"), this), "DMFlagbox");
+    DMFlagbox = named(new QGroupBox(tr("Deathmatch flags"), this), "DMFlagbox");
     place(DMFlagbox, 0, 96, 329, 185);
     for (int i = 0; i < FlagCount; ++i) {
         const DeathmatchFlag &flag = deathmatchFlags[std::size_t(i)];

@@ -5,6 +5,7 @@
 #include "app/settingsstore.h"
 #include "app/textfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -26,15 +27,22 @@ bool breaksLine(const QString &text)
            text.contains(QChar(0));
 }
 
-void checkScriptText(const QString &text, const QString &what)
+// The two refusals of one text, each a whole sentence for the translators: the first
+// says the text breaks the line, the second (given the text and the script's file name)
+// that it holds characters the script cannot carry.
+struct ScriptTextRefusals
+{
+    const char *lineBreak;
+    const char *characters;
+};
+
+void checkScriptText(const QString &text, const ScriptTextRefusals &refusals)
 {
     if (breaksLine(text))
-        throw RunboltError(
-            QStringLiteral("The %1 must not contain a line break or a null character").arg(what));
+        throw RunboltError(QCoreApplication::translate("Launch", refusals.lineBreak));
     if (!isSingleByte(text))
-        throw RunboltError(
-            QStringLiteral("The %1 \"%2\" holds characters that cannot be written to %3")
-                .arg(what, text, latin1(scriptFileName)));
+        throw RunboltError(QCoreApplication::translate("Launch", refusals.characters)
+                               .arg(text, latin1(scriptFileName)));
 }
 
 #ifndef Q_OS_WIN
@@ -82,19 +90,40 @@ LaunchPreview previewLaunch(LaunchChoices choices)
         const SettingsStore store;
         preview.lines = scriptFromStore(store, choices, gameDir);
     }
-    preview.scriptPath = gamePath(gameDir, baseq2Suffix()) + QDir::separator() + latin1(scriptFileName);
-    preview.program = gameDir.isEmpty() ? QString() : QDir::toNativeSeparators(gameProgramPath(gamePath(gameDir)));
+    preview.scriptPath =
+        gamePath(gameDir, baseq2Suffix()) + QDir::separator() + latin1(scriptFileName);
+    preview.program = gameDir.isEmpty()
+                          ? QString()
+                          : QDir::toNativeSeparators(gameProgramPath(gamePath(gameDir)));
     preview.commandLine = latin1(gameCommandLine);
     return preview;
 }
 
 void checkScriptTexts(const LaunchChoices &choices)
 {
-    checkScriptText(choices.Mapbox, QStringLiteral("map name"));
+    checkScriptText(
+        choices.Mapbox,
+        {QT_TRANSLATE_NOOP("Launch",
+                           "The map name must not contain a line break or a null character"),
+         QT_TRANSLATE_NOOP("Launch",
+                           "The map name \"%1\" holds characters that cannot be written to %2")});
     if (choices.Useteamplay)
-        checkScriptText(choices.Playerteam, QStringLiteral("players team"));
+        checkScriptText(
+            choices.Playerteam,
+            {QT_TRANSLATE_NOOP(
+                 "Launch", "The players team must not contain a line break or a null character"),
+             QT_TRANSLATE_NOOP(
+                 "Launch",
+                 "The players team \"%1\" holds characters that cannot be written to %2")});
     if (choices.Deathmatch)
-        checkScriptText(choices.Total, QStringLiteral("stored flags value"));
+        checkScriptText(
+            choices.Total,
+            {QT_TRANSLATE_NOOP(
+                 "Launch",
+                 "The stored flags value must not contain a line break or a null character"),
+             QT_TRANSLATE_NOOP(
+                 "Launch",
+                 "The stored flags value \"%1\" holds characters that cannot be written to %2")});
 }
 
 void saveLaunchScript(const QString &directory, const QStringList &lines)

@@ -17,9 +17,10 @@ inline constexpr std::string_view scriptFileName = "Runbolt.tmp";
 inline constexpr std::string_view scriptLinkName = "runbolt.tmp";
 
 // What the main window shows, captioned gameNotFoundCaption, when the game did not
-// start.
-inline constexpr std::string_view gameNotFoundMessage = "Quake2 directory not found!";
-inline constexpr std::string_view gameNotFoundCaption = "Error";
+// start; both are translated in the context "Launch" when shown.
+inline constexpr std::string_view gameNotFoundMessage =
+    QT_TRANSLATE_NOOP("Launch", "Quake2 directory not found!");
+inline constexpr std::string_view gameNotFoundCaption = QT_TRANSLATE_NOOP("Launch", "Error");
 
 // Refuses texts that would not stay one script line each, or that cannot be written
 // with one byte per character: the map box's text, and the players team and the flags

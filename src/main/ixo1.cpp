@@ -38,9 +38,9 @@ TIxomain::TIxomain(QWidget *parent) : QMainWindow(parent)
     useFormFont(this);
     buildControls();
     buildMenu();
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     fitToText(centralWidget(), 333, 235);
     setFixedSize(sizeHint());
 
@@ -54,9 +54,9 @@ TIxomain::TIxomain(QWidget *parent) : QMainWindow(parent)
         gameDir = store.read(Stored::Quakelocation);
     }
     if (gameDir == QLatin1String("Error")) {
-        QMessageBox message(QMessageBox::NoIcon, QStringLiteral("Quake2 directory message"),
-                            QStringLiteral("Please input the location of the Quake2 directory in "
-                                           "Options-Settings"),
+        QMessageBox message(QMessageBox::NoIcon, tr("Quake2 directory message"),
+                            tr("Please input the location of the Quake2 directory in "
+                               "Options-Settings"),
                             QMessageBox::Ok);
         message.setObjectName(QStringLiteral("FirstRunMessage"));
         message.exec();
@@ -118,12 +118,12 @@ void TIxomain::buildControls()
     auto *client = named(new QWidget(this), "Client");
     setCentralWidget(client);
 
-    BotGroupBox = named(new QGroupBox(QStringLiteral("Bots"), client), "BotGroupBox");
+    BotGroupBox = named(new QGroupBox(tr("Bots"), client), "BotGroupBox");
     place(BotGroupBox, 0, 0, 161, 105);
-    Botnumlabel = named(new QLabel(QStringLiteral("Number of bots:"), BotGroupBox), "Botnumlabel");
+    Botnumlabel = named(new QLabel(tr("Number of bots:"), BotGroupBox), "Botnumlabel");
     place(Botnumlabel, 16, 24, 75, 13);
     Botnum = named(new QLabel(QStringLiteral("3"), BotGroupBox), "Botnum");
-    Botnum->setToolTip(QStringLiteral("The number of bots to be spawned"));
+    Botnum->setToolTip(tr("The number of bots to be spawned"));
     place(Botnum, 96, 24, 6, 13);
     Botbar = named(new QSlider(Qt::Horizontal, BotGroupBox), "Botbar");
     Botbar->setRange(0, 31);
@@ -131,24 +131,24 @@ void TIxomain::buildControls()
     Botbar->setSingleStep(1);
     Botbar->setPageStep(2);
     Botbar->setTickPosition(QSlider::NoTicks);
-    Botbar->setToolTip(QStringLiteral("Slide to change the number of bots spawned"));
+    Botbar->setToolTip(tr("Slide to change the number of bots spawned"));
     place(Botbar, 16, 40, 129, 25);
-    Botcustomize = named(new QPushButton(QStringLiteral("&Customize"), BotGroupBox), "Botcustomize");
+    Botcustomize = named(new QPushButton(tr("&Customize"), BotGroupBox), "Botcustomize");
     Botcustomize->setEnabled(false);
-    Botcustomize->setToolTip(QStringLiteral("Click to edit the bots"));
+    Botcustomize->setToolTip(tr("Click to edit the bots"));
     place(Botcustomize, 40, 72, 81, 25);
 
-    MapGroupBox = named(new QGroupBox(QStringLiteral("Map"), client), "MapGroupBox");
+    MapGroupBox = named(new QGroupBox(tr("Map"), client), "MapGroupBox");
     place(MapGroupBox, 168, 0, 161, 105);
     Mapbox = named(new QComboBox(MapGroupBox), "Mapbox");
     Mapbox->setEditable(true);
     Mapbox->setInsertPolicy(QComboBox::NoInsert);
     Mapbox->addItems(builtInMaps());
     Mapbox->setEditText(QStringLiteral("q2dm1"));
-    Mapbox->setToolTip(QStringLiteral("Select the map you wish to play"));
+    Mapbox->setToolTip(tr("Select the map you wish to play"));
     place(Mapbox, 16, 32, 129, 21);
-    Usecustommaps = named(new QCheckBox(QStringLiteral("Use custom maps"), MapGroupBox), "Usecustommaps");
-    Usecustommaps->setToolTip(QStringLiteral("Click to use custom maps"));
+    Usecustommaps = named(new QCheckBox(tr("Use custom maps"), MapGroupBox), "Usecustommaps");
+    Usecustommaps->setToolTip(tr("Click to use custom maps"));
     place(Usecustommaps, 16, 64, 113, 17);
     Hiddenmaplist = named(new QComboBox(MapGroupBox), "Hiddenmaplist");
     Hiddenmaplist->addItems(builtInMaps());
@@ -156,40 +156,44 @@ void TIxomain::buildControls()
     Customfilelist = named(new QListWidget(MapGroupBox), "Customfilelist");
     Customfilelist->hide();
 
-    Advanced = named(new QGroupBox(QStringLiteral("Advanced"), client), "Advanced");
+    Advanced = named(new QGroupBox(tr("Advanced"), client), "Advanced");
     place(Advanced, 0, 112, 161, 121);
-    Useteamplay = named(new QCheckBox(QStringLiteral("Enable teamplay"), Advanced), "Useteamplay");
-    Useteamplay->setToolTip(QStringLiteral("Enables teamplay - use customize to view teams"));
+    Useteamplay = named(new QCheckBox(tr("Enable teamplay"), Advanced), "Useteamplay");
+    Useteamplay->setToolTip(tr("Enables teamplay - use customize to view teams"));
     place(Useteamplay, 8, 24, 97, 17);
-    Usefastweapons = named(new QCheckBox(QStringLiteral("Enable fast weapons"), Advanced), "Usefastweapons");
-    Usefastweapons->setToolTip(QStringLiteral("Allows fast weapon switching"));
+    Usefastweapons = named(new QCheckBox(tr("Enable fast weapons"), Advanced), "Usefastweapons");
+    Usefastweapons->setToolTip(tr("Allows fast weapon switching"));
     place(Usefastweapons, 8, 48, 137, 17);
-    Useviewableweapons = named(new QCheckBox(QStringLiteral("Enable viewable weapons"), Advanced),
-                               "Useviewableweapons");
+    Useviewableweapons =
+        named(new QCheckBox(tr("Enable viewable weapons"), Advanced), "Useviewableweapons");
     Useviewableweapons->setChecked(true);
-    Useviewableweapons->setToolTip(QStringLiteral("Enables viewable weapons"));
+    Useviewableweapons->setToolTip(tr("Enables viewable weapons"));
     place(Useviewableweapons, 8, 72, 145, 17);
-    Useixopath = named(new QCheckBox(QStringLiteral("Enable dynamic pathing"), Advanced), "Useixopath");
+    Useixopath = named(new QCheckBox(tr("Enable dynamic pathing"), Advanced), "Useixopath");
     Useixopath->setChecked(true);
-    Useixopath->setToolTip(QStringLiteral("Enables or disables dynamic pathing"));
+    Useixopath->setToolTip(tr("Enables or disables dynamic pathing"));
     place(Useixopath, 8, 96, 145, 17);
 
-    Limits = named(new QGroupBox(QStringLiteral("Limits"), client), "Limits");
+    Limits = named(new QGroupBox(tr("Limits"), client), "Limits");
     place(Limits, 168, 112, 161, 81);
-    Deathmatch = named(new QCheckBox(QStringLiteral("Use deathmatch flags"), Limits), "Deathmatch");
+    Deathmatch = named(new QCheckBox(tr("Use deathmatch flags"), Limits), "Deathmatch");
     place(Deathmatch, 8, 24, 129, 17);
-    Uselimits = named(new QCheckBox(QStringLiteral("Enable limits"), Limits), "Uselimits");
+    Uselimits = named(new QCheckBox(tr("Enable limits"), Limits), "Uselimits");
     place(Uselimits, 8, 48, 81, 17);
-    Viewsettings = named(new QPushButton(QStringLiteral("View"), Limits), "Viewsettings");
+    Viewsettings = named(new QPushButton(tr("View"), Limits), "Viewsettings");
     QFont small = Viewsettings->font();
     small.setPixelSize(8);
     Viewsettings->setFont(small);
+    // The caption is black whatever the palette; on a dark one the button's face turns
+    // light, so that the caption stays readable.
     QPalette black = Viewsettings->palette();
     black.setColor(QPalette::ButtonText, Qt::black);
+    if (black.color(QPalette::Button).lightness() < 128)
+        black.setColor(QPalette::Button, QColor(224, 224, 224));
     Viewsettings->setPalette(black);
     place(Viewsettings, 96, 48, 41, 17);
 
-    Launchquake = named(new QPushButton(QStringLiteral("&Launch Quake2"), client), "Launchquake");
+    Launchquake = named(new QPushButton(tr("&Launch Quake2"), client), "Launchquake");
     Launchquake->setFocusPolicy(Qt::NoFocus);
     place(Launchquake, 168, 200, 161, 33);
 
@@ -206,32 +210,34 @@ void TIxomain::buildMenu()
 {
     MainMenu1 = named(menuBar(), "MainMenu1");
     // Menu titles carry access keys (Alt+F, Alt+O, Alt+H) for keyboard users.
-    File1 = named(MainMenu1->addMenu(QStringLiteral("&File")), "File1");
-    Exit1 = named(File1->addAction(QStringLiteral("Exit")), "Exit1");
-    Options1 = named(MainMenu1->addMenu(QStringLiteral("&Options")), "Options1");
-    Settings1 = named(Options1->addAction(QStringLiteral("Settings")), "Settings1");
-    Deatmatchflags1 = named(Options1->addAction(QStringLiteral("Deathmatch flags")), "Deatmatchflags1");
+    File1 = named(MainMenu1->addMenu(tr("&File")), "File1");
+    Exit1 = named(File1->addAction(tr("Exit")), "Exit1");
+    Options1 = named(MainMenu1->addMenu(tr("&Options")), "Options1");
+    Settings1 = named(Options1->addAction(tr("Settings")), "Settings1");
+    Deatmatchflags1 = named(Options1->addAction(tr("Deathmatch flags")), "Deatmatchflags1");
     N2 = named(Options1->addSeparator(), "N2");
-    Ixoreadme = named(Options1->addAction(QStringLiteral("Ixo readme.txt")), "Ixoreadme");
+    Ixoreadme = named(Options1->addAction(tr("Ixo readme.txt")), "Ixoreadme");
     Ixoreadme->setEnabled(false);
     N1 = named(Options1->addSeparator(), "N1");
-    Closeonlaunch = named(Options1->addAction(QStringLiteral("Close on launch")), "Closeonlaunch");
+    Closeonlaunch = named(Options1->addAction(tr("Close on launch")), "Closeonlaunch");
     Closeonlaunch->setCheckable(true);
     Closeonlaunch->setChecked(true);
     // What the next launch would write, for players who like to know.
     N3 = named(Options1->addSeparator(), "N3");
     Showlaunchscript = named(Options1->addAction(tr("Show launch script")), "Showlaunchscript");
     Scriptpreview = new TScriptpreview(this);
-    Help1 = named(MainMenu1->addMenu(QStringLiteral("&Help")), "Help1");
-    About1 = named(Help1->addAction(QStringLiteral("About")), "About1");
+    Help1 = named(MainMenu1->addMenu(tr("&Help")), "Help1");
+    About1 = named(Help1->addAction(tr("About")), "About1");
 
     connect(Exit1, &QAction::triggered, this, handler(this, &TIxomain::Exit1Click));
     connect(Settings1, &QAction::triggered, this, handler(this, &TIxomain::Settings1Click));
-    connect(Deatmatchflags1, &QAction::triggered, this, handler(this, &TIxomain::Deatmatchflags1Click));
+    connect(Deatmatchflags1, &QAction::triggered, this,
+            handler(this, &TIxomain::Deatmatchflags1Click));
     connect(Ixoreadme, &QAction::triggered, this, handler(this, &TIxomain::IxoreadmeClick));
     connect(Closeonlaunch, &QAction::triggered, this, handler(this, &TIxomain::CloseonlaunchClick));
     connect(About1, &QAction::triggered, this, handler(this, &TIxomain::About1Click));
-    connect(Showlaunchscript, &QAction::triggered, this, handler(this, &TIxomain::ShowlaunchscriptClick));
+    connect(Showlaunchscript, &QAction::triggered, this,
+            handler(this, &TIxomain::ShowlaunchscriptClick));
 }
 
 void TIxomain::Exit1Click()
@@ -339,8 +345,10 @@ void TIxomain::LaunchquakeClick()
 
     if (runLaunchSequence(choices, closeOnLaunch) == GameStart::NotStarted) {
         // A game that did not start is always reported, with or without Close on launch.
-        QMessageBox message(QMessageBox::NoIcon, QString::fromLatin1(gameNotFoundCaption.data(), gameNotFoundCaption.size()),
-                            QString::fromLatin1(gameNotFoundMessage.data(), gameNotFoundMessage.size()), QMessageBox::Ok, this);
+        QMessageBox message(QMessageBox::NoIcon,
+                            QCoreApplication::translate("Launch", gameNotFoundCaption.data()),
+                            QCoreApplication::translate("Launch", gameNotFoundMessage.data()),
+                            QMessageBox::Ok, this);
         message.setObjectName(QStringLiteral("GameNotFoundMessage"));
         message.exec();
         return;

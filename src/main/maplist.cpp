@@ -2,28 +2,40 @@
 
 #include "app/runbolterror.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <cerrno>
 #include <cstring>
 
+namespace {
+
+RunboltError unreadableMapDirectory(const QString &directory, int code)
+{
+    return RunboltError(
+        QCoreApplication::translate("Maps", "Cannot read the map directory %1: %2")
+            .arg(QDir::toNativeSeparators(directory), QString::fromLocal8Bit(std::strerror(code))));
+}
+
+} // namespace
+
 const QStringList &builtInMaps()
 {
     static const QStringList maps{
-        QStringLiteral("q2dm1"),   QStringLiteral("q2dm2"),   QStringLiteral("q2dm3"),
-        QStringLiteral("q2dm4"),   QStringLiteral("q2dm5"),   QStringLiteral("q2dm6"),
-        QStringLiteral("q2dm7"),   QStringLiteral("q2dm8"),   QStringLiteral("base1"),
-        QStringLiteral("base2"),   QStringLiteral("base3"),   QStringLiteral("train"),
-        QStringLiteral("bunk1"),   QStringLiteral("ware1"),   QStringLiteral("ware2"),
-        QStringLiteral("jail1"),   QStringLiteral("jail2"),   QStringLiteral("jail3"),
-        QStringLiteral("jail4"),   QStringLiteral("jail5"),   QStringLiteral("security"),
-        QStringLiteral("mine1"),   QStringLiteral("mine2"),   QStringLiteral("mine3"),
-        QStringLiteral("mine4"),   QStringLiteral("fact1"),   QStringLiteral("fact3"),
-        QStringLiteral("fact2"),   QStringLiteral("power1"),  QStringLiteral("power2"),
-        QStringLiteral("cool1"),   QStringLiteral("waste1"),  QStringLiteral("waste2"),
-        QStringLiteral("waste3"),  QStringLiteral("biggun"),  QStringLiteral("hangar1"),
-        QStringLiteral("space"),   QStringLiteral("lab"),     QStringLiteral("hangar2"),
-        QStringLiteral("command"), QStringLiteral("strike"),  QStringLiteral("city1"),
-        QStringLiteral("city2"),   QStringLiteral("city3"),   QStringLiteral("boss1"),
+        QStringLiteral("q2dm1"),   QStringLiteral("q2dm2"),  QStringLiteral("q2dm3"),
+        QStringLiteral("q2dm4"),   QStringLiteral("q2dm5"),  QStringLiteral("q2dm6"),
+        QStringLiteral("q2dm7"),   QStringLiteral("q2dm8"),  QStringLiteral("base1"),
+        QStringLiteral("base2"),   QStringLiteral("base3"),  QStringLiteral("train"),
+        QStringLiteral("bunk1"),   QStringLiteral("ware1"),  QStringLiteral("ware2"),
+        QStringLiteral("jail1"),   QStringLiteral("jail2"),  QStringLiteral("jail3"),
+        QStringLiteral("jail4"),   QStringLiteral("jail5"),  QStringLiteral("security"),
+        QStringLiteral("mine1"),   QStringLiteral("mine2"),  QStringLiteral("mine3"),
+        QStringLiteral("mine4"),   QStringLiteral("fact1"),  QStringLiteral("fact3"),
+        QStringLiteral("fact2"),   QStringLiteral("power1"), QStringLiteral("power2"),
+        QStringLiteral("cool1"),   QStringLiteral("waste1"), QStringLiteral("waste2"),
+        QStringLiteral("waste3"),  QStringLiteral("biggun"), QStringLiteral("hangar1"),
+        QStringLiteral("space"),   QStringLiteral("lab"),    QStringLiteral("hangar2"),
+        QStringLiteral("command"), QStringLiteral("strike"), QStringLiteral("city1"),
+        QStringLiteral("city2"),   QStringLiteral("city3"),  QStringLiteral("boss1"),
         QStringLiteral("boss2"),
     };
     return maps;
@@ -33,14 +45,10 @@ QStringList listCustomMaps(const QString &directory)
 {
     if (!QDir::setCurrent(directory)) {
         const int code = errno != 0 ? errno : ENOENT;
-        throw RunboltError(QStringLiteral("Cannot read the map directory %1: %2")
-                               .arg(QDir::toNativeSeparators(directory),
-                                    QString::fromLocal8Bit(std::strerror(code))));
+        throw unreadableMapDirectory(directory, code);
     }
     const QDir maps(directory);
     if (!maps.isReadable())
-        throw RunboltError(QStringLiteral("Cannot read the map directory %1: %2")
-                               .arg(QDir::toNativeSeparators(directory),
-                                    QString::fromLocal8Bit(std::strerror(EACCES))));
+        throw unreadableMapDirectory(directory, EACCES);
     return maps.entryList({QStringLiteral("*.bsp")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
 }

@@ -4,6 +4,7 @@
 // Qt's frame marks in the text.
 #include "auxwin/rtfreader.h"
 #include "check.h"
+#include "wellformedtext.h"
 
 #include <QByteArray>
 #include <QGuiApplication>
@@ -20,23 +21,6 @@ QString shownText(const QTextDocument &document)
     QString text = document.toRawText();
     text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     return text;
-}
-
-bool wellFormed(const QString &text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t unit = text.at(i).unicode();
-        if (unit == 0xFDD0 || unit == 0xFDD1)
-            return false;
-        if (QChar::isHighSurrogate(unit)) {
-            if (i + 1 == text.size() || !QChar::isLowSurrogate(text.at(i + 1).unicode()))
-                return false;
-            ++i;
-        } else if (QChar::isLowSurrogate(unit)) {
-            return false;
-        }
-    }
-    return true;
 }
 
 // Plain text as the viewer shows it: one character per byte, CR LF, CR and LF each a
@@ -72,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (looksLikeRtf(bytes)) {
         // Every byte gives at most one character: a control word of n bytes at most two.
         FUZZ_CHECK(text.size() <= bytes.size());
-        FUZZ_CHECK(wellFormed(text));
+        FUZZ_CHECK(wellFormedText(text));
         FUZZ_CHECK(!document.isUndoAvailable());
     } else {
         FUZZ_CHECK(text == plainText(bytes));

@@ -1,6 +1,7 @@
 // The readme's reader: rich text with its formatting, other files as plain text, and
 // hostile files that must neither crash, hang nor run away with memory.
 #include "auxwin/rtfreader.h"
+#include "wellformedtext.h"
 
 #include <QColor>
 #include <QRandomGenerator>
@@ -34,24 +35,6 @@ QString shownText(const QByteArray &bytes)
     QTextDocument document;
     loadDocumentBytes(bytes, document);
     return shownText(document);
-}
-
-// Text a user sees cannot hold half a surrogate pair nor Qt's frame marks.
-bool wellFormed(const QString &text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t unit = text.at(i).unicode();
-        if (unit == 0xFDD0 || unit == 0xFDD1)
-            return false;
-        if (QChar::isHighSurrogate(unit)) {
-            if (i + 1 == text.size() || !QChar::isLowSurrogate(text.at(i + 1).unicode()))
-                return false;
-            ++i;
-        } else if (QChar::isLowSurrogate(unit)) {
-            return false;
-        }
-    }
-    return true;
 }
 
 QByteArray repeated(const QByteArray &piece, int times)
@@ -376,7 +359,7 @@ private Q_SLOTS:
         QTextDocument document;
         readRtf(rtf, document);
         const QString shown = shownText(document);
-        QVERIFY(wellFormed(document.toRawText()));
+        QVERIFY(wellFormedText(document.toRawText()));
         if (!text.isNull())
             QCOMPARE(shown, text);
     }
@@ -405,9 +388,9 @@ private Q_SLOTS:
             }
             QTextDocument document;
             readRtf(bytes, document);
-            QVERIFY2(wellFormed(document.toRawText()), qPrintable(QString::number(input)));
+            QVERIFY2(wellFormedText(document.toRawText()), qPrintable(QString::number(input)));
             loadDocumentBytes(bytes, document);
-            QVERIFY2(wellFormed(document.toRawText()), qPrintable(QString::number(input)));
+            QVERIFY2(wellFormedText(document.toRawText()), qPrintable(QString::number(input)));
         }
     }
 };

@@ -16,6 +16,9 @@ namespace {
 QString unescapedName(const QByteArray &raw)
 {
     const QString decoded = QString::fromUtf8(raw);
+    // The store's own names hold neither escapes nor backslashes.
+    if (!raw.contains('%') && !raw.contains('\\'))
+        return decoded;
     QString result;
     for (qsizetype i = 0; i < decoded.size(); ++i) {
         const QChar c = decoded.at(i);

@@ -225,7 +225,8 @@ void TIxomain::buildMenu()
     // What the next launch would write, for players who like to know.
     N3 = named(Options1->addSeparator(), "N3");
     Showlaunchscript = named(Options1->addAction(tr("Show launch script")), "Showlaunchscript");
-    Scriptpreview = new TScriptpreview(this);
+    // Made when first asked for: every start-up would pay for its fixed-width font.
+    Scriptpreview = nullptr;
     Help1 = named(MainMenu1->addMenu(tr("&Help")), "Help1");
     About1 = named(Help1->addAction(tr("About")), "About1");
 
@@ -334,6 +335,8 @@ LaunchChoices TIxomain::launchChoices() const
 
 void TIxomain::ShowlaunchscriptClick()
 {
+    if (Scriptpreview == nullptr)
+        Scriptpreview = new TScriptpreview(this);
     Scriptpreview->showPreview(previewLaunch(launchChoices()));
     showWindow(Scriptpreview);
 }

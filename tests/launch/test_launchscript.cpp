@@ -1,25 +1,12 @@
 // The launch script builder: every line, its order and its condition.
 #include "launch/launchscript.h"
+#include "launchfixtures.h"
 
 #include <QtTest>
 
 Q_DECLARE_METATYPE(LaunchChoices)
 
 namespace {
-
-// The main window as a first run leaves it.
-LaunchChoices firstRun()
-{
-    LaunchChoices c;
-    c.Botbar = 3;
-    c.Mapbox = QStringLiteral("q2dm1");
-    c.Useviewableweapons = true;
-    c.Useixopath = true;
-    c.Fragbar = 15;
-    c.Timebar = 15;
-    c.Total = QStringLiteral("532");
-    return c;
-}
 
 const QStringList &banner()
 {

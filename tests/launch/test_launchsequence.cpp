@@ -5,6 +5,7 @@
 #include "app/settingsstore.h"
 #include "app/textfile.h"
 #include "launch/launchsequence.h"
+#include "launchfixtures.h"
 #include "standin.h"
 #include "testhome.h"
 
@@ -16,27 +17,6 @@
 #include <unistd.h>
 
 namespace {
-
-// The main window as a first run leaves it.
-LaunchChoices firstRun()
-{
-    LaunchChoices c;
-    c.Botbar = 3;
-    c.Mapbox = QStringLiteral("q2dm1");
-    c.Useviewableweapons = true;
-    c.Useixopath = true;
-    c.Fragbar = 15;
-    c.Timebar = 15;
-    return c;
-}
-
-QByteArray fileBytes(const QStringList &lines)
-{
-    QByteArray bytes;
-    for (const QString &line : lines)
-        bytes += line.toLatin1() + "\r\n";
-    return bytes;
-}
 
 QString readLink(const QString &path)
 {

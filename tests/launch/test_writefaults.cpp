@@ -9,6 +9,7 @@
 #include "bots/roster.h"
 #include "faultchild.h"
 #include "launch/launchsequence.h"
+#include "launchfixtures.h"
 #include "testhome.h"
 
 #include <QDir>
@@ -22,24 +23,6 @@ namespace {
 const QString scriptWriter = QStringLiteral("launch script");
 const QString rosterWriter = QStringLiteral("roster");
 const QString storeWriter = QStringLiteral("settings store");
-
-LaunchChoices firstRun()
-{
-    LaunchChoices c;
-    c.Botbar = 3;
-    c.Mapbox = QStringLiteral("q2dm1");
-    c.Useviewableweapons = true;
-    c.Useixopath = true;
-    return c;
-}
-
-QByteArray fileBytes(const QStringList &lines)
-{
-    QByteArray bytes;
-    for (const QString &line : lines)
-        bytes += line.toLatin1() + "\r\n";
-    return bytes;
-}
 
 QString errorOf(const std::function<void()> &action)
 {

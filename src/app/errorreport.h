@@ -16,8 +16,7 @@ QString applicationTitle();
 void showErrorBox(const RunboltError &error);
 
 // Runs one step; an error escaping it goes to the error box. True when it completed.
-template <class Step>
-bool reportErrors(Step &&step)
+template <class Step> bool reportErrors(Step &&step)
 {
     try {
         std::forward<Step>(step)();
@@ -30,8 +29,7 @@ bool reportErrors(Step &&step)
 
 // Wraps a window's handler for connect(), so that no error ever crosses Qt's event
 // loop: connect(button, &QPushButton::clicked, this, handler(this, &T::OKbuttonClick)).
-template <class Window>
-auto handler(Window *window, void (Window::*method)())
+template <class Window> auto handler(Window *window, void (Window::*method)())
 {
     return [window, method]() { reportErrors([&] { (window->*method)(); }); };
 }

@@ -59,7 +59,8 @@ inline constexpr StoredValue Mapbox{"Mapbox", ValueForm::Text, "q2dm1", "Error"}
 inline constexpr StoredValue Usecustommaps{"Usecustommaps", ValueForm::Flag, "0", "Error"};
 inline constexpr StoredValue Useteamplay{"Useteamplay", ValueForm::Flag, "0", "Error"};
 inline constexpr StoredValue Usefastweapons{"Usefastweapons", ValueForm::Flag, "0", "Error"};
-inline constexpr StoredValue Useviewableweapons{"Useviewableweapons", ValueForm::Flag, "1", "Error"};
+inline constexpr StoredValue Useviewableweapons{"Useviewableweapons", ValueForm::Flag, "1",
+                                                "Error"};
 inline constexpr StoredValue Useixopath{"Useixopath", ValueForm::Flag, "1", "Error"};
 inline constexpr StoredValue Deathmatch{"Deathmatch", ValueForm::Flag, "0", "Error"};
 inline constexpr StoredValue Uselimits{"Uselimits", ValueForm::Flag, "0", "Error"};
@@ -68,12 +69,40 @@ inline constexpr StoredValue Closeonlaunch{"Closeonlaunch", ValueForm::Flag, "1"
 // All 35, in the order the first-run seeding writes them (the game directory first,
 // which the seeding skips).
 inline constexpr std::array<const StoredValue *, 35> all{
-    &Quakelocation, &Nohealth,       &Nopowerups,         &Weaponsstay, &Nofallingdamage,
-    &Instantpowerups, &Samemap,      &Teamsbyskin,        &Teamsbymodel, &Nofriendlyfire,
-    &Forcerespawn,  &Spawnfurthest,  &Noarmour,           &Allowexit,   &Infiniteammo,
-    &Quaddrop,      &Fixedfov,       &CTFforcedjoin,      &Armourprotect, &CTFnotechpowerups,
-    &Total,         &Fragcheckbox,   &Timecheckbox,       &Fragbar,     &Timebar,
-    &Botbar,        &Mapbox,         &Usecustommaps,      &Useteamplay, &Usefastweapons,
-    &Useviewableweapons, &Useixopath, &Deathmatch,        &Uselimits,   &Closeonlaunch,
+    &Quakelocation,
+    &Nohealth,
+    &Nopowerups,
+    &Weaponsstay,
+    &Nofallingdamage,
+    &Instantpowerups,
+    &Samemap,
+    &Teamsbyskin,
+    &Teamsbymodel,
+    &Nofriendlyfire,
+    &Forcerespawn,
+    &Spawnfurthest,
+    &Noarmour,
+    &Allowexit,
+    &Infiniteammo,
+    &Quaddrop,
+    &Fixedfov,
+    &CTFforcedjoin,
+    &Armourprotect,
+    &CTFnotechpowerups,
+    &Total,
+    &Fragcheckbox,
+    &Timecheckbox,
+    &Fragbar,
+    &Timebar,
+    &Botbar,
+    &Mapbox,
+    &Usecustommaps,
+    &Useteamplay,
+    &Usefastweapons,
+    &Useviewableweapons,
+    &Useixopath,
+    &Deathmatch,
+    &Uselimits,
+    &Closeonlaunch,
 };
 } // namespace Stored

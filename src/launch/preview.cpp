@@ -41,7 +41,8 @@ TScriptpreview::TScriptpreview(QWidget *parent) : QWidget(parent, Qt::Window)
 
 void TScriptpreview::showPreview(const LaunchPreview &preview)
 {
-    Scriptlabel->setText(tr("The next launch writes %1:").arg(QDir::toNativeSeparators(preview.scriptPath)));
+    Scriptlabel->setText(
+        tr("The next launch writes %1:").arg(QDir::toNativeSeparators(preview.scriptPath)));
     Scripttext->setPlainText(preview.lines.join(QLatin1Char('\n')));
     if (preview.program.isEmpty())
         Commandlabel->setText(tr("No game directory is stored: no game would be started."));

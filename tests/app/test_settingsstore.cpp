@@ -23,7 +23,8 @@ private Q_SLOTS:
     void missingValueGivesTheReadersDefault()
     {
         SettingsStore store;
-        QCOMPARE(store.ReadString(QStringLiteral("Botbar"), QStringLiteral("Error")), QStringLiteral("Error"));
+        QCOMPARE(store.ReadString(QStringLiteral("Botbar"), QStringLiteral("Error")),
+                 QStringLiteral("Error"));
         QCOMPARE(store.read(Stored::Fragbar), QStringLiteral("99"));
         QCOMPARE(store.read(Stored::Total), QStringLiteral("0"));
         QCOMPARE(store.read(Stored::Quakelocation, QStringLiteral("None specified")),
@@ -184,7 +185,8 @@ private Q_SLOTS:
         }
         QVERIFY(QFile::remove(dir));
         QVERIFY(QDir().rename(dir + QStringLiteral(".away"), dir));
-        QCOMPARE(TestHome::readBytes(m_home->settingsFile()), QByteArray("[General]\nMapbox=base1\n"));
+        QCOMPARE(TestHome::readBytes(m_home->settingsFile()),
+                 QByteArray("[General]\nMapbox=base1\n"));
 
         // The value that failed is not carried into the next write that succeeds.
         SettingsStore().write(Stored::Botbar, QStringLiteral("4"));

@@ -284,7 +284,8 @@ private Q_SLOTS:
             QString readBack;
             const QString readError =
                 errorOf([&] { readBack = SettingsStore().read(Stored::Mapbox); });
-            return writeError + QStringLiteral(" | ") + (readError == noError() ? readBack : readError);
+            return writeError + QStringLiteral(" | ") +
+                   (readError == noError() ? readBack : readError);
         });
         if (outcome.report == cannotDropRoot())
             QSKIP("running as root without the right to drop root's rights");
@@ -295,7 +296,8 @@ private Q_SLOTS:
             QCOMPARE(readOutcome(QStringLiteral("Mapbox")), longMap);
             return;
         }
-        QCOMPARE(outcome.report, failedToSet(QStringLiteral("Mapbox")) + QStringLiteral(" | q2dm1"));
+        QCOMPARE(outcome.report,
+                 failedToSet(QStringLiteral("Mapbox")) + QStringLiteral(" | q2dm1"));
         QCOMPARE(TestHome::readBytes(m_home->settingsFile()), before);
         QCOMPARE(readOutcome(QStringLiteral("Mapbox")), QStringLiteral("q2dm1"));
         QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |

@@ -66,7 +66,8 @@ private Q_SLOTS:
             QStringLiteral("\" +set game ixo +deathmatch 1 +exec runbolt.tmp\"")));
 
         QTest::mouseClick(Ixomain->Launchquake, Qt::LeftButton);
-        const QByteArray written = TestHome::readBytes(game + QStringLiteral("/baseq2/Runbolt.tmp"));
+        const QByteArray written =
+            TestHome::readBytes(game + QStringLiteral("/baseq2/Runbolt.tmp"));
         QCOMPARE((shown + QLatin1Char('\n')).toLatin1().replace("\n", "\r\n"), written);
     }
 
@@ -75,10 +76,12 @@ private Q_SLOTS:
         seedStore({{"Quakelocation", m_test->home.makeGameDir()}});
         m_test->start();
         Ixomain->Showlaunchscript->trigger();
-        QVERIFY(Ixomain->Scriptpreview->Scripttext->toPlainText().contains(QStringLiteral("map q2dm1")));
+        QVERIFY(Ixomain->Scriptpreview->Scripttext->toPlainText().contains(
+            QStringLiteral("map q2dm1")));
         Ixomain->Mapbox->setEditText(QStringLiteral("base3"));
         Ixomain->Showlaunchscript->trigger();
-        QVERIFY(Ixomain->Scriptpreview->Scripttext->toPlainText().contains(QStringLiteral("map base3")));
+        QVERIFY(Ixomain->Scriptpreview->Scripttext->toPlainText().contains(
+            QStringLiteral("map base3")));
         QVERIFY(Ixomain->Scriptpreview->Scripttext->isReadOnly());
     }
 

@@ -48,7 +48,9 @@ private Q_SLOTS:
         QCOMPARE(m_test->answerer.boxes().size(), 1);
         const AnsweredBox box = m_test->answerer.boxes().first();
         QCOMPARE(box.caption, QStringLiteral("Quake2 directory message"));
-        QCOMPARE(box.text, QStringLiteral("Please input the location of the Quake2 directory in Options-Settings"));
+        QCOMPARE(box.text,
+                 QStringLiteral(
+                     "Please input the location of the Quake2 directory in Options-Settings"));
         QCOMPARE(box.icon, QMessageBox::NoIcon);
 
         QSettings raw(m_test->home.settingsFile(), QSettings::IniFormat);
@@ -93,8 +95,12 @@ private Q_SLOTS:
 
     void startsWithTheStoredChoices()
     {
-        seed({{"Quakelocation", m_test->home.makeGameDir()}, {"Botbar", "12"}, {"Mapbox", "base2"},
-              {"Useteamplay", "1"}, {"Closeonlaunch", "0"}, {"Useviewableweapons", "true"}});
+        seed({{"Quakelocation", m_test->home.makeGameDir()},
+              {"Botbar", "12"},
+              {"Mapbox", "base2"},
+              {"Useteamplay", "1"},
+              {"Closeonlaunch", "0"},
+              {"Useviewableweapons", "true"}});
         start();
         QVERIFY(m_test->answerer.boxes().isEmpty());
         QCOMPARE(Ixomain->Botbar->value(), 12);
@@ -132,10 +138,13 @@ private Q_SLOTS:
 
     void badStoredNumberIsReportedAndStartUpCarriesOn()
     {
-        seed({{"Quakelocation", m_test->home.makeGameDir()}, {"Botbar", "seven"}, {"Useteamplay", "1"}});
+        seed({{"Quakelocation", m_test->home.makeGameDir()},
+              {"Botbar", "seven"},
+              {"Useteamplay", "1"}});
         start();
         QCOMPARE(m_test->answerer.texts(), QStringList{"'seven' is not a valid integer value."});
-        QCOMPARE(m_test->answerer.boxes().first().caption, QStringLiteral("Runbolt for Ixo II 0.3"));
+        QCOMPARE(m_test->answerer.boxes().first().caption,
+                 QStringLiteral("Runbolt for Ixo II 0.3"));
         QCOMPARE(m_test->answerer.boxes().first().icon, QMessageBox::Critical);
         QCOMPARE(Ixomain->Botbar->value(), 3);
         QCOMPARE(Ixomain->Botnum->text(), QStringLiteral("3"));
@@ -154,7 +163,8 @@ private Q_SLOTS:
 
         QTest::mouseClick(Ixomain->Usecustommaps, Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(Ixomain->Usecustommaps->isChecked());
-        QCOMPARE(comboItems(Ixomain->Mapbox), QStringList({"Arena.bsp", "b-side.bsp", "q2ctf5.bsp"}));
+        QCOMPARE(comboItems(Ixomain->Mapbox),
+                 QStringList({"Arena.bsp", "b-side.bsp", "q2ctf5.bsp"}));
         QCOMPARE(Ixomain->Mapbox->currentText(), QStringLiteral("Arena.bsp"));
 
         QTest::keyClick(Ixomain->Usecustommaps, Qt::Key_Space);
@@ -186,7 +196,8 @@ private Q_SLOTS:
         Ixomain->Mapbox->setEditText(QStringLiteral("base3"));
         QTest::mouseClick(Ixomain->Usecustommaps, Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(m_test->answerer.boxes().size(), 1);
-        QVERIFY(m_test->answerer.texts().first().startsWith(QStringLiteral("Cannot read the map directory")));
+        QVERIFY(m_test->answerer.texts().first().startsWith(
+            QStringLiteral("Cannot read the map directory")));
         QVERIFY(m_test->answerer.texts().first().endsWith(QLatin1Char('.')));
         QVERIFY(Ixomain->Usecustommaps->isChecked());
         QCOMPARE(comboItems(Ixomain->Mapbox).size(), 46);
@@ -227,9 +238,10 @@ private Q_SLOTS:
         Ixomain->Deatmatchflags1->trigger();
         QVERIFY(static_cast<QWidget *>(Gameplaysettings)->isVisible());
         const QWidgetList tops = QApplication::topLevelWidgets();
-        QCOMPARE(std::count_if(tops.begin(), tops.end(), [](QWidget *w) {
-                     return w->objectName() == QLatin1String("Gameplaysettings");
-                 }),
+        QCOMPARE(std::count_if(tops.begin(), tops.end(),
+                               [](QWidget *w) {
+                                   return w->objectName() == QLatin1String("Gameplaysettings");
+                               }),
                  1);
         Ixomain->Settings1->trigger();
         QVERIFY(static_cast<QWidget *>(Settings)->isVisible());
@@ -273,7 +285,8 @@ private Q_SLOTS:
         QVERIFY(script.contains("\r\nmap base1\r\nixo_teamplay 1\r\ncmd ixo_join Reds\r\n"));
         QVERIFY(script.endsWith("ixo\r\nwait 100\r\n"));
         QTRY_VERIFY(TestHome::readBytes(record).endsWith("end\n"));
-        QVERIFY(TestHome::readBytes(record).startsWith("cwd=" + QFile::encodeName(QDir(game).canonicalPath())));
+        QVERIFY(TestHome::readBytes(record).startsWith(
+            "cwd=" + QFile::encodeName(QDir(game).canonicalPath())));
         QVERIFY(m_test->answerer.boxes().isEmpty());
     }
 
@@ -292,7 +305,8 @@ private Q_SLOTS:
         QTest::mouseClick(Ixomain->Launchquake, Qt::LeftButton);
         QCOMPARE(m_test->answerer.boxes().size(), 1);
         QCOMPARE(m_test->answerer.boxes().first().caption, QStringLiteral("Error"));
-        QCOMPARE(m_test->answerer.boxes().first().text, QStringLiteral("Quake2 directory not found!"));
+        QCOMPARE(m_test->answerer.boxes().first().text,
+                 QStringLiteral("Quake2 directory not found!"));
         QCOMPARE(m_test->answerer.boxes().first().icon, QMessageBox::NoIcon);
         QVERIFY(QFile::exists(game + QStringLiteral("/baseq2/Runbolt.tmp")));
     }

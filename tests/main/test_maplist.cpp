@@ -24,11 +24,11 @@ private Q_SLOTS:
     {
         TestHome home;
         const QString maps = home.makeGameDir() + QStringLiteral("/baseq2/maps");
-        for (const char *name : {"q2ctf5.bsp", "Arena.bsp", "b-side.bsp", "notes.txt", ".hidden.bsp"})
+        for (const char *name :
+             {"q2ctf5.bsp", "Arena.bsp", "b-side.bsp", "notes.txt", ".hidden.bsp"})
             TestHome::writeBytes(maps + QLatin1Char('/') + QLatin1String(name), "x");
         QDir(maps).mkdir(QStringLiteral("folder.bsp"));
-        QCOMPARE(listCustomMaps(maps),
-                 QStringList({"Arena.bsp", "b-side.bsp", "q2ctf5.bsp"}));
+        QCOMPARE(listCustomMaps(maps), QStringList({"Arena.bsp", "b-side.bsp", "q2ctf5.bsp"}));
         QCOMPARE(QDir::currentPath(), QDir(maps).canonicalPath());
     }
 

@@ -25,7 +25,8 @@ inline QString installStandinGame(const TestHome &home, const QString &gameDir,
 {
     const QString record = home.path(QStringLiteral("record.txt"));
     QFile::remove(gameDir + QLatin1Char('/') + name);
-    if (!QFile::copy(qEnvironmentVariable("RUNBOLT_STANDIN_GAME"), gameDir + QLatin1Char('/') + name))
+    if (!QFile::copy(qEnvironmentVariable("RUNBOLT_STANDIN_GAME"),
+                     gameDir + QLatin1Char('/') + name))
         qFatal("the stand-in game could not be copied");
     qputenv("RUNBOLT_STANDIN_RECORD", QFile::encodeName(record));
     return record;

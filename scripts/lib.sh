@@ -1,14 +1,19 @@
-# Shared by the scripts: installs the Debian packages that are missing, and configures
-# and builds Runbolt in build/.
+# Shared by the scripts: installs the Debian packages that are missing, configures and
+# builds Runbolt, and times the phases of a long command.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # The packages that building Runbolt needs.
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev)
-# What the tests need besides the build: the package check, a print system and
-# Qt's translation tools.
-TEST_PACKAGES=(desktop-file-utils appstream dpkg-dev cups poppler-utils qt6-l10n-tools)
+# What the tests need besides the build: the format check, the package check (CPack
+# runs file(1) on the program), a print system, a virtual X display for the captions
+# the window system shows, Qt's translation tools and Qt's own translations.
+TEST_PACKAGES=(clang-format desktop-file-utils appstream dpkg-dev file cups poppler-utils
+    xvfb x11-utils qt6-l10n-tools qt6-translations-l10n)
+# The sanitizer build and the fuzz targets: clang with its sanitizer and libFuzzer
+# runtimes, and llvm-symbolizer for readable reports.
+SANITIZE_PACKAGES=(clang-14 libclang-rt-14-dev llvm-14)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -32,4 +37,58 @@ build() {
     shift
     cmake -S "$ROOT" -B "$dir" -G Ninja "$@"
     cmake --build "$dir" --parallel "$(nproc)"
+}
+
+# The sanitizer build: clang with AddressSanitizer, LeakSanitizer and
+# UndefinedBehaviorSanitizer, the test suite and the fuzz targets, in build-asan/.
+SANITIZE_BUILD="$ROOT/build-asan"
+build_sanitized() {
+    build "$SANITIZE_BUILD" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+        -DCMAKE_CXX_COMPILER=clang++-14 -DRUNBOLT_SANITIZE=ON -DRUNBOLT_FUZZ=ON \
+        -DRUNBOLT_TESTS=ON -DRUNBOLT_TOOLS=OFF
+}
+
+# What the sanitizers do on a finding: readable stack traces, and the program that
+# meets it ends. detect_leaks: LeakSanitizer checks every program at its exit.
+# check_initialization_order, strict_init_order: static initialisers may not use
+# another file's statics before they are built. detect_stack_use_after_return:
+# catches references to locals that have gone.
+sanitizer_environment() {
+    export ASAN_SYMBOLIZER_PATH=/usr/bin/llvm-symbolizer-14
+    export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1:abort_on_error=1:print_summary=1"
+    export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp:print_suppressions=0"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:report_error_type=1"
+}
+
+# The suite in the sanitizer build, with every fuzz seed and kept crash input replayed
+# once. The checks of files rather than code (the Debian package, the translation
+# template) carry the label "nosanitizer": they run in the plain suite only.
+sanitized_suite() {
+    (
+        sanitizer_environment
+        cd "$SANITIZE_BUILD"
+        QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 600 \
+            --label-exclude nosanitizer
+    )
+}
+
+# phase <name> <command...>: runs the command and notes how long it took; the first
+# failing phase ends the script. phase_report prints the times.
+PHASES=()
+phase() {
+    local name="$1" start rc=0
+    shift
+    echo "== $name"
+    start=$(date +%s)
+    "$@" || rc=$?
+    PHASES+=("$(printf '%-34s %5d s' "$name" $(($(date +%s) - start)))")
+    if [ "$rc" -ne 0 ]; then
+        echo "== $name failed (exit status $rc)" >&2
+        phase_report
+        exit "$rc"
+    fi
+}
+phase_report() {
+    echo "== Times"
+    printf '   %s\n' "${PHASES[@]}"
 }

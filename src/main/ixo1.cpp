@@ -108,8 +108,8 @@ void TIxomain::readStoredChoices()
         {Deathmatch, &Stored::Deathmatch},
         {Uselimits, &Stored::Uselimits},
     };
-    for (const auto &[box, value] : options)
-        reportErrors([&] { box->setChecked(store.readFlag(*value)); });
+    for (const auto &option : options)
+        reportErrors([&] { option.first->setChecked(store.readFlag(*option.second)); });
     reportErrors([&] { Closeonlaunch->setChecked(store.readFlag(Stored::Closeonlaunch)); });
 }
 

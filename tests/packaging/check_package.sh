@@ -37,6 +37,9 @@ need dpkg dpkg
 need dpkg-deb dpkg
 need dpkg-shlibdeps dpkg-dev
 need strip binutils
+# CPack reads the shared-library dependencies of the program with file(1).
+need file file
+need tar tar
 need apt-get apt
 need desktop-file-validate desktop-file-utils
 need appstreamcli appstream

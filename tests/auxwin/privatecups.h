@@ -16,6 +16,8 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include <unistd.h>
+
 class PrivateCups
 {
 public:
@@ -59,7 +61,12 @@ public:
             if (!QDir().mkpath(path(QLatin1String(sub))))
                 return QStringLiteral("cannot make %1").arg(path(QLatin1String(sub)));
         }
-        // The backend runs as the scheduler's user "lp" and must reach the spool inside.
+        // Run by root, the scheduler starts its backend as root too (see serverBin()):
+        // the test may run below a directory that only root may enter. Otherwise the
+        // backend runs as the scheduler's user "lp" and must reach the spool inside.
+        const QByteArray serverBin = ::geteuid() == 0 ? rootServerBin() : QByteArray();
+        if (::geteuid() == 0 && serverBin.isEmpty())
+            return QStringLiteral("cannot make the scheduler's programs in %1").arg(m_dir);
         QFile::setPermissions(m_dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                          QFileDevice::ExeOwner | QFileDevice::ExeGroup |
                                          QFileDevice::ExeOther);
@@ -83,7 +90,8 @@ public:
                       local("tmp") + "\nCacheDir " + local("cache") + "\nStateDir " +
                       local("state") + "\nErrorLog " + local("log/error_log") + "\nAccessLog " +
                       local("log/access_log") + "\nPageLog " + local("log/page_log") +
-                      "\nPrintcap " + local("printcap") + "\nSystemGroup root\n") &&
+                      "\nPrintcap " + local("printcap") + "\nSystemGroup root\n" +
+                      (serverBin.isEmpty() ? QByteArray() : "ServerBin " + serverBin + "\n")) &&
             write(QStringLiteral("conf/printers.conf"),
                   QByteArray("<DefaultPrinter ") + queueName +
                       ">\nDeviceURI socket://127.0.0.1:" + QByteArray::number(port) +
@@ -116,6 +124,30 @@ public:
             QTest::qWait(20);
         }
         return QString();
+    }
+
+    // The scheduler's programs as installed, but for a backend of the queue's kind that
+    // only root may run: the scheduler then starts it as root instead of "lp". Returns
+    // the directory, or the empty text when it cannot be made.
+    QByteArray rootServerBin()
+    {
+        const QString installed = QStringLiteral("/usr/lib/cups");
+        const QString own = path(QStringLiteral("serverbin"));
+        QDir(own).removeRecursively();
+        if (!QDir().mkpath(own + QStringLiteral("/backend")))
+            return {};
+        const QStringList parts = QDir(installed).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString &part : parts) {
+            if (part != QLatin1String("backend") &&
+                !QFile::link(installed + QLatin1Char('/') + part, own + QLatin1Char('/') + part))
+                return {};
+        }
+        const QString backend = own + QStringLiteral("/backend/socket");
+        if (!QFile::copy(installed + QStringLiteral("/backend/socket"), backend) ||
+            !QFile::setPermissions(backend, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                QFileDevice::ExeOwner))
+            return {};
+        return QFile::encodeName(own);
     }
 
     void stop()

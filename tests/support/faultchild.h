@@ -1,6 +1,6 @@
 // Faults that a test cannot cause in its own process without harm: a full disk (the
 // file size limit lowered, SIGXFSZ ignored), rights that permission bits take away
-// (root's dropped for those of "nobody") and a process killed in the middle of a write.
+// (root's capabilities dropped) and a process killed in the middle of a write.
 // Each runs its work in a child process made with fork(), which reports back through a
 // pipe and never returns into the test.
 #pragma once
@@ -12,8 +12,11 @@
 #include <cerrno>
 #include <csignal>
 #include <functional>
-#include <grp.h>
+#include <linux/capability.h>
+#include <linux/securebits.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -86,16 +89,20 @@ inline bool limitFileSize(rlim_t bytes)
     return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
 }
 
-// In a child: root gives up its rights for those of "nobody", so that permission bits
-// hold for it as for anyone. False when the rights cannot be dropped. Nothing to do for
-// a user who is not root.
+// In a child: root gives up every capability (it stays user 0, the owner of the test's
+// files), so that permission bits hold for it as for anyone. Keeping the user matters:
+// a test may run below a directory that only root may enter, as in a freshly unpacked
+// system root, where a switch to another user would not reach its files at all. False
+// when the capabilities cannot be dropped. Nothing to do for a user who is not root.
 inline bool dropRoot()
 {
     if (::geteuid() != 0)
         return true;
-    constexpr uid_t nobody = 65534;
-    return ::setgroups(0, nullptr) == 0 && ::setgid(nobody) == 0 && ::setuid(nobody) == 0 &&
-           ::geteuid() == nobody;
+    // A program this child starts must not get root's capabilities back.
+    ::prctl(PR_SET_SECUREBITS, SECBIT_NOROOT | SECBIT_NOROOT_LOCKED);
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+    return ::syscall(SYS_capset, &header, data) == 0;
 }
 
 // Lets everyone through the directory (a temporary directory is its owner's alone), so

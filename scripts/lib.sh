@@ -6,9 +6,10 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # The packages that building Runbolt needs.
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev)
-# What the tests need besides the build: the package check, a print system and
-# Qt's translation tools.
-TEST_PACKAGES=(desktop-file-utils appstream dpkg-dev cups poppler-utils qt6-l10n-tools)
+# What the tests need besides the build: the package check, a print system, Qt's
+# translation tools, and an X server with xprop to read the windows' captions back.
+TEST_PACKAGES=(desktop-file-utils appstream dpkg-dev cups poppler-utils qt6-l10n-tools
+               xvfb x11-utils)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -160,12 +160,23 @@ private Q_SLOTS:
         QVERIFY(m_test->answerer.boxes().isEmpty());
     }
 
-    void spaceOnTheFocusedButtonStores()
+    void keyOnTheFocusedButtonStores_data()
     {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+    void keyOnTheFocusedButtonStores()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
         seedStore({{"Quakelocation", m_test->home.makeGameDir()}});
         m_test->start();
         openSettings();
-        QTest::keyClick(Settings->Continuebutton, Qt::Key_Space);
+        QCOMPARE(Settings->focusWidget(), static_cast<QWidget *>(Settings->Continuebutton));
+        QTest::keyClick(Settings->Continuebutton, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QVERIFY(!Settings->isVisible());
         QCOMPARE(storedGameDir(), m_test->home.path(QStringLiteral("quake2")));
     }

@@ -94,7 +94,8 @@ struct FontFace
 {
     QString name;
     FontKind kind = FontKind::Unknown;
-    int pitch = 0; // \fprq: 0 not given, 1 fixed, 2 variable
+    int pitch = 0;           // \fprq: 0 not given, 1 fixed, 2 variable
+    bool fixedPitch = false; // decided once the entry is read
 };
 
 enum class Raise
@@ -590,6 +591,7 @@ private:
         if (m_fontNumber >= 0 &&
             (m_fonts.size() < kMaxFonts || m_fonts.find(m_fontNumber) != m_fonts.end())) {
             m_fontEntry.name = m_fontEntry.name.trimmed();
+            m_fontEntry.fixedPitch = isFixedPitch(m_fontEntry);
             m_fonts[m_fontNumber] = m_fontEntry;
         }
         m_fontEntry = {};
@@ -780,7 +782,7 @@ private:
         QStringList families;
         if (!face.name.isEmpty())
             families.append(face.name);
-        if (isFixedPitch(face)) {
+        if (face.fixedPitch) {
             families.append(fixedFamily());
             format.setFontFixedPitch(true);
             format.setFontStyleHint(QFont::TypeWriter);

@@ -12,9 +12,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QToolTip>
 #include <QTranslator>
 
@@ -36,6 +38,31 @@ public:
         if (hint == QStyle::SH_ToolTip_WakeUpDelay)
             return 1000;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// Enter and Return press the push button that has the keyboard focus, in every window
+// as in a dialog, where Qt already does so: Space is not the only key that presses it.
+class EnterPressesButtons : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
+            (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        auto *button = qobject_cast<QPushButton *>(watched);
+        if (button == nullptr || !button->isEnabled() || !button->isVisible())
+            return false;
+        // One press per key press: a held key does not repeat it.
+        if (!key->isAutoRepeat())
+            button->click();
+        return true;
     }
 };
 
@@ -88,8 +115,9 @@ QTranslator *loadTranslation(QCoreApplication &app, const QLocale &locale, const
     return runbolt;
 }
 
-WindowSet::WindowSet()
+WindowSet::WindowSet() : m_enterPressesButtons(std::make_unique<EnterPressesButtons>())
 {
+    QCoreApplication::instance()->installEventFilter(m_enterPressesButtons.get());
     create(m_windows[0], Ixomain);
     create(m_windows[1], Customizeform);
     create(m_windows[2], Gameplaysettings);
@@ -115,7 +143,8 @@ int runRunbolt(QApplication &app)
     startDirectory();
     loadTranslation(app, QLocale(), translationDirectory());
     app.setApplicationName(QStringLiteral("Runbolt"));
-    app.setApplicationDisplayName(applicationTitle());
+    // No display name: the window system would append it to every window's caption.
+    // The title is each error box's caption and the main window's own.
     std::unique_ptr<WindowSet> windows;
     try {
         windows = std::make_unique<WindowSet>();

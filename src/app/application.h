@@ -8,13 +8,14 @@
 class QApplication;
 class QCoreApplication;
 class QLocale;
+class QObject;
 class QString;
 class QTranslator;
 class QWidget;
 
 // Owns the six windows from creation to the end of the program and sets the window
-// references. Creating it can fail with a RunboltError only when no usable main
-// window results.
+// references; while it lives, Enter presses the focused push button in every window.
+// Creating it can fail with a RunboltError only when no usable main window results.
 class WindowSet
 {
 public:
@@ -24,6 +25,7 @@ public:
     WindowSet &operator=(const WindowSet &) = delete;
 
 private:
+    std::unique_ptr<QObject> m_enterPressesButtons;
     std::unique_ptr<QWidget> m_windows[6];
 };
 

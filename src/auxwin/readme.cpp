@@ -17,6 +17,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -129,11 +130,14 @@ void TReadmeform::loadreadmefile()
     if (file.error() != QFileDevice::NoError)
         throw RunboltError::cannotOpen(readmeFileName);
     loadDocumentBytes(bytes, *Richedit1->document());
+    // Reading begins at the top, and so does typing.
+    Richedit1->moveCursor(QTextCursor::Start);
 }
 
 void TReadmeform::PrintbuttonClick()
 {
-    printOnDefaultPrinter(*Richedit1->document(), tr("Ixo readme.txt file"));
+    printOnDefaultPrinter(*Richedit1->document(), tr("Ixo readme.txt file"),
+                          Richedit1->logicalDpiY());
 }
 
 void TReadmeform::OKbuttonClick()

@@ -3,6 +3,8 @@
 #include "auxwin/rtfreader.h"
 
 #include <QColor>
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -20,6 +22,10 @@ namespace {
 constexpr std::size_t kMaxDepth = 1000;
 // Colour table entries beyond this are dropped; their indexes read as automatic colour.
 constexpr int kMaxColours = 1024;
+// Font table entries beyond this are dropped, and so are the letters of a font's name
+// beyond its length cap; text in a dropped font takes the document's default font.
+constexpr std::size_t kMaxFonts = 1024;
+constexpr qsizetype kMaxFontNameLength = 256;
 // Numeric parameters saturate here, however many digits the file gives.
 constexpr qint64 kMaxParameter = 1'000'000'000;
 // Font sizes in half-points: from 1 point to Word's largest size, 1638 points.
@@ -68,7 +74,28 @@ enum class Destination
 {
     Text,        // shown
     ColourTable, // read into the colour table
+    FontTable,   // read into the font table
     Skip,        // read past
+};
+
+// The font families a font table names (\fnil, \froman, \fswiss, \fmodern, ...).
+enum class FontKind
+{
+    Unknown,
+    Roman,      // proportional with serifs
+    Swiss,      // proportional without serifs
+    Modern,     // fixed pitch
+    Script,     // cursive
+    Decorative, // decorative
+};
+
+// One entry of the font table.
+struct FontFace
+{
+    QString name;
+    FontKind kind = FontKind::Unknown;
+    int pitch = 0;           // \fprq: 0 not given, 1 fixed, 2 variable
+    bool fixedPitch = false; // decided once the entry is read
 };
 
 enum class Raise
@@ -87,6 +114,7 @@ struct CharState
     bool hidden = false;
     Raise raise = Raise::None;
     int halfPoints = 0; // 0: the document's default size
+    int font = -1;      // font table number; -1: the document's default font (\deff)
     int colour = 0;     // colour table index; 0 and missing entries are the automatic colour
     int background = 0; // likewise, automatic meaning none
 
@@ -128,14 +156,20 @@ enum class Word
     Green,
     Blue,
     ColourTable,
+    Font,
+    DefaultFont,
+    FontFamily,
+    FontPitch,
+    FontTable,
     SkippedDestination,
 };
 
 struct Keyword
 {
     Word word = Word::Unknown;
-    char16_t character = 0;       // for Word::Character
-    Qt::Alignment alignment = {}; // for Word::Alignment
+    char16_t character = 0;            // for Word::Character
+    Qt::Alignment alignment = {};      // for Word::Alignment
+    FontKind kind = FontKind::Unknown; // for Word::FontFamily
 };
 
 Keyword lookUp(std::string_view name)
@@ -200,8 +234,19 @@ Keyword lookUp(std::string_view name)
         {"green", {Word::Green}},
         {"blue", {Word::Blue}},
         {"colortbl", {Word::ColourTable}},
+        {"f", {Word::Font}},
+        {"deff", {Word::DefaultFont}},
+        {"fnil", {Word::FontFamily, 0, {}, FontKind::Unknown}},
+        {"froman", {Word::FontFamily, 0, {}, FontKind::Roman}},
+        {"fswiss", {Word::FontFamily, 0, {}, FontKind::Swiss}},
+        {"fmodern", {Word::FontFamily, 0, {}, FontKind::Modern}},
+        {"fscript", {Word::FontFamily, 0, {}, FontKind::Script}},
+        {"fdecor", {Word::FontFamily, 0, {}, FontKind::Decorative}},
+        {"ftech", {Word::FontFamily, 0, {}, FontKind::Unknown}},
+        {"fbidi", {Word::FontFamily, 0, {}, FontKind::Unknown}},
+        {"fprq", {Word::FontPitch}},
+        {"fonttbl", {Word::FontTable}},
         // Groups whose text is not part of the document's body.
-        {"fonttbl", {Word::SkippedDestination}},
         {"stylesheet", {Word::SkippedDestination}},
         {"info", {Word::SkippedDestination}},
         {"pict", {Word::SkippedDestination}},
@@ -290,6 +335,8 @@ private:
             return; // a closing brace without its opening one
         if (m_state.destination == Destination::ColourTable)
             endColourEntry(false);
+        if (m_state.destination == Destination::FontTable)
+            endFontEntry(); // an entry may end with its group instead of a semicolon
         if (m_stack.size() == 1) {
             // The document ends with its outermost group; its last paragraph takes the
             // paragraph format in force at that point.
@@ -405,6 +452,10 @@ private:
     {
         if (m_state.destination == Destination::Skip)
             return;
+        if (m_state.destination == Destination::FontTable) {
+            fontTableWord(keyword, hasParameter, parameter);
+            return;
+        }
         const bool on = !hasParameter || parameter != 0;
         CharState &chars = m_state.chars;
         switch (keyword.word) {
@@ -486,10 +537,65 @@ private:
             m_state.destination = Destination::ColourTable;
             m_red = m_green = m_blue = -1;
             break;
+        case Word::Font:
+            chars.font = std::max(parameter, 0);
+            break;
+        case Word::DefaultFont:
+            m_defaultFont = std::max(parameter, 0);
+            break;
+        case Word::FontFamily:
+        case Word::FontPitch:
+            break; // font table words outside the font table
+        case Word::FontTable:
+            m_state.destination = Destination::FontTable;
+            m_fontEntry = {};
+            m_fontNumber = -1;
+            break;
         case Word::SkippedDestination:
             m_state.destination = Destination::Skip;
             break;
         }
+    }
+
+    // A control word inside the font table: \fN begins an entry, the family and pitch
+    // words describe it, and everything else (\fcharset and the like) is read past.
+    void fontTableWord(const Keyword &keyword, bool hasParameter, int parameter)
+    {
+        switch (keyword.word) {
+        case Word::Font:
+            endFontEntry(); // an entry without its semicolon ends at the next one
+            m_fontNumber = std::max(parameter, 0);
+            break;
+        case Word::FontFamily:
+            m_fontEntry.kind = keyword.kind;
+            break;
+        case Word::FontPitch:
+            m_fontEntry.pitch = hasParameter ? parameter : 0;
+            break;
+        case Word::SkippedDestination:
+            m_state.destination = Destination::Skip;
+            break;
+        default:
+            break;
+        }
+    }
+
+    void addToFontName(char16_t unit)
+    {
+        if (m_fontNumber >= 0 && m_fontEntry.name.size() < kMaxFontNameLength)
+            m_fontEntry.name.append(QChar(unit));
+    }
+
+    void endFontEntry()
+    {
+        if (m_fontNumber >= 0 &&
+            (m_fonts.size() < kMaxFonts || m_fonts.find(m_fontNumber) != m_fonts.end())) {
+            m_fontEntry.name = m_fontEntry.name.trimmed();
+            m_fontEntry.fixedPitch = isFixedPitch(m_fontEntry);
+            m_fonts[m_fontNumber] = m_fontEntry;
+        }
+        m_fontEntry = {};
+        m_fontNumber = -1;
     }
 
     // \uN: a signed 16-bit UTF-16 unit; writers that give a whole code point above
@@ -539,6 +645,12 @@ private:
             if (byte == ';')
                 endColourEntry(true);
             break;
+        case Destination::FontTable:
+            if (byte == ';')
+                endFontEntry();
+            else if (byte != 0)
+                addToFontName(fromWindows1252(byte));
+            break;
         case Destination::Skip:
             break;
         }
@@ -570,6 +682,10 @@ private:
     // the format changes, so the document sees one insertion per run.
     void putText(char16_t unit)
     {
+        if (m_state.destination == Destination::FontTable) {
+            addToFontName(unit); // a font name may spell letters as escapes
+            return;
+        }
         if (!showing())
             return;
         if (!m_run.isEmpty() && m_state.chars != m_runChars)
@@ -645,11 +761,88 @@ private:
             format.setVerticalAlignment(QTextCharFormat::AlignSubScript);
         if (chars.halfPoints > 0)
             format.setFontPointSize(chars.halfPoints / 2.0);
+        // A font the table does not hold reads as the default font.
+        auto face = m_fonts.find(chars.font);
+        if (face == m_fonts.end())
+            face = m_fonts.find(m_defaultFont);
+        if (face != m_fonts.end())
+            applyFace(face->second, format);
         if (const QColor text = colour(chars.colour); text.isValid())
             format.setForeground(text);
         if (const QColor back = colour(chars.background); back.isValid())
             format.setBackground(back);
         return format;
+    }
+
+    // The face's family, and above all its pitch: a readme's tables and fixed-width
+    // sections line up only in a fixed-pitch font, so such a face falls back on the
+    // system's fixed font when its own is not installed.
+    void applyFace(const FontFace &face, QTextCharFormat &format) const
+    {
+        QStringList families;
+        if (!face.name.isEmpty())
+            families.append(face.name);
+        if (face.fixedPitch) {
+            families.append(fixedFamily());
+            format.setFontFixedPitch(true);
+            format.setFontStyleHint(QFont::TypeWriter);
+        } else {
+            format.setFontStyleHint(styleHint(face.kind));
+        }
+        if (!families.isEmpty())
+            format.setFontFamilies(families);
+    }
+
+    static bool isFixedPitch(const FontFace &face)
+    {
+        if (face.pitch == 1 || face.pitch == 2)
+            return face.pitch == 1;
+        if (face.kind == FontKind::Modern)
+            return true;
+        // A font table that gives neither pitch nor a fixed family: the best-known
+        // fixed-pitch faces by their names.
+        QString name = face.name.toLower();
+        name.replace(QLatin1Char('-'), QLatin1Char(' '));
+        name.replace(QLatin1Char('_'), QLatin1Char(' '));
+        static const char *const fixedWords[] = {
+            "courier",  "mono",     "monospace",  "monospaced", "console", "consolas",
+            "fixedsys", "terminal", "typewriter", "monaco",     "menlo"};
+        const QStringList words = name.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (const QString &word : words) {
+            for (const char *fixed : fixedWords) {
+                if (word == QLatin1String(fixed))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    static QFont::StyleHint styleHint(FontKind kind)
+    {
+        switch (kind) {
+        case FontKind::Roman:
+            return QFont::Serif;
+        case FontKind::Swiss:
+            return QFont::SansSerif;
+        case FontKind::Modern:
+            return QFont::TypeWriter;
+        case FontKind::Script:
+            return QFont::Cursive;
+        case FontKind::Decorative:
+            return QFont::Decorative;
+        case FontKind::Unknown:
+            break;
+        }
+        return QFont::AnyStyle;
+    }
+
+    QString fixedFamily() const
+    {
+        if (m_fixedFamily.isEmpty())
+            m_fixedFamily = qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr
+                                ? QFontDatabase::systemFont(QFontDatabase::FixedFont).family()
+                                : QStringLiteral("monospace");
+        return m_fixedFamily;
     }
 
     const char *m_pos;
@@ -661,6 +854,12 @@ private:
     std::vector<GroupState> m_stack; // the states of the enclosing groups
     qsizetype m_untrackedDepth = 0;  // groups open beyond kMaxDepth
     int m_fallbackLeft = 0;
+
+    std::unordered_map<int, FontFace> m_fonts; // the font table by font number
+    FontFace m_fontEntry;                      // the font table entry being read
+    int m_fontNumber = -1;                     // its number; -1 between entries
+    int m_defaultFont = -1;                    // \deff; -1: none given
+    mutable QString m_fixedFamily;
 
     std::vector<QColor> m_colours;
     int m_red = -1;
@@ -702,7 +901,11 @@ void loadDocumentBytes(const QByteArray &bytes, QTextDocument &document)
         readRtf(bytes, document);
         return;
     }
-    QString text = QString::fromLatin1(bytes);
+    // Readmes come from Windows: bytes 0x80 to 0x9F are its quotes and dashes.
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    for (const char byte : bytes)
+        *out++ = QChar(fromWindows1252(static_cast<unsigned char>(byte)));
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     document.setPlainText(text);

@@ -2,17 +2,19 @@
 // any other file as plain text. Qt reads no RTF, so this is a small reader of our own.
 //
 // What the reader shows: text with bold, italic, underline, strike-through, raised and
-// lowered text, font size, text and background colour from the colour table, paragraph
-// alignment, paragraph and line breaks, tabs, hex escapes, Unicode escapes with their
-// fallback characters, and the special characters (dashes, quotes, bullet, spaces).
-// Table cells come out as tabs and rows as paragraphs. Font tables, style sheets,
-// document information, pictures, headers, footers, footnotes and every `{\*\...}`
-// group are not shown, and neither is hidden text. Font faces, indents and spacing are
-// not read: the text takes the document's default font family.
+// lowered text, font face and size, text and background colour from the colour table,
+// paragraph alignment, paragraph and line breaks, tabs, hex escapes, Unicode escapes with
+// their fallback characters, and the special characters (dashes, quotes, bullet, spaces).
+// Table cells come out as tabs and rows as paragraphs. A font of the font table gives its
+// text the font's name and family, and a fixed-pitch font (`\fmodern`, `\fprq1`, or a
+// name such as Courier) the system's fixed font where its own is missing, so that
+// fixed-width sections and tables line up. Style sheets, document information, pictures,
+// headers, footers, footnotes and every `{\*\...}` group are not shown, and neither is
+// hidden text. Indents and spacing are not read.
 //
 // Hostile input is safe: the reader never recurses, runs in time linear in the input,
-// caps group nesting and the colour table, clamps numbers, and skips no more `\bin`
-// data than there is.
+// caps group nesting, the colour and font tables and font names, clamps numbers, and
+// skips no more `\bin` data than there is.
 #pragma once
 
 #include <QByteArray>
@@ -32,6 +34,6 @@ bool looksLikeRtf(const QByteArray &bytes);
 void readRtf(const QByteArray &bytes, QTextDocument &document);
 
 // Replaces the document's whole content with the file's bytes: rich text when they look
-// like rich text, otherwise plain text with one byte per character (Latin-1, as the
-// launcher reads all its files) and CR LF, CR or LF ending a line.
+// like rich text, otherwise plain text with one byte per character in the Western Windows
+// code page (Windows-1252, as rich text reads its bytes) and CR LF, CR or LF ending a line.
 void loadDocumentBytes(const QByteArray &bytes, QTextDocument &document);

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 TSettings::TSettings(QWidget *parent) : QWidget(parent)
 {
@@ -70,8 +71,14 @@ TSettings::TSettings(QWidget *parent) : QWidget(parent)
             Stored::Quakelocation, QString::fromLatin1(missing.data(), qsizetype(missing.size()))));
     }
     Quake2locationChange();
-    connect(Quake2location, &QLineEdit::textChanged, this,
-            handler(this, &TSettings::Quake2locationChange));
+    // Looking at a directory may be slow (a network drive, a sleeping disk): each
+    // keystroke only restarts the wait, and the line is brought up to date when the
+    // typing pauses.
+    m_typingPause = new QTimer(this);
+    m_typingPause->setSingleShot(true);
+    m_typingPause->setInterval(typingPauseMs);
+    connect(m_typingPause, &QTimer::timeout, this, handler(this, &TSettings::Quake2locationChange));
+    connect(Quake2location, &QLineEdit::textChanged, m_typingPause, qOverload<>(&QTimer::start));
 }
 
 void TSettings::ContinuebuttonClick()
@@ -92,8 +99,12 @@ void TSettings::BrowsebuttonClick()
 {
     const QString chosen = QFileDialog::getExistingDirectory(
         this, tr("Quake 2 directory"), Quake2location->text(), QFileDialog::ShowDirsOnly);
-    if (!chosen.isEmpty())
-        Quake2location->setText(QDir::toNativeSeparators(chosen));
+    if (chosen.isEmpty())
+        return;
+    // A chosen directory is no typing to wait for.
+    Quake2location->setText(QDir::toNativeSeparators(chosen));
+    m_typingPause->stop();
+    Quake2locationChange();
 }
 
 void TSettings::Quake2locationChange()

@@ -1,8 +1,8 @@
 // The settings window, where the game directory is entered. The edit box is filled from
 // the store once, at start-up, and keeps whatever the user typed from then on; only
 // "Store settings" stores it, exactly as typed, and unlocks the main window's bot and
-// readme controls. A status line tells, as the user types, whether the directory holds
-// the game and the Ixo add-on; nothing typed is ever refused.
+// readme controls. A status line tells, once the typing pauses, whether the directory
+// holds the game and the Ixo add-on; nothing typed is ever refused.
 #pragma once
 
 #include <QWidget>
@@ -10,6 +10,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTimer;
 
 class TSettings : public QWidget
 {
@@ -33,4 +34,11 @@ public:
     void BrowsebuttonClick();
     // Tells in the status line what the typed directory holds.
     void Quake2locationChange();
+
+    // How long the typing must pause before the status line looks at the disk.
+    static constexpr int typingPauseMs = 300;
+
+private:
+    // Runs Quake2locationChange once the typing has paused.
+    QTimer *m_typingPause;
 };

@@ -54,6 +54,29 @@ private:
     QString m_shown;
 };
 
+// The bot list keeps its selection until the user picks another entry: a click on its
+// blank part or a Ctrl+click on the chosen entry would leave no entry selected while
+// the bot stays shown, and Delete would then do nothing.
+class BotList : public QListWidget
+{
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event) const override
+    {
+        if (!index.isValid())
+            return QItemSelectionModel::NoUpdate;
+        const QItemSelectionModel::SelectionFlags command =
+            QListWidget::selectionCommand(index, event);
+        if (command.testFlag(QItemSelectionModel::Deselect) ||
+            command.testFlag(QItemSelectionModel::Toggle))
+            return QItemSelectionModel::NoUpdate;
+        return command;
+    }
+};
+
 // Roster texts may be of any length, as in the file.
 void allowAnyLength(QLineEdit *edit)
 {
@@ -105,7 +128,7 @@ void TCustomizeform::buildControls()
     Bots = named(new QWidget, "Bots");
     Tabpage->addTab(Bots, tr("Bots"));
 
-    Botlist = named(new QListWidget(Bots), "Botlist");
+    Botlist = named(new BotList(Bots), "Botlist");
     Botlist->setSelectionMode(QAbstractItemView::SingleSelection);
     Botlist->setSortingEnabled(false);
     place(Botlist, 0, 0, 193, 249);
@@ -127,6 +150,8 @@ void TCustomizeform::buildControls()
     Botsex->setEditable(true);
     // Typing a text and pressing Enter picks nothing and adds no item.
     Botsex->setInsertPolicy(QComboBox::NoInsert);
+    // What is typed is stored: "F" must not become "Female" behind the user's back.
+    Botsex->setCompleter(nullptr);
     Botsex->addItems({QStringLiteral("Male"), QStringLiteral("Female")});
     Botsex->setEditText(QStringLiteral("Male"));
     allowAnyLength(Botsex->lineEdit());

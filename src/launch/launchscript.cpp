@@ -8,12 +8,16 @@ QString latin1(std::string_view text)
 }
 
 // Custom maps are listed as file names; the cut removes their extension without
-// looking at it.
+// looking at it. The engine opens a map by the bytes of its file's name, so a listed
+// file is named in those bytes, one character each.
 QString mapName(const LaunchChoices &choices)
 {
     if (!choices.Usecustommaps)
         return choices.Mapbox;
     constexpr qsizetype extensionLength = 4;
+    if (!choices.Mapfile.isEmpty())
+        return QString::fromLatin1(
+            choices.Mapfile.first(qMax(qsizetype(0), choices.Mapfile.size() - extensionLength)));
     if (choices.Mapbox.size() < extensionLength)
         return QString();
     return choices.Mapbox.first(choices.Mapbox.size() - extensionLength);

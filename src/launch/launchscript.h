@@ -4,6 +4,7 @@
 // limits and spawn the bots. Building them needs no window and no file.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <string_view>
@@ -28,6 +29,9 @@ struct LaunchChoices
     bool Timecheckbox = false;       // "Use time limit"; used only with limits
     int Timebar = 0;                 // time limit, 1 to 99
     QString Total;                   // the stored flags value as text; used only with Deathmatch
+    // With custom maps, the listed map file's own name when Mapbox is that of a listed file
+    // (outside Windows; see CustomMap), empty otherwise.
+    QByteArray Mapfile;
 };
 
 // The width of the banner's frame between its two asterisks.
@@ -44,7 +48,8 @@ static_assert(ixoHomepage.size() <= bannerFrameWidth, "the Ixo address breaks th
 // longer when the number is odd. An address longer than the frame gets no dashes.
 QString frameAddress(const QString &address);
 
-// The script's lines in order, 17 to 83 of them. Texts go in unchanged; with custom
-// maps the map name loses the last four characters of the map box's text (its ".bsp"),
-// and a text shorter than that leaves an empty map name.
+// The script's lines in order, 17 to 83 of them, one character per byte of the file.
+// Texts go in unchanged; with custom maps the map name loses the last four characters of
+// the map box's text (its ".bsp"), and a text shorter than that leaves an empty map name.
+// A listed map file's own name (Mapfile) goes in instead of the text, byte for byte.
 QStringList BuildLaunchScript(const LaunchChoices &choices);

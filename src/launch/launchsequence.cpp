@@ -101,8 +101,10 @@ LaunchPreview previewLaunch(LaunchChoices choices)
 
 void checkScriptTexts(const LaunchChoices &choices)
 {
+    // A listed map file goes in by its own bytes, which need no second look at the text.
     checkScriptText(
-        choices.Mapbox,
+        choices.Usecustommaps && !choices.Mapfile.isEmpty() ? QString::fromLatin1(choices.Mapfile)
+                                                            : choices.Mapbox,
         {QT_TRANSLATE_NOOP("Launch",
                            "The map name must not contain a line break or a null character"),
          QT_TRANSLATE_NOOP("Launch",

@@ -23,8 +23,9 @@ inline constexpr std::string_view gameNotFoundMessage =
 inline constexpr std::string_view gameNotFoundCaption = QT_TRANSLATE_NOOP("Launch", "Error");
 
 // Refuses texts that would not stay one script line each, or that cannot be written
-// with one byte per character: the map box's text, and the players team and the flags
-// value when the script uses them. Fails with a message that names the text.
+// with one byte per character: the map box's text (a listed map file's own name in its
+// place), and the players team and the flags value when the script uses them. Fails with
+// a message that names the text.
 void checkScriptTexts(const LaunchChoices &choices);
 
 // Saves the lines as scriptFileName in the directory (absolute), replacing the earlier

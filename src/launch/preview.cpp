@@ -9,7 +9,26 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStringDecoder>
 #include <QVBoxLayout>
+
+namespace {
+
+// A script line holds one character per byte of the file. Outside Windows a custom map's
+// line carries the bytes of its file's name, which read as UTF-8 where they are: such a
+// line is shown as that text.
+QString shownLine(const QString &line)
+{
+#ifdef Q_OS_WIN
+    return line;
+#else
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(line.toLatin1());
+    return utf8.hasError() ? line : text;
+#endif
+}
+
+} // namespace
 
 TScriptpreview::TScriptpreview(QWidget *parent) : QWidget(parent, Qt::Window)
 {
@@ -43,7 +62,10 @@ void TScriptpreview::showPreview(const LaunchPreview &preview)
 {
     Scriptlabel->setText(
         tr("The next launch writes %1:").arg(QDir::toNativeSeparators(preview.scriptPath)));
-    Scripttext->setPlainText(preview.lines.join(QLatin1Char('\n')));
+    QStringList shown;
+    for (const QString &line : preview.lines)
+        shown.append(shownLine(line));
+    Scripttext->setPlainText(shown.join(QLatin1Char('\n')));
     if (preview.program.isEmpty())
         Commandlabel->setText(tr("No game directory is stored: no game would be started."));
     else

@@ -143,6 +143,8 @@ void TIxomain::buildControls()
     Mapbox = named(new QComboBox(MapGroupBox), "Mapbox");
     Mapbox->setEditable(true);
     Mapbox->setInsertPolicy(QComboBox::NoInsert);
+    // The text is what the user typed: an editable box would complete "cit" to "city1".
+    Mapbox->setCompleter(nullptr);
     Mapbox->addItems(builtInMaps());
     Mapbox->setEditText(QStringLiteral("q2dm1"));
     Mapbox->setToolTip(tr("Select the map you wish to play"));
@@ -297,12 +299,16 @@ void TIxomain::UsecustommapsClick()
         }
         if (gameDir == QLatin1String("Error"))
             return;
-        const QStringList maps = listCustomMaps(gamePath(gameDir, mapsSuffix()));
+        const QList<CustomMap> maps = listCustomMaps(gamePath(gameDir, mapsSuffix()));
         Customfilelist->clear();
-        Customfilelist->addItems(maps);
         Mapbox->clear();
-        Mapbox->addItems(maps);
-        Mapbox->setEditText(maps.isEmpty() ? QString() : maps.first());
+        // Each entry keeps the file's name as the file system spells it: the launch
+        // names the map in those bytes when the box's text is that entry's.
+        for (const CustomMap &map : maps) {
+            Customfilelist->addItem(map.name);
+            Mapbox->addItem(map.name, map.fileName);
+        }
+        Mapbox->setEditText(maps.isEmpty() ? QString() : maps.first().name);
         return;
     }
     QStringList builtIn;
@@ -319,6 +325,12 @@ LaunchChoices TIxomain::launchChoices() const
     choices.Botbar = Botbar->value();
     choices.Mapbox = Mapbox->currentText();
     choices.Usecustommaps = Usecustommaps->isChecked();
+    if (choices.Usecustommaps) {
+        const int listed =
+            Mapbox->findText(choices.Mapbox, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+        if (listed >= 0)
+            choices.Mapfile = Mapbox->itemData(listed).toByteArray();
+    }
     choices.Useteamplay = Useteamplay->isChecked();
     choices.Usefastweapons = Usefastweapons->isChecked();
     choices.Useviewableweapons = Useviewableweapons->isChecked();

@@ -7,6 +7,8 @@
 #include <QSettings>
 #include <QtTest>
 
+#include <iterator>
+
 class TestSettingsStore : public QObject
 {
     Q_OBJECT
@@ -124,24 +126,63 @@ private Q_SLOTS:
         }
     }
 
-    void firstRunSeedsRowsOneToThirtyFourInOrder()
+    void firstRunSeedsEveryValueButTheGameDirectory_data()
     {
+        QTest::addColumn<QString>("seed");
+        const std::pair<const char *, const char *> seeds[] = {
+            {"Nohealth", "0"},
+            {"Nopowerups", "0"},
+            {"Weaponsstay", "1"},
+            {"Nofallingdamage", "0"},
+            {"Instantpowerups", "1"},
+            {"Samemap", "0"},
+            {"Teamsbyskin", "0"},
+            {"Teamsbymodel", "0"},
+            {"Nofriendlyfire", "0"},
+            {"Forcerespawn", "0"},
+            {"Spawnfurthest", "1"},
+            {"Noarmour", "0"},
+            {"Allowexit", "0"},
+            {"Infiniteammo", "0"},
+            {"Quaddrop", "0"},
+            {"Fixedfov", "0"},
+            {"CTFforcedjoin", "0"},
+            {"Armourprotect", "0"},
+            {"CTFnotechpowerups", "0"},
+            {"Total", "532"},
+            {"Fragcheckbox", "0"},
+            {"Timecheckbox", "0"},
+            {"Fragbar", "15"},
+            {"Timebar", "15"},
+            {"Botbar", "3"},
+            {"Mapbox", "q2dm1"},
+            {"Usecustommaps", "0"},
+            {"Useteamplay", "0"},
+            {"Usefastweapons", "0"},
+            {"Useviewableweapons", "1"},
+            {"Useixopath", "1"},
+            {"Deathmatch", "0"},
+            {"Uselimits", "0"},
+            {"Closeonlaunch", "1"},
+        };
+        static_assert(std::size(seeds) == 34);
+        for (const auto &[name, seed] : seeds)
+            QTest::newRow(name) << QString::fromLatin1(seed);
+    }
+    void firstRunSeedsEveryValueButTheGameDirectory()
+    {
+        QFETCH(QString, seed);
+        const QString name = QString::fromLatin1(QTest::currentDataTag());
         {
             SettingsStore store;
-            store.WriteString(QStringLiteral("Total"), QStringLiteral("7"));
+            // Whatever was stored before gives way to the seed.
+            store.WriteString(name, QStringLiteral("stored before"));
             seedFirstRun(store);
         }
         QSettings raw(m_home->settingsFile(), QSettings::IniFormat);
-        QStringList keys = raw.allKeys();
-        QCOMPARE(keys.size(), 34);
+        QCOMPARE(raw.value(name).toString(), seed);
+        QCOMPARE(raw.allKeys().size(), 34);
         QVERIFY(!raw.contains(QStringLiteral("Quakelocation")));
-        QCOMPARE(raw.value(QStringLiteral("Total")).toString(), QStringLiteral("532"));
-        QCOMPARE(raw.value(QStringLiteral("Botbar")).toString(), QStringLiteral("3"));
-        QCOMPARE(raw.value(QStringLiteral("Mapbox")).toString(), QStringLiteral("q2dm1"));
-        QCOMPARE(raw.value(QStringLiteral("Fragbar")).toString(), QStringLiteral("15"));
-        QCOMPARE(raw.value(QStringLiteral("Closeonlaunch")).toString(), QStringLiteral("1"));
-        QCOMPARE(raw.value(QStringLiteral("Weaponsstay")).toString(), QStringLiteral("1"));
-        QCOMPARE(raw.value(QStringLiteral("Nohealth")).toString(), QStringLiteral("0"));
     }
 
     void handEditedTrapsAreInvalidDataType_data()

@@ -8,9 +8,14 @@
 #include "windowtest.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QFrame>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTextCursor>
@@ -30,6 +35,27 @@ QTextCharFormat formatOf(const QTextDocument *document, const QString &text)
         return {};
     // The format of the found text's last character.
     return found.charFormat();
+}
+
+// The height, in points, of each word pdftotext finds on the printed pages (its -bbox
+// page gives every word's box).
+QHash<QString, double> printedWordHeights(const QString &pdftotext, const QString &pdf)
+{
+    QProcess reader;
+    reader.start(pdftotext, {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!reader.waitForFinished(30000) || reader.exitCode() != 0)
+        return {};
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"[-0-9.]+\" yMin=\"([-0-9.]+)\" xMax=\"[-0-9.]+\" "
+                       "yMax=\"([-0-9.]+)\">([^<]*)</word>"));
+    QHash<QString, double> heights;
+    const QString page = QString::fromUtf8(reader.readAllStandardOutput());
+    for (auto it = word.globalMatch(page); it.hasNext();) {
+        const QRegularExpressionMatch found = it.next();
+        heights.insert(found.captured(3),
+                       found.captured(2).toDouble() - found.captured(1).toDouble());
+    }
+    return heights;
 }
 
 } // namespace
@@ -52,6 +78,7 @@ private Q_SLOTS:
     void init() { m_test = std::make_unique<WindowTest>(); }
     void cleanup()
     {
+        QGuiApplication::clipboard()->clear();
         m_test.reset();
         QDir::setCurrent(m_startDir);
     }
@@ -108,6 +135,40 @@ private Q_SLOTS:
         QVERIFY(
             formatOf(Readmeform->Richedit1->document(), QStringLiteral("no markup")).fontWeight() !=
             QFont::Bold);
+    }
+
+    void plainTextIsReadInTheWindowsCodePage()
+    {
+        start(makeGame("It\x92s \x93quoted\x94 \x96 caf\xE9 \x80 5"));
+        openReadme();
+        QCOMPARE(Readmeform->Richedit1->toPlainText(),
+                 QStringLiteral("It\u2019s \u201Cquoted\u201D \u2013 caf\u00e9 \u20AC 5"));
+    }
+
+    void caretStartsAtTheTopOfTheLoadedText_data()
+    {
+        QTest::addColumn<QByteArray>("readme");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("plain") << plainReadme << plainReadmeShown;
+        QTest::newRow("rich") << QByteArray("{\\rtf1 First\\par Last}")
+                              << QStringLiteral("First\nLast");
+    }
+    void caretStartsAtTheTopOfTheLoadedText()
+    {
+        QFETCH(QByteArray, readme);
+        QFETCH(QString, shown);
+        start(makeGame(readme));
+        openReadme();
+        QTest::keyClicks(Readmeform->Richedit1, QStringLiteral(">> "));
+        QCOMPARE(Readmeform->Richedit1->toPlainText(), QStringLiteral(">> ") + shown);
+
+        // And again after the next load, wherever the caret was left.
+        QTest::keyClick(Readmeform->Richedit1, Qt::Key_End, Qt::ControlModifier);
+        QTest::mouseClick(Readmeform->OKbutton, Qt::LeftButton);
+        openReadme();
+        QTest::keyClicks(Readmeform->Richedit1, QStringLiteral(">> "));
+        QCOMPARE(Readmeform->Richedit1->toPlainText(), QStringLiteral(">> ") + shown);
+        QCOMPARE(Readmeform->Richedit1->verticalScrollBar()->value(), 0);
     }
 
     void richTextIsShownWithItsFormatting()
@@ -276,6 +337,13 @@ private Q_SLOTS:
         start(makeGame(plainReadme));
         openReadme();
         typeAtEnd(QStringLiteral("Typed before printing"));
+        // Rich text pasted from elsewhere, sized in pixels of its own.
+        auto *pasted = new QMimeData;
+        pasted->setHtml(QStringLiteral("<p><span style=\"font-size:22px\">Pasted</span></p>"));
+        QGuiApplication::clipboard()->setMimeData(pasted);
+        QTest::keyClick(Readmeform->Richedit1, Qt::Key_Return);
+        QTest::keyClick(Readmeform->Richedit1, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(Readmeform->Richedit1->toPlainText().endsWith(QStringLiteral("Pasted")));
         QTest::mouseClick(Readmeform->Printbutton, Qt::LeftButton);
         QVERIFY2(m_test->answerer.boxes().isEmpty(),
                  qPrintable(m_test->answerer.texts().join(QLatin1Char('|'))));
@@ -298,9 +366,23 @@ private Q_SLOTS:
         QVERIFY2(printed.contains(QStringLiteral("Ixo readme, top line")), qPrintable(printed));
         QVERIFY2(printed.contains(QStringLiteral("Second line")), qPrintable(printed));
         QVERIFY2(printed.contains(QStringLiteral("Typed before printing")), qPrintable(printed));
+
+        // At the size the text has on the screen: the box's 11-pixel font and the pasted
+        // 22-pixel text in points.
+        const QHash<QString, double> heights = printedWordHeights(pdftotext, pdf);
+        const std::pair<const char *, int> words[] = {
+            {"Second", 11}, {"Typed", 11}, {"Pasted", 22}};
+        for (const auto &[word, pixels] : words) {
+            const double points = pixels * 72.0 / Readmeform->Richedit1->logicalDpiY();
+            const double height = heights.value(QLatin1String(word));
+            QVERIFY2(height > 0.85 * points && height < 1.5 * points,
+                     qPrintable(QStringLiteral("\"%1\" printed %2 pt high, the text is %3 pt")
+                                    .arg(QLatin1String(word))
+                                    .arg(height)
+                                    .arg(points)));
+        }
         // The box still shows what it showed.
-        QVERIFY(
-            Readmeform->Richedit1->toPlainText().endsWith(QStringLiteral("Typed before printing")));
+        QVERIFY(Readmeform->Richedit1->toPlainText().endsWith(QStringLiteral("Pasted")));
         cups.stop();
     }
 

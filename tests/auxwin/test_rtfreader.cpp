@@ -4,10 +4,12 @@
 #include "wellformedtext.h"
 
 #include <QColor>
+#include <QFontInfo>
 #include <QRandomGenerator>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QtTest>
 
 #include <string>
@@ -228,6 +230,82 @@ private Q_SLOTS:
         QCOMPARE(int(cursor.blockFormat().alignment()), alignment);
     }
 
+    void appliesTheFontTable_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<QString>("probe");
+        QTest::addColumn<QString>("family"); // the first family asked for; empty: none
+        QTest::addColumn<bool>("fixedPitch");
+        const QByteArray table =
+            "{\\rtf1\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}"
+            "{\\f1\\fmodern\\fprq1 Courier New;}{\\f2\\fnil Courier;}"
+            "{\\f3\\froman{\\*\\panose 02020603050405020304}Times New Roman;}"
+            "{\\f4\\fnil\\fprq2 Mono Lookalike;}{\\f5\\fnil Lucida Console;}}"
+            "deffont \\f1 modern {\\f2 namedcourier} {\\f3 roman} "
+            "{\\f4 variablepitch} {\\f5 console} {\\f9 unknown} \\plain plainreset}";
+        const QByteArray bare = "{\\rtf1{\\fonttbl\\f0\\froman Times;\\f1\\fmodern Courier;}"
+                                "\\f1 fixed\\f0 proportional}";
+        QTest::newRow("default font") << table << "deffont"
+                                      << "Arial" << false;
+        QTest::newRow("modern family") << table << "modern"
+                                       << "Courier New" << true;
+        QTest::newRow("Courier by its name") << table << "namedcourier"
+                                             << "Courier" << true;
+        QTest::newRow("roman family") << table << "roman"
+                                      << "Times New Roman" << false;
+        QTest::newRow("variable pitch given") << table << "variablepitch"
+                                              << "Mono Lookalike" << false;
+        QTest::newRow("console by its name") << table << "console"
+                                             << "Lucida Console" << true;
+        QTest::newRow("font missing from the table") << table << "unknown"
+                                                     << "Arial" << false;
+        QTest::newRow("plain takes the default font") << table << "plainreset"
+                                                      << "Arial" << false;
+        QTest::newRow("entries without groups, fixed") << bare << "fixed"
+                                                       << "Courier" << true;
+        QTest::newRow("entries without groups, proportional") << bare << "proportional"
+                                                              << "Times" << false;
+        QTest::newRow("no font table") << QByteArray("{\\rtf1\\f1 x}") << "x"
+                                       << "" << false;
+    }
+    void appliesTheFontTable()
+    {
+        QFETCH(QByteArray, rtf);
+        QFETCH(QString, probe);
+        QFETCH(QString, family);
+        QFETCH(bool, fixedPitch);
+        QTextDocument document;
+        loadDocumentBytes(rtf, document);
+        const qsizetype at = document.toPlainText().indexOf(probe);
+        QVERIFY2(at >= 0, qPrintable(document.toPlainText()));
+        QTextCursor cursor(&document);
+        cursor.setPosition(static_cast<int>(at + 1));
+        const QTextCharFormat format = cursor.charFormat();
+        const QStringList families = format.fontFamilies().toStringList();
+        QCOMPARE(families.value(0), family);
+        // The font the text is drawn in, as the system resolves the format's font.
+        QFont font = document.defaultFont();
+        font = format.font().resolve(font);
+        QCOMPARE(QFontInfo(font).fixedPitch(), fixedPitch);
+    }
+
+    void fixedPitchLinesLineUp()
+    {
+        // A table of a readme, laid out with blanks in a fixed-pitch font.
+        QTextDocument document;
+        loadDocumentBytes("{\\rtf1{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\fmodern Courier New;}}"
+                          "\\f1 iiii|\\par WWWW|\\par\\f0 iiii|\\par WWWW|}",
+                          document);
+        document.setTextWidth(2000);
+        document.size(); // lays the whole text out
+        const auto barAt = [&document](int block) {
+            const QTextBlock found = document.findBlockByNumber(block);
+            return found.layout()->lineAt(0).cursorToX(4);
+        };
+        QCOMPARE(barAt(0), barAt(1));
+        QVERIFY(barAt(2) < barAt(3)); // the proportional lines do not line up
+    }
+
     void appliesBackgroundAndRaise()
     {
         QTextDocument document;
@@ -258,7 +336,10 @@ private Q_SLOTS:
         row("CR LF lines", "one\r\ntwo\r\n", u"one\ntwo\n");
         row("LF and CR lines", "a\nb\rc", u"a\nb\nc");
         row("blank lines", "a\r\n\r\nb", u"a\n\nb");
-        row("high bytes one to one", "caf\xE9 \x80\x93\xFF", u"caf\u00E9 \u0080\u0093\u00FF");
+        row("Windows code page", "caf\xE9 \x80\x93\xFF \x92\x94\x96",
+            u"caf\u00E9 \u20AC\u201C\u00FF \u2019\u201D\u2013");
+        row("bytes the code page leaves unassigned", "\x81\x8D\x8F\x90\x9D",
+            u"\u0081\u008D\u008F\u0090\u009D");
         row("braces but not rich text", "{not rtf}\r\n{\\b x}", u"{not rtf}\n{\\b x}");
         row("rich text after a blank", " {\\rtf1 \\b x}", u" {\\rtf1 \\b x}");
         row("tabs", "a\tb", u"a\tb");

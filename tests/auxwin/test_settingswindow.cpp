@@ -7,6 +7,7 @@
 #include "windowtest.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -159,12 +160,23 @@ private Q_SLOTS:
         QVERIFY(m_test->answerer.boxes().isEmpty());
     }
 
-    void spaceOnTheFocusedButtonStores()
+    void keyOnTheFocusedButtonStores_data()
     {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+    void keyOnTheFocusedButtonStores()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
         seedStore({{"Quakelocation", m_test->home.makeGameDir()}});
         m_test->start();
         openSettings();
-        QTest::keyClick(Settings->Continuebutton, Qt::Key_Space);
+        QCOMPARE(Settings->focusWidget(), static_cast<QWidget *>(Settings->Continuebutton));
+        QTest::keyClick(Settings->Continuebutton, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QVERIFY(!Settings->isVisible());
         QCOMPARE(storedGameDir(), m_test->home.path(QStringLiteral("quake2")));
     }
@@ -240,19 +252,44 @@ private Q_SLOTS:
         QCOMPARE(Settings->Gamestatus->text(), QStringLiteral("There is no such directory."));
 
         retype(game);
-        QCOMPARE(Settings->Gamestatus->text(), line);
+        QTRY_COMPARE(Settings->Gamestatus->text(), line);
         QTest::keyClicks(Settings->Quake2location, QStringLiteral("x"));
-        QCOMPARE(Settings->Gamestatus->text(), QStringLiteral("There is no such directory."));
+        QTRY_COMPARE(Settings->Gamestatus->text(), QStringLiteral("There is no such directory."));
         QTest::keyClick(Settings->Quake2location, Qt::Key_Backspace);
-        QCOMPARE(Settings->Gamestatus->text(), line);
+        QTRY_COMPARE(Settings->Gamestatus->text(), line);
         retype(QString());
-        QCOMPARE(Settings->Gamestatus->text(), QStringLiteral("No directory entered."));
+        QTRY_COMPARE(Settings->Gamestatus->text(), QStringLiteral("No directory entered."));
 
         // Information only: the text is stored whatever the line says, and no box is shown.
         retype(game + QStringLiteral("/ixo"));
         QTest::mouseClick(Settings->Continuebutton, Qt::LeftButton);
         QCOMPARE(storedGameDir(), game + QStringLiteral("/ixo"));
         QVERIFY(m_test->answerer.boxes().isEmpty());
+    }
+
+    void statusLineWaitsForTheTypingToPause()
+    {
+        const QString game = m_test->home.makeGameDir();
+        installStandinGame(m_test->home, game);
+        seedStore({{"Quakelocation", "/nowhere/at/all"}});
+        m_test->start();
+        openSettings();
+        QCOMPARE(Settings->Gamestatus->text(), QStringLiteral("There is no such directory."));
+
+        // Typed key by key: no keystroke looks at the disk by itself.
+        retype(QString());
+        QElapsedTimer sinceLastKey;
+        for (const QChar c : game) {
+            sinceLastKey.start();
+            QTest::keyClicks(Settings->Quake2location, QString(c));
+            QCOMPARE(Settings->Gamestatus->text(), QStringLiteral("There is no such directory."));
+        }
+        // The line looks once the typing has paused; timers may fire a little early, but
+        // never before most of the pause has passed.
+        QTRY_COMPARE(Settings->Gamestatus->text(),
+                     QStringLiteral("Quake 2 and the Ixo add-on found."));
+        QVERIFY2(sinceLastKey.elapsed() >= TSettings::typingPauseMs * 9 / 10,
+                 qPrintable(QString::number(sinceLastKey.elapsed())));
     }
 
     void statusLineAtStartUpTellsAboutTheStoredDirectory()

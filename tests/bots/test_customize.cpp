@@ -392,6 +392,49 @@ private Q_SLOTS:
         QVERIFY(m_test->answerer.boxes().isEmpty());
     }
 
+    void listKeepsItsSelectionUntilAnotherEntryIsPicked()
+    {
+        writeRoster(botsFile(3));
+        openWindow();
+        TCustomizeform *w = Customizeform;
+        chooseEntry(1);
+        QListWidget *list = w->Botlist;
+        // The blank part below the last entry, clicked and double-clicked.
+        const QPoint blank(list->visualItemRect(list->item(2)).center().x(),
+                           list->visualItemRect(list->item(2)).bottom() + 20);
+        QVERIFY(!list->itemAt(blank));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, blank);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, blank);
+        // Ctrl with a click, or with Space, on the chosen entry.
+        const QPoint chosen = list->visualItemRect(list->item(1)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, chosen);
+        QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+        QCOMPARE(list->selectedItems(), QList<QListWidgetItem *>{list->item(1)});
+        QCOMPARE(w->Roster.Currentbot, 1);
+
+        // Delete still removes the bot shown.
+        QTest::mouseClick(w->Deletebutton, Qt::LeftButton);
+        QCOMPARE(readRoster(), rosterFile({botLine(0), botLine(2), neverFilledLine}));
+        QVERIFY(m_test->answerer.boxes().isEmpty());
+    }
+
+    void sexIsStoredAsTyped()
+    {
+        writeRoster(botsFile(1));
+        openWindow();
+        TCustomizeform *w = Customizeform;
+        activate();
+        QLineEdit *sex = w->Botsex->lineEdit();
+        sex->setFocus(Qt::OtherFocusReason);
+        sex->selectAll();
+        QTest::keyClick(sex, Qt::Key_Delete);
+        // "F" and "M" begin the two offered sexes; what is typed is what is stored.
+        QTest::keyClicks(sex, QStringLiteral("F"));
+        QCOMPARE(w->Botsex->currentText(), QStringLiteral("F"));
+        QTest::mouseClick(w->OKbutton, Qt::LeftButton);
+        QCOMPARE(readRoster(), rosterFile({"Bot0 F 1 Team0 1 10", neverFilledLine}));
+    }
+
     void keyboardChoiceInTheListShowsTheBot()
     {
         writeRoster(botsFile(3));

@@ -106,7 +106,8 @@ private Q_SLOTS:
                           99,
                           true,
                           60,
-                          QStringLiteral("1048575")};
+                          QStringLiteral("1048575"),
+                          {}};
         QTest::newRow("largest: 83 lines")
             << c
             << QStringList{"maxclients 32",   "dmflags 1048575",   "map base1",
@@ -237,6 +238,7 @@ private Q_SLOTS:
             const char *mapbox;
             bool custom;
             const char *line;
+            const char *mapfile = ""; // a listed file's own name
         };
         const MapCase maps[] = {
             {"custom map loses its .bsp", "mymap.bsp", true, "map mymap"},
@@ -250,12 +252,19 @@ private Q_SLOTS:
             {"custom map with blanks", "my map .bsp", true, "map my map "},
             {"custom maps off keeps .bsp", "mymap.bsp", false, "map mymap.bsp"},
             {"custom maps off with an empty map", "", false, "map "},
+            {"listed file goes in by its own bytes", "caf\xE9.bsp", true, "map caf\xC3\xA9",
+             "caf\xC3\xA9.bsp"},
+            {"listed file whose name is no text", "\xE9t\xE9.bsp", true, "map \xE9t\xE9",
+             "\xE9t\xE9.bsp"},
+            {"custom maps off ignore a file's own name", "caf\xE9.bsp", false, "map caf\xE9.bsp",
+             "caf\xC3\xA9.bsp"},
         };
         for (const MapCase &m : maps) {
             LaunchChoices mc = firstRun();
             mc.Botbar = 0;
             mc.Usecustommaps = m.custom;
             mc.Mapbox = QString::fromLatin1(m.mapbox);
+            mc.Mapfile = m.mapfile;
             QTest::newRow(m.row) << mc
                                  << QStringList{QStringLiteral("maxclients 32"),
                                                 QString::fromLatin1(m.line)} +

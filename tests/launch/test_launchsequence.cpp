@@ -498,6 +498,49 @@ private Q_SLOTS:
         expectNothingElseStarted(m_home->path(QStringLiteral("sentinel")), m_record);
     }
 
+    void listedMapFileIsWrittenAndCheckedByItsOwnBytes_data()
+    {
+        QTest::addColumn<QString>("map");
+        QTest::addColumn<QByteArray>("mapfile");
+        QTest::addColumn<QString>("message"); // empty: accepted
+        QTest::newRow("name beyond one byte per character")
+            << QStringLiteral("\u5730\u56f3.bsp") << QByteArray("\xE5\x9C\xB0\xE5\x9B\xB3.bsp")
+            << "";
+        QTest::newRow("name that is no text")
+            << QStringLiteral("\u00e9t\u00e9.bsp") << QByteArray("\xE9t\xE9.bsp") << "";
+        QTest::newRow("name with a line break")
+            << QStringLiteral("a\nquit.bsp") << QByteArray("a\nquit.bsp")
+            << QStringLiteral("The map name must not contain a line break or a null character");
+    }
+    void listedMapFileIsWrittenAndCheckedByItsOwnBytes()
+    {
+        QFETCH(QString, map);
+        QFETCH(QByteArray, mapfile);
+        QFETCH(QString, message);
+        QVERIFY(installStandin(m_game, QStringLiteral("quake2.exe")));
+        LaunchChoices c = firstRun();
+        c.Usecustommaps = true;
+        c.Mapbox = map;
+        c.Mapfile = mapfile;
+        if (message.isEmpty()) {
+            QCOMPARE(runLaunchSequence(c, false), GameStart::Started);
+            const QByteArray script =
+                TestHome::readBytes(m_baseq2 + QStringLiteral("/Runbolt.tmp"));
+            QVERIFY2(script.contains("\r\nmap " + mapfile.chopped(4) + "\r\n"), script.constData());
+            QCOMPARE(SettingsStore().read(Stored::Mapbox), map);
+            QTRY_VERIFY_WITH_TIMEOUT(!standinRuns(m_record).isEmpty(), 20000);
+            return;
+        }
+        try {
+            runLaunchSequence(c, false);
+            QFAIL("a map file name that breaks the line was taken");
+        } catch (const RunboltError &e) {
+            QCOMPARE(e.message(), message);
+        }
+        QVERIFY(!QFile::exists(m_baseq2 + QStringLiteral("/Runbolt.tmp")));
+        expectNothingElseStarted(m_home->path(QStringLiteral("sentinel")), m_record);
+    }
+
     void secondLaunchReplacesTheScript()
     {
         QVERIFY(installStandin(m_game, QStringLiteral("quake2")));

@@ -8,6 +8,7 @@
 #include "auxwin/settings.h"
 #include "bots/customize.h"
 #include "gameplay/limits.h"
+#include "launch/preview.h"
 #include "main/ixo1.h"
 #include "windowtest.h"
 
@@ -16,6 +17,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
@@ -290,6 +292,129 @@ private Q_SLOTS:
         QVERIFY(m_test->answerer.boxes().isEmpty());
     }
 
+    void typedMapIsLaunchedAndStoredAsTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("enter");
+        QTest::newRow("the start of city1") << "cit" << false;
+        QTest::newRow("the start of base1") << "base" << false;
+        QTest::newRow("the start of base1, then Enter") << "base" << true;
+        QTest::newRow("a level in capitals, then Enter") << "Q2DM1" << true;
+    }
+    void typedMapIsLaunchedAndStoredAsTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, enter);
+        const QString game = m_test->home.makeGameDir();
+        const QString record = installStandinGame(m_test->home, game);
+        seed({{"Quakelocation", game}, {"Closeonlaunch", "0"}});
+        start();
+        typeMap(typed);
+        if (enter)
+            QTest::keyClick(Ixomain->Mapbox->lineEdit(), Qt::Key_Return);
+        QCOMPARE(Ixomain->Mapbox->currentText(), typed);
+        QTest::mouseClick(Ixomain->Launchquake, Qt::LeftButton);
+
+        QVERIFY(m_test->answerer.boxes().isEmpty());
+        const QByteArray script = TestHome::readBytes(game + QStringLiteral("/baseq2/Runbolt.tmp"));
+        QVERIFY2(script.contains("\r\nmap " + typed.toLatin1() + "\r\n"), script.constData());
+        QSettings raw(m_test->home.settingsFile(), QSettings::IniFormat);
+        QCOMPARE(raw.value(QStringLiteral("Mapbox")).toString(), typed);
+        QTRY_VERIFY(TestHome::readBytes(record).endsWith("end\n"));
+    }
+
+    void customMapIsLaunchedByTheBytesOfItsFileName_data()
+    {
+        QTest::addColumn<QByteArray>("fileName");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("UTF-8") << QByteArray("caf\xC3\xA9.bsp") << QStringLiteral("caf\u00e9.bsp");
+        QTest::newRow("not UTF-8")
+            << QByteArray("\xE9t\xE9.bsp") << QStringLiteral("\u00e9t\u00e9.bsp");
+        QTest::newRow("beyond one byte per character")
+            << QByteArray("\xE5\x9C\xB0\xE5\x9B\xB3.bsp") << QStringLiteral("\u5730\u56f3.bsp");
+    }
+    void customMapIsLaunchedByTheBytesOfItsFileName()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Windows names a map in single-byte text");
+#else
+        QFETCH(QByteArray, fileName);
+        QFETCH(QString, shown);
+        const QString game = m_test->home.makeGameDir();
+        const QString record = installStandinGame(m_test->home, game);
+        m_test->home.makeFileNamed(game + QStringLiteral("/baseq2/maps"), "a.bsp");
+        m_test->home.makeFileNamed(game + QStringLiteral("/baseq2/maps"), fileName);
+        seed({{"Quakelocation", game}, {"Closeonlaunch", "0"}});
+        start();
+        QTest::mouseClick(Ixomain->Usecustommaps, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(comboItems(Ixomain->Mapbox), QStringList({QStringLiteral("a.bsp"), shown}));
+        // The user picks the map from the list.
+        Ixomain->Mapbox->lineEdit()->setFocus();
+        QTest::keyClick(Ixomain->Mapbox->lineEdit(), Qt::Key_Down);
+        QCOMPARE(Ixomain->Mapbox->currentText(), shown);
+        // The launch script's preview shows the map as the list does.
+        Ixomain->Showlaunchscript->trigger();
+        QVERIFY(Ixomain->Scriptpreview->Scripttext->toPlainText().contains(
+            QStringLiteral("\nmap ") + shown.chopped(4) + QLatin1Char('\n')));
+        QTest::mouseClick(Ixomain->Launchquake, Qt::LeftButton);
+
+        QVERIFY2(m_test->answerer.boxes().isEmpty(),
+                 qPrintable(m_test->answerer.texts().join(QLatin1Char('|'))));
+        const QByteArray script = TestHome::readBytes(game + QStringLiteral("/baseq2/Runbolt.tmp"));
+        QVERIFY2(script.contains("\r\nmap " + fileName.chopped(4) + "\r\n"), script.constData());
+        QSettings raw(m_test->home.settingsFile(), QSettings::IniFormat);
+        QCOMPARE(raw.value(QStringLiteral("Mapbox")).toString(), shown);
+        QTRY_VERIFY(TestHome::readBytes(record).endsWith("end\n"));
+
+        // The next start lists the maps again and launches the stored one by its bytes.
+        m_test->windows.reset();
+        QVERIFY(QFile::remove(game + QStringLiteral("/baseq2/Runbolt.tmp")));
+        start();
+        QCOMPARE(Ixomain->Mapbox->currentText(), shown);
+        QTest::mouseClick(Ixomain->Launchquake, Qt::LeftButton);
+        QVERIFY(TestHome::readBytes(game + QStringLiteral("/baseq2/Runbolt.tmp"))
+                    .contains("\r\nmap " + fileName.chopped(4) + "\r\n"));
+        QTRY_COMPARE(TestHome::readBytes(record).count("end\n"), 2);
+#endif
+    }
+
+    void typedCustomMapIsWrittenOneBytePerCharacter_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("line"); // empty: refused
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("one byte per character")
+            << QStringLiteral("na\u00efve.bsp") << QByteArray("map na\xEFve") << QString();
+        QTest::newRow("beyond one byte per character")
+            << QStringLiteral("\u5730\u56f3.bsp") << QByteArray()
+            << QStringLiteral("The map name \"\u5730\u56f3.bsp\" holds characters that cannot be "
+                              "written to Runbolt.tmp.");
+    }
+    void typedCustomMapIsWrittenOneBytePerCharacter()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, line);
+        QFETCH(QString, refusal);
+        const QString game = m_test->home.makeGameDir();
+        const QString record = installStandinGame(m_test->home, game);
+        TestHome::writeBytes(game + QStringLiteral("/baseq2/maps/a.bsp"), "x");
+        seed({{"Quakelocation", game}, {"Closeonlaunch", "0"}});
+        start();
+        QTest::mouseClick(Ixomain->Usecustommaps, Qt::LeftButton, {}, QPoint(5, 5));
+        typeMap(typed);
+        QTest::mouseClick(Ixomain->Launchquake, Qt::LeftButton);
+        const QString script = game + QStringLiteral("/baseq2/Runbolt.tmp");
+        if (line.isEmpty()) {
+            QCOMPARE(m_test->answerer.texts(), QStringList{refusal});
+            QVERIFY(!QFile::exists(script));
+            QVERIFY(!QFile::exists(record));
+            return;
+        }
+        QVERIFY(m_test->answerer.boxes().isEmpty());
+        QVERIFY(TestHome::readBytes(script).contains("\r\n" + line + "\r\n"));
+        QTRY_VERIFY(TestHome::readBytes(record).endsWith("end\n"));
+    }
+
     void launchWithoutGameIsReportedInBothModes_data()
     {
         QTest::addColumn<QString>("closeOnLaunch");
@@ -340,8 +465,37 @@ private Q_SLOTS:
     }
 
 private:
-    void seed(const QList<std::pair<QString, QString>> &values) { seedStore(values); }
-    void start() { m_test->start(); }
+    void seed(const QList<std::pair<QString, QString>> &values)
+    {
+        seedStore(values);
+    }
+    void start()
+    {
+        m_test->start();
+    }
+
+    // Replaces the map box's text the way a user does: select all, then type.
+    static void typeMap(const QString &text)
+    {
+        // The box takes the keys with the focus, in the active window, as a user's typing.
+        Ixomain->show();
+        Ixomain->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Ixomain));
+        QLineEdit *field = Ixomain->Mapbox->lineEdit();
+        field->setFocus(Qt::OtherFocusReason);
+        QVERIFY(field->hasFocus());
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Backspace);
+        // Keys carry ASCII letters; other letters come as the text of a key press, as a
+        // keyboard layout or input method gives them.
+        for (const QChar c : text) {
+            if (c.unicode() < 0x80)
+                QTest::keyClicks(field, QString(c));
+            else
+                QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c),
+                                    Qt::NoModifier);
+        }
+    }
 
     QList<QWidget *> secondaryWindows() const
     {

@@ -7,6 +7,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 class TestHome
 {
 public:
@@ -48,6 +53,31 @@ public:
         QCOMPARE(f.write(bytes), bytes.size());
     }
 
+#ifndef Q_OS_WIN
+    // Makes an empty file in the directory whose name is the given bytes, whether they
+    // read as UTF-8 or not. It is removed with the home (the temporary directory's own
+    // clean-up cannot name a file whose name is not UTF-8).
+    void makeFileNamed(const QString &directory, const QByteArray &name)
+    {
+        const QByteArray path = QFile::encodeName(directory) + '/' + name;
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        QVERIFY2(fd >= 0, path.constData());
+        ::close(fd);
+        m_namedInBytes.append(path);
+    }
+#endif
+
+    ~TestHome()
+    {
+#ifndef Q_OS_WIN
+        for (const QByteArray &path : m_namedInBytes)
+            ::unlink(path.constData());
+#endif
+    }
+    TestHome(const TestHome &) = delete;
+    TestHome &operator=(const TestHome &) = delete;
+
 private:
     QTemporaryDir m_dir;
+    QList<QByteArray> m_namedInBytes;
 };

@@ -2,6 +2,7 @@
 
 #include "app/errorreport.h"
 #include "app/gamedir.h"
+#include "app/settingsstore.h"
 #include "app/windows.h"
 #include "auxwin/about.h"
 #include "auxwin/readme.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMessageBox>
 #include <QProxyStyle>
 #include <QToolTip>
 #include <QTranslator>
@@ -45,6 +47,18 @@ template <class Window> Window *create(std::unique_ptr<QWidget> &slot, Window *&
     reference = window.get();
     slot = std::move(window);
     return reference;
+}
+
+// Lines of the settings file that give no value are told once, before any window reads
+// the store; their values count as not stored and start-up carries on.
+void reportUnreadableSettings()
+{
+    const QString report = SettingsStore().unreadableReport();
+    if (report.isEmpty())
+        return;
+    QMessageBox box(QMessageBox::Warning, applicationTitle(), report, QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("UnreadableSettingsMessage"));
+    box.exec();
 }
 
 } // namespace
@@ -90,6 +104,7 @@ QTranslator *loadTranslation(QCoreApplication &app, const QLocale &locale, const
 
 WindowSet::WindowSet()
 {
+    reportUnreadableSettings();
     create(m_windows[0], Ixomain);
     create(m_windows[1], Customizeform);
     create(m_windows[2], Gameplaysettings);

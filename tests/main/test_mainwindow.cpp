@@ -336,7 +336,9 @@ private Q_SLOTS:
         QDir().mkpath(m_test->home.settingsFile());
         const auto [status, output] = runProgram();
         QVERIFY(status != 0 && status != 7);
-        QVERIFY2(output.startsWith("box: Cannot open file"), output.constData());
+        QCOMPARE(output, "box: The settings file " +
+                             QFile::encodeName(m_test->home.settingsFile()) +
+                             " is not a regular file.\n");
     }
 
 private:

@@ -92,7 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         FUZZ_CHECK(!text->contains(QChar::ReplacementCharacter) || holdsReplacement(bytes));
         FUZZ_CHECK(decodeSettingsText(encodeSettingsText(*text)) == text);
     }
-    if (file.unreadableLines().isEmpty())
+    // Qt drops a byte order mark at the start of a name or a value; Runbolt keeps it.
+    if (file.unreadableLines().isEmpty() && bytes.indexOf("\xEF\xBB\xBF", 1) < 0)
         compareWithQt(bytes, file);
 
     // A write of a value the bytes did not have.

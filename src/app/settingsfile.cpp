@@ -1,13 +1,23 @@
+// The settings file's format: lines parsed, values read and written, texts spelt as Qt's
+// INI settings spell them.
 #include "app/settingsfile.h"
 
 #include <QByteArrayView>
 #include <QSet>
+#include <QStringDecoder>
 
 namespace {
 
+// Blanks around a value.
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t';
+}
+
+// Blanks around a line's text and a name: form feeds and vertical tabs too.
+bool isSpace(char c)
+{
+    return isBlank(c) || c == '\v' || c == '\f';
 }
 
 int hexValue(char c)
@@ -29,9 +39,16 @@ bool isHexDigit(char16_t c)
 QByteArrayView trimmedRight(QByteArrayView bytes)
 {
     qsizetype size = bytes.size();
-    while (size > 0 && isBlank(bytes[size - 1]))
+    while (size > 0 && isSpace(bytes[size - 1]))
         --size;
     return bytes.first(size);
+}
+
+// UTF-8 as it stands: a byte order mark at the start is a character like any other.
+QString fromUtf8(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder(bytes);
 }
 
 // A name as Runbolt writes it, spelt as it stands. Escaped names ("%XX", a backslash
@@ -45,7 +62,7 @@ bool isPlainName(QByteArrayView spelling)
 bool onlyBlanks(QByteArrayView bytes)
 {
     for (const char c : bytes) {
-        if (!isBlank(c))
+        if (!isSpace(c))
             return false;
     }
     return true;
@@ -143,8 +160,9 @@ QByteArray encodeSettingsText(const QString &text)
                        value.at(i + 1).isLowSurrogate()) {
                 spelling += value.sliced(i, 2).toUtf8();
                 ++i;
-            } else if (QChar::isSurrogate(c)) {
-                // Half a pair has no UTF-8 spelling.
+            } else if (QChar::isSurrogate(c) || c == 0xFEFF) {
+                // Half a pair has no UTF-8 spelling, and many readers of UTF-8 drop a
+                // byte order mark at the start of a text.
                 escapeCode(c);
             } else {
                 spelling += QString(QChar(c)).toUtf8();
@@ -255,7 +273,7 @@ std::optional<QString> decodeSettingsText(QByteArrayView spelling, LineProblem *
             while (end < size && spelling[end] != '\\' && spelling[end] != '"' &&
                    ((spelling[end] != ',' && spelling[end] != ';') || inQuotes))
                 ++end;
-            value += QString::fromUtf8(spelling.sliced(i, end - i));
+            value += fromUtf8(spelling.sliced(i, end - i));
             i = end;
         }
     }
@@ -297,7 +315,7 @@ SettingsFile SettingsFile::parse(const QByteArray &bytes)
 
         QByteArrayView content = QByteArrayView(bytes).sliced(line.start, line.length);
         qsizetype first = 0;
-        while (first < content.size() && isBlank(content[first]))
+        while (first < content.size() && isSpace(content[first]))
             ++first;
         content = content.sliced(first);
         if (content.isEmpty()) {
@@ -335,7 +353,7 @@ SettingsFile SettingsFile::parse(const QByteArray &bytes)
             } else if (!isPlainName(spelling)) {
                 line.problem = LineProblem::BadName;
             } else {
-                line.folded = foldedSettingsName(QString::fromUtf8(spelling));
+                line.folded = foldedSettingsName(fromUtf8(spelling));
                 line.text = decodeSettingsText(content.sliced(equals + 1), &line.problem);
             }
         }
@@ -394,10 +412,13 @@ QByteArray SettingsFile::bytesWith(const QList<NamedText> &values) const
             written[*known] = value;
         }
     }
+    // Lines written end as the file's first line does, CR LF or LF (a CR alone would
+    // join a blank line after it into one line end).
     QByteArray lineEnd = "\n";
     for (const Line &line : m_lines) {
         if (!line.end.isEmpty()) {
-            lineEnd = line.end;
+            if (line.end == "\r\n")
+                lineEnd = line.end;
             break;
         }
     }
@@ -412,23 +433,25 @@ QByteArray SettingsFile::bytesWith(const QList<NamedText> &values) const
     }
     QSet<qsizetype> placed;
     const auto placeTheRest = [&](QByteArray &out) {
+        if (placed.size() == written.size())
+            return;
         if (!out.isEmpty() && !out.endsWith('\n') && !out.endsWith('\r'))
             out += lineEnd;
         for (qsizetype k = 0; k < written.size(); ++k) {
-            if (!placed.contains(k))
+            if (!placed.contains(k)) {
                 out += spelt(written.at(k));
+                placed.insert(k);
+            }
         }
     };
 
     QByteArray out = m_bytes.first(m_contentStart);
     if (lastUnderKey < 0 && !written.isEmpty()) {
+        // A section of its own before the others, a blank line between.
         out += "[General]" + lineEnd;
         placeTheRest(out);
         if (!m_lines.isEmpty())
             out += lineEnd;
-        placed = QSet<qsizetype>();
-        for (qsizetype k = 0; k < written.size(); ++k)
-            placed.insert(k);
     }
     for (qsizetype i = 0; i < m_lines.size(); ++i) {
         const Line &line = m_lines.at(i);

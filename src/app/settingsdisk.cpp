@@ -11,7 +11,8 @@
 // A save takes a lock on the file's folder (flock on the directory itself, so it writes
 // nothing of its own), reads the file again if it changed since it was read, sets its
 // values over what the file holds and replaces the file atomically with QSaveFile (one
-// fdatasync). Two Runbolt processes saving at once so keep each other's values. The file
+// fdatasync). Two Runbolt processes saving at once so keep each other's values. A save
+// that would make the file larger than a read takes is refused. The file
 // may be a symbolic link (dotfile managers make it one): it is read and replaced through
 // the link.
 #include "app/runbolterror.h"
@@ -262,6 +263,9 @@ public:
         if (m_refusal)
             throw failed;
         const QByteArray bytes = m_file.bytesWith(values);
+        // A file the next read would refuse would lock the user out.
+        if (bytes.size() > largestFile)
+            throw failed;
         QSaveFile file(m_path);
         // Unbuffered, so that a disk that takes only part of the bytes fails the write
         // itself: commit() does not tell when flushing its buffer fell short.

@@ -164,6 +164,8 @@ QByteArray encodeSettingsText(const QString &text)
                 // Half a pair has no UTF-8 spelling, and many readers of UTF-8 drop a
                 // byte order mark at the start of a text.
                 escapeCode(c);
+            } else if (c < 0x80) {
+                spelling += char(c);
             } else {
                 spelling += QString(QChar(c)).toUtf8();
             }

@@ -42,7 +42,8 @@ public:
     // data type for '<name>'" for a value that is not a text.
     QString ReadString(const QString &name, const QString &defaultText) const;
     // Creates or replaces the value; fails with "Failed to set data for '<name>'" when
-    // the text does not reach the disk.
+    // the text does not reach the disk (or would make the settings file larger than the
+    // 1 MiB a read takes).
     void WriteString(const QString &name, const QString &text);
     // Stores the values in one durable save. When that save fails, they are stored one
     // by one, in order, and the first that fails ends the write with "Failed to set data

@@ -294,6 +294,22 @@ private Q_SLOTS:
         QCOMPARE(TestHome::readBytes(target), QByteArray("[General]\nBotbar=3\nMapbox=base1\n"));
     }
 
+    // A value that would make the file larger than a read takes is refused: the file
+    // stays readable, and as it was.
+    void valueTooLargeForTheFileIsRefused()
+    {
+        SettingsStore().write(Stored::Mapbox, QStringLiteral("base1"));
+        const QByteArray before = TestHome::readBytes(m_home->settingsFile());
+        try {
+            SettingsStore().write(Stored::Mapbox, QString(1024 * 1024, QLatin1Char('m')));
+            QFAIL("a file too large to be read again was written");
+        } catch (const RunboltError &e) {
+            QCOMPARE(e.message(), QStringLiteral("Failed to set data for 'Mapbox'"));
+        }
+        QCOMPARE(TestHome::readBytes(m_home->settingsFile()), before);
+        QCOMPARE(SettingsStore().read(Stored::Mapbox), QStringLiteral("base1"));
+    }
+
     void refusedWriteFails()
     {
         const QString dir = m_home->path(QStringLiteral("config/Runbolt"));

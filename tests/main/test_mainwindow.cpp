@@ -24,6 +24,9 @@
 #include <QSlider>
 #include <QtTest>
 
+#include <ctime>
+#include <utime.h>
+
 namespace {
 
 // The numbers of the lines a report of the settings file names, as "2,3".
@@ -124,6 +127,22 @@ private Q_SLOTS:
         QVERIFY(!Ixomain->Closeonlaunch->isChecked());
         QVERIFY(Ixomain->Botcustomize->isEnabled());
         QVERIFY(Ixomain->Ixoreadme->isEnabled());
+    }
+
+    // Start-up parses the settings file once, however many windows read it.
+    void startUpReadsTheSettingsFileOnce()
+    {
+        seed({{"Quakelocation", m_test->home.makeGameDir()}});
+        const QByteArray name = QFile::encodeName(m_test->home.settingsFile());
+        const utimbuf aMinuteAgo{std::time(nullptr) - 60, std::time(nullptr) - 60};
+        QCOMPARE(::utime(name.constData(), &aMinuteAgo), 0);
+        // A store that has read nothing yet, as in a new process.
+        const std::unique_ptr<SettingsBackend> fresh = makePlatformSettingsBackend();
+        const SettingsBackendInPlace inPlace(*fresh);
+        FileEvents events(QFileInfo(m_test->home.settingsFile()).absolutePath());
+        start();
+        QVERIFY(m_test->answerer.boxes().isEmpty());
+        QCOMPARE(events.opened(QStringLiteral("Ixo.conf")), 1);
     }
 
     void botCountLabelFollowsTheUsersMovesOnly()

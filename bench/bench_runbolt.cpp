@@ -8,13 +8,17 @@
 //                 and writing the same bytes with plain file calls;
 //   custom maps   ticking "Use custom maps" over 1,000 map files to the filled map box,
 //                 against listing the same directory;
+//   settings      the settings store's work while the six windows are made (how often
+//                 the settings file is opened, and the time), against reading the file
+//                 once; and one launch's save of its ten values, against durably
+//                 replacing a file of the same size once;
 //   1,000 launches in a row: open descriptors, child processes and resident memory
 //                 before and after.
 //
 // Everything runs offscreen in a temporary home: the settings store is seeded as a
 // returning user's and points at a temporary game directory. "--quick" runs a tenth of
 // the iterations, to check that the benchmarks work; "--only=<part>" runs one part
-// (startup, launch, roster, maps or many), for profiling; "--seed-home=<dir>" only
+// (startup, settings, launch, roster, maps or many), for profiling; "--seed-home=<dir>" only
 // seeds a home in that directory and prints the environment that points at it, to
 // profile bench_startup_driver in.
 #include "benchkit.h"
@@ -45,8 +49,10 @@
 #include <fcntl.h>
 #include <memory>
 #include <poll.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utime.h>
 
 using namespace bench;
 
@@ -217,6 +223,167 @@ void startup(std::vector<Figure> &figures, bool quick)
                 medianOf(plain, &ProgramRun::peakRssMiB),
                 medianOf(labelled, &ProgramRun::peakRssMiB));
     std::fflush(stdout);
+}
+
+void writePlainly(const QString &path, const QByteArray &bytes);
+
+// Times the store's backend calls it forwards: how long the store's own work takes
+// while windows are made, apart from the widgets.
+class TimedBackend : public SettingsBackend
+{
+public:
+    explicit TimedBackend(std::unique_ptr<SettingsBackend> backend) : m_backend(std::move(backend))
+    {}
+    void refresh() override
+    {
+        const long long started = nowNs();
+        m_backend->refresh();
+        ms += msSince(started);
+    }
+    std::optional<QString> read(const QString &name) const override
+    {
+        const long long started = nowNs();
+        std::optional<QString> text = m_backend->read(name);
+        ms += msSince(started);
+        ++reads;
+        return text;
+    }
+    void save(const QList<NamedText> &values) override
+    {
+        const long long started = nowNs();
+        m_backend->save(values);
+        ms += msSince(started);
+    }
+    QString unreadableReport() const override
+    {
+        const long long started = nowNs();
+        QString report = m_backend->unreadableReport();
+        ms += msSince(started);
+        return report;
+    }
+
+    mutable double ms = 0;
+    mutable int reads = 0;
+
+private:
+    std::unique_ptr<SettingsBackend> m_backend;
+};
+
+// How often the files of one folder are opened, as the kernel reports it.
+class OpenCount
+{
+public:
+    explicit OpenCount(const QString &folder) : m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        if (m_fd < 0 || inotify_add_watch(m_fd, QFile::encodeName(folder).constData(), IN_OPEN) < 0)
+            fail(QStringLiteral("%1 cannot be watched").arg(folder));
+    }
+    ~OpenCount() { close(m_fd); }
+    OpenCount(const OpenCount &) = delete;
+    OpenCount &operator=(const OpenCount &) = delete;
+    // The opens of the named file since the last call.
+    int take(const QByteArray &name)
+    {
+        int count = 0;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t n; (n = read(m_fd, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t at = 0; at < n;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+                if (event->len > 0 && name == event->name)
+                    ++count;
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+        return count;
+    }
+
+private:
+    int m_fd;
+};
+
+void settings(std::vector<Figure> &figures, bool quick)
+{
+    const int runs = scaled(30, quick);
+    const QString file = SettingsStore::location();
+    const QByteArray name = QFileInfo(file).fileName().toLocal8Bit();
+    // A returning user's file, last written a minute ago.
+    const time_t aMinuteAgo = std::time(nullptr) - 60;
+    const utimbuf times{aMinuteAgo, aMinuteAgo};
+    if (utime(QFile::encodeName(file).constData(), &times) != 0)
+        fail(QStringLiteral("%1 cannot be dated").arg(file));
+    OpenCount opens(QFileInfo(file).absolutePath());
+    BoxWatch boxes;
+    std::vector<double> runbolt, bare;
+    int opened = 0;
+    int reads = 0;
+    for (int i = -3; i < runs; ++i) {
+        // Each start-up's store begins with nothing read, as in a new process.
+        TimedBackend timed(makePlatformSettingsBackend());
+        const SettingsBackendInPlace inPlace(timed);
+        opens.take(name);
+        {
+            const WindowSet windows;
+            boxes.check(QStringLiteral("Start-up"));
+        }
+        settle();
+        const int openedNow = opens.take(name);
+
+        const long long started = nowNs();
+        QFile plain(file);
+        if (!plain.open(QIODevice::ReadOnly) || plain.readAll().isEmpty())
+            fail(QStringLiteral("%1 could not be read").arg(file));
+        plain.close();
+        const double bareMs = msSince(started);
+        opens.take(name);
+        if (i < 0)
+            continue;
+        runbolt.push_back(timed.ms);
+        bare.push_back(bareMs);
+        opened = std::max(opened, openedNow);
+        reads = timed.reads;
+    }
+    figures.push_back({QStringLiteral("settings reads at start-up (%1 runs)").arg(runs),
+                       median(runbolt), median(bare), QStringLiteral("ms"), 3.0});
+    std::printf("settings at start-up: the file opened at most %d time(s) per start-up, %d "
+                "values read\n",
+                opened, reads);
+
+    // One launch's save of its ten values, against one durable replace of as many bytes.
+    const int saves = scaled(200, quick);
+    const QString plainFile = QFileInfo(file).absolutePath() + QStringLiteral("/plain.conf");
+    std::vector<double> save, replace;
+    for (int i = -10; i < saves; ++i) {
+        const bool on = i % 2 == 0;
+        long long started = nowNs();
+        SettingsStore().write(
+            ValuesToStore()
+                .number(Stored::Botbar, on ? 3 : 4)
+                .text(Stored::Mapbox, on ? QStringLiteral("q2dm1") : QStringLiteral("q2dm2"))
+                .flag(Stored::Usecustommaps, on)
+                .flag(Stored::Useteamplay, on)
+                .flag(Stored::Usefastweapons, on)
+                .flag(Stored::Useviewableweapons, on)
+                .flag(Stored::Useixopath, on)
+                .flag(Stored::Deathmatch, on)
+                .flag(Stored::Uselimits, on)
+                .flag(Stored::Closeonlaunch, false));
+        const double saveMs = msSince(started);
+        QFile written(file);
+        if (!written.open(QIODevice::ReadOnly))
+            fail(QStringLiteral("%1 could not be read").arg(file));
+        const QByteArray bytes = written.readAll();
+
+        started = nowNs();
+        writePlainly(plainFile, bytes);
+        const double replaceMs = msSince(started);
+        if (i < 0)
+            continue;
+        save.push_back(saveMs);
+        replace.push_back(replaceMs);
+    }
+    QFile::remove(plainFile);
+    figures.push_back({QStringLiteral("a launch's settings save (%1 runs)").arg(saves),
+                       median(save), median(replace), QStringLiteral("ms"), 1.5});
 }
 
 void launches(std::vector<Figure> &figures, const BenchHome &home, bool quick)
@@ -431,8 +598,9 @@ int main(int argc, char *argv[])
         else if (argument.startsWith(QLatin1String("--seed-home=")))
             seedOnly = QDir(argument.mid(12)).absolutePath();
         else
-            fail(QStringLiteral("usage: bench_runbolt [--quick] "
-                                "[--only=startup|launch|roster|maps|many] [--seed-home=<dir>]"));
+            fail(QStringLiteral(
+                "usage: bench_runbolt [--quick] "
+                "[--only=startup|settings|launch|roster|maps|many] [--seed-home=<dir>]"));
     }
     if (!seedOnly.isEmpty()) {
         // A home to profile start-up in: bench_startup_driver run with this environment.
@@ -462,6 +630,8 @@ int main(int argc, char *argv[])
     std::fflush(stdout);
     if (runs("startup"))
         startup(figures, quick);
+    if (runs("settings"))
+        settings(figures, quick);
     {
         const WindowSet windows;
         std::printf("Runbolt's six windows hold %lld widgets.\n",

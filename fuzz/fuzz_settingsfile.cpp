@@ -1,9 +1,15 @@
-// Fuzzes the settings store on a file edited by hand: whatever the bytes, reading a
-// value gives a text or one of the store's errors, never a text the file does not hold;
-// a write either fails with the store's error and leaves the file byte for byte, or
-// stores its text and changes no other value to another text.
-#include "app/runbolterror.h"
-#include "app/settingsstore.h"
+// Fuzzes the settings file's format with the bytes of a file edited by hand, and a text
+// made of the same bytes:
+//
+// - reading changes nothing: the parsed file gives back its bytes;
+// - every value reads back exactly: a text the reader gives holds no replacement
+//   character that the file does not hold, its spelling reads back as the same text,
+//   and where the file gives no unreadable line, Qt's own INI reader (whose spelling
+//   the file keeps) reads the same texts;
+// - a write stores exactly its text and changes no other value, and writing it again
+//   changes no byte;
+// - any text, spelt and read back, is the same text.
+#include "app/settingsfile.h"
 #include "check.h"
 
 #include <QByteArray>
@@ -11,42 +17,51 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
 namespace {
 
-const QString missing = QStringLiteral("<missing>");
 const QStringList names{QStringLiteral("Quakelocation"), QStringLiteral("Mapbox"),
                         QStringLiteral("Botbar"), QStringLiteral("Total")};
 
 QTemporaryDir *home = nullptr;
 
-QString storeFile()
+// A replacement character in a value stands for one that the file holds, spelt or escaped.
+bool holdsReplacement(const QByteArray &bytes)
 {
-    return home->path() + QStringLiteral("/Runbolt/Ixo.conf");
+    const QByteArray lower = bytes.toLower();
+    return bytes.contains("\xEF\xBF\xBD") || lower.contains("\\xfffd") ||
+           bytes.contains("\\177775");
 }
 
-QByteArray fileBytes()
+// What Qt's INI reader takes from the same bytes.
+void compareWithQt(const QByteArray &bytes, const SettingsFile &file)
 {
-    QFile file(storeFile());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
-}
-
-// The text, or nothing when the store refused; the message must be one of its own.
-std::optional<QString> read(const QString &name)
-{
-    try {
-        return SettingsStore().ReadString(name, missing);
-    } catch (const RunboltError &error) {
-        FUZZ_CHECK(error.message() == QStringLiteral("Invalid data type for '%1'").arg(name) ||
-                   error.message() == RunboltError::cannotOpen(storeFile()).message());
-        return std::nullopt;
+    const QString path = home->path() + QStringLiteral("/Ixo.conf");
+    {
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            out.write(bytes) != bytes.size())
+            std::abort();
+        // Qt reads a file again only when its size or time changed.
+        static qint64 tick = 0;
+        out.flush();
+        out.setFileTime(QDateTime::fromSecsSinceEpoch(++tick), QFileDevice::FileModificationTime);
+    }
+    const QSettings qt(path, QSettings::IniFormat);
+    for (const QString &name : names) {
+        if (!qt.contains(name))
+            continue;
+        const QVariant value = qt.value(name);
+        FUZZ_CHECK(value.typeId() == QMetaType::QString);
+        FUZZ_CHECK(file.value(name) == value.toString());
     }
 }
 
@@ -59,60 +74,46 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     static char *argv[] = {name, nullptr};
     static QCoreApplication application(argc, argv);
     home = new QTemporaryDir;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home->path()));
-    QDir().mkpath(home->path() + QStringLiteral("/Runbolt"));
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    {
-        QFile file(storeFile());
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            file.write(bytes) != bytes.size())
-            std::abort();
-        // QSettings reads a file again only when its size or time changed, and two inputs
-        // may come within one tick of the clock.
-        static qint64 tick = 0;
-        file.flush();
-        file.setFileTime(QDateTime::fromSecsSinceEpoch(++tick), QFileDevice::FileModificationTime);
-    }
+    const SettingsFile file = SettingsFile::parse(bytes);
+    FUZZ_CHECK(file.bytes() == bytes);
+    FUZZ_CHECK(file.bytesWith({}) == bytes);
 
-    QList<std::optional<QString>> before;
     for (const QString &name : names) {
-        const std::optional<QString> text = read(name);
-        if (text && *text != missing) {
-            // A text holds no replacement character that the file does not hold as such.
-            FUZZ_CHECK(!text->contains(QChar::ReplacementCharacter) ||
-                       bytes.contains("\xEF\xBF\xBD"));
-        }
-        before << text;
+        const std::optional<QString> text = file.value(name);
+        FUZZ_CHECK(file.value(name.toUpper()) == text);
+        if (!text)
+            continue;
+        FUZZ_CHECK(!text->contains(QChar::ReplacementCharacter) || holdsReplacement(bytes));
+        FUZZ_CHECK(decodeSettingsText(encodeSettingsText(*text)) == text);
     }
-    FUZZ_CHECK(fileBytes() == bytes);
+    // Qt drops a byte order mark at the start of a name or a value; Runbolt keeps it.
+    if (file.unreadableLines().isEmpty() && bytes.indexOf("\xEF\xBB\xBF", 1) < 0)
+        compareWithQt(bytes, file);
 
     // A write of a value the bytes did not have.
-    const QString written = QStringLiteral("written \u00e9;#,@\\");
-    try {
-        SettingsStore().WriteString(QStringLiteral("Mapbox"), written);
-    } catch (const RunboltError &error) {
-        FUZZ_CHECK(error.message().startsWith(QLatin1String("Invalid data type for '")) ||
-                   error.message() == QStringLiteral("Failed to set data for 'Mapbox'"));
-        if (fileBytes() != bytes)
-            std::fprintf(stderr, "refused with \"%s\" but changed the file\n", error.what());
-        FUZZ_CHECK(fileBytes() == bytes);
-        return 0;
+    const QString written = QStringLiteral("written \u00e9;#,@\\\t ");
+    const QByteArray afterBytes = file.bytesWith({{QStringLiteral("Mapbox"), written}});
+    const SettingsFile after = SettingsFile::parse(afterBytes);
+    FUZZ_CHECK(after.value(QStringLiteral("Mapbox")) == written);
+    for (const QString &name : names) {
+        if (name != QLatin1String("Mapbox"))
+            FUZZ_CHECK(after.value(name) == file.value(name));
     }
-    // Afterwards a value reads as the text it last had, or the store refuses it (QSettings
-    // may write a name it was given in a strange spelling back in a form it cannot read),
-    // but no value reads as another text.
-    const std::optional<QString> after = read(QStringLiteral("Mapbox"));
-    FUZZ_CHECK(!after || *after == written);
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        if (names.at(i) == QLatin1String("Mapbox") || !before.at(i))
-            continue;
-        const std::optional<QString> now = read(names.at(i));
-        FUZZ_CHECK(!now || now == before.at(i));
-    }
+    FUZZ_CHECK(after.unreadableLines().size() <= file.unreadableLines().size());
+    FUZZ_CHECK(after.bytesWith({{QStringLiteral("Mapbox"), written}}) == afterBytes);
+
+    // The same bytes as a text: spelt and read back, whole and as a file's value.
+    QString text(qsizetype(size / 2), Qt::Uninitialized);
+    std::memcpy(text.data(), data, size / 2 * 2);
+    const QByteArray spelling = encodeSettingsText(text);
+    FUZZ_CHECK(decodeSettingsText(spelling) == text);
+    FUZZ_CHECK(SettingsFile::parse("[General]\nMapbox=" + spelling + "\n")
+                   .value(QStringLiteral("Mapbox")) == text);
     return 0;
 }

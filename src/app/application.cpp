@@ -2,6 +2,7 @@
 
 #include "app/errorreport.h"
 #include "app/gamedir.h"
+#include "app/settingsstore.h"
 #include "app/windows.h"
 #include "auxwin/about.h"
 #include "auxwin/readme.h"
@@ -15,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMessageBox>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QToolTip>
@@ -74,6 +76,18 @@ template <class Window> Window *create(std::unique_ptr<QWidget> &slot, Window *&
     return reference;
 }
 
+// Lines of the settings file that give no value are told once, before any window reads
+// the store; their values count as not stored and start-up carries on.
+void reportUnreadableSettings()
+{
+    const QString report = SettingsStore().unreadableReport();
+    if (report.isEmpty())
+        return;
+    QMessageBox box(QMessageBox::Warning, applicationTitle(), report, QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("UnreadableSettingsMessage"));
+    box.exec();
+}
+
 } // namespace
 
 void applyHintSettings()
@@ -118,6 +132,7 @@ QTranslator *loadTranslation(QCoreApplication &app, const QLocale &locale, const
 WindowSet::WindowSet() : m_enterPressesButtons(std::make_unique<EnterPressesButtons>())
 {
     QCoreApplication::instance()->installEventFilter(m_enterPressesButtons.get());
+    reportUnreadableSettings();
     create(m_windows[0], Ixomain);
     create(m_windows[1], Customizeform);
     create(m_windows[2], Gameplaysettings);

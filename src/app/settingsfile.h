@@ -1,34 +1,101 @@
-// The settings file itself, read past QSettings. QSettings reads an INI file
-// leniently: it takes the last of two lines that give one name, turns bytes that are no
-// UTF-8 into replacement characters and passes over a line it cannot read, all without
-// a word, and it reports a write as done when the disk took only part of the file. The
-// store uses what this finds to refuse such files instead of taking a wrong value.
-// On Windows the store is the registry, which knows none of these cases: nothing is
-// read and every check passes.
+// The settings file's format, read and written by Runbolt itself: UTF-8 lines, the
+// values under "[General]" (or before any section) as Name=value, spelt as Qt's INI
+// settings spell a text, so that every file Runbolt wrote with them reads the same.
+//
+// A value's text comes back exactly as it was written. A line that cannot be read
+// exactly (a comment, a line without "=", bytes that are not UTF-8, an escape that does
+// not stand for one character, a second line for a name, ...) gives no value and is
+// reported with its number; it stays in the file, byte for byte, when values are
+// written, unless it names one of the values written. Names are compared without regard
+// to case; a written value's line carries the name as the program spells it.
+//
+// Nothing here touches a disk: SettingsFile is the parsed bytes of one file.
 #pragma once
 
-#include <QSet>
+#include <QByteArray>
+#include <QHash>
+#include <QList>
 #include <QString>
-#include <QStringList>
+#include <optional>
 
-class QSettings;
-
-struct ValuesOnDisk
+// One value to be stored: its name and its text.
+struct NamedText
 {
-    bool readable = false;   // the file was there and read
-    bool unreadable = false; // the file is there but cannot be read
-    bool endsWithLineEnd = true;
-    bool malformed = false; // a line that is neither a value, a section nor a comment
-    QStringList names;      // in the file's order; a name given twice comes twice
-    QSet<QString> notUtf8;  // names whose lines hold bytes that are no UTF-8
+    QString name;
+    QString text;
 };
 
-// Reads the file's values directly under the key (in [General], or before any section).
-ValuesOnDisk valuesOnDisk(const QString &fileName);
+// Why a line of the file gives no value.
+enum class LineProblem
+{
+    None,
+    Comment,           // a line starting with ";" or "#"
+    NoEquals,          // neither a value, a section nor a blank line
+    BadSection,        // "[" without its "]", or more after the "]"
+    OtherSection,      // a section other than [General], or a line in one
+    BadName,           // an empty name, or one spelt with escapes, quotes or ";"
+    NotUtf8,           // bytes that are not UTF-8
+    UnknownEscape,     // a backslash before a character that is no escape
+    BackslashAtEnd,    // a backslash that ends the line (it would join the next line)
+    EscapeTooLarge,    // \x or octal escape beyond one UTF-16 code unit
+    UnclosedQuote,     // a quote that the line does not close
+    ListOfTexts,       // a comma outside quotes: several texts, not one
+    CommentAfterValue, // a ";" outside quotes
+    TypedValue,        // @Variant(...), @Rect(...) and the like: no text
+    Duplicate,         // the line's name is given on another line too
+};
 
-// Fails with "Invalid data type for '<name>'" for a value (or only for onlyName, when
-// given) that the file gives on two lines or in bytes that are no UTF-8.
-void refuseAmbiguousValues(const ValuesOnDisk &values, const QString &onlyName = {});
+// A line that could not be read: its number (from 1) and why.
+struct UnreadableLine
+{
+    int number = 0;
+    LineProblem problem = LineProblem::None;
+};
 
-// True when the file holds every value of the store, each on a whole line.
-bool wholeOnDisk(const QSettings &settings);
+class SettingsFile
+{
+public:
+    // An empty file.
+    SettingsFile() = default;
+    static SettingsFile parse(const QByteArray &bytes);
+
+    // The value's text, or nothing when the file has no readable line of that name.
+    std::optional<QString> value(const QString &name) const;
+    // Every line that gives no value although it is not blank and not the [General]
+    // header, in the file's order.
+    QList<UnreadableLine> unreadableLines() const;
+
+    // The bytes that were parsed.
+    const QByteArray &bytes() const { return m_bytes; }
+    // The file with these values stored (in order; a name given twice takes the last
+    // text): a value's line replaces the first line of that name and the others go; a
+    // new name's line follows the last line under the key; every other line stays.
+    QByteArray bytesWith(const QList<NamedText> &values) const;
+
+private:
+    struct Line
+    {
+        qsizetype start = 0;  // in m_bytes
+        qsizetype length = 0; // the content, without the line end
+        QByteArray end;       // "\n", "\r\n", "\r" or nothing (the last line)
+        bool underKey = false;
+        QString folded; // the name compared without regard to case; empty: no name
+        std::optional<QString> text;
+        LineProblem problem = LineProblem::None;
+        bool blank = false;
+        bool generalHeader = false;
+    };
+
+    QByteArray m_bytes;
+    qsizetype m_contentStart = 0; // after a UTF-8 byte order mark
+    QList<Line> m_lines;
+    QHash<QString, QString> m_values; // by folded name
+};
+
+// The text as a value's line spells it after "=", and the text a spelling stands for
+// (nothing when it stands for no single text exactly; problem then says why).
+QByteArray encodeSettingsText(const QString &text);
+std::optional<QString> decodeSettingsText(QByteArrayView spelling, LineProblem *problem = nullptr);
+
+// A name compared without regard to case.
+QString foldedSettingsName(const QString &name);

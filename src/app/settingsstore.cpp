@@ -1,12 +1,9 @@
-// The settings store over QSettings: the registry on Windows, an INI file elsewhere.
+// The settings store: the rules of the stored values on top of the backend in place.
 #include "app/settingsstore.h"
 
 #include "app/runbolterror.h"
-#include "app/settingsfile.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QSettings>
 #include <QStandardPaths>
 
 namespace {
@@ -21,13 +18,55 @@ QString text(std::string_view s)
     return QString::fromLatin1(s.data(), qsizetype(s.size()));
 }
 
+SettingsBackend *backendInPlace = nullptr;
+
+} // namespace
+
+SettingsBackend &settingsBackend()
+{
+    if (backendInPlace != nullptr)
+        return *backendInPlace;
+    static const std::unique_ptr<SettingsBackend> platform = makePlatformSettingsBackend();
+    return *platform;
+}
+
+SettingsBackendInPlace::SettingsBackendInPlace(SettingsBackend &backend) : m_earlier(backendInPlace)
+{
+    backendInPlace = &backend;
+}
+
+SettingsBackendInPlace::~SettingsBackendInPlace()
+{
+    backendInPlace = m_earlier;
+}
+
 RunboltError invalidDataType(const QString &valueName)
 {
     return RunboltError(
         QCoreApplication::translate("Settings store", "Invalid data type for '%1'").arg(valueName));
 }
 
-} // namespace
+RunboltError failedToSetData(const QString &valueName)
+{
+    return RunboltError(QCoreApplication::translate("Settings store", "Failed to set data for '%1'")
+                            .arg(valueName));
+}
+
+ValuesToStore &ValuesToStore::text(const StoredValue &value, const QString &t)
+{
+    m_texts.append({name(value), t});
+    return *this;
+}
+
+ValuesToStore &ValuesToStore::flag(const StoredValue &value, bool on)
+{
+    return text(value, flagText(on));
+}
+
+ValuesToStore &ValuesToStore::number(const StoredValue &value, int number)
+{
+    return text(value, IntToStr(number));
+}
 
 QString SettingsStore::location()
 {
@@ -39,75 +78,40 @@ QString SettingsStore::location()
 #endif
 }
 
-SettingsStore::SettingsStore()
+SettingsStore::SettingsStore() : m_backend(settingsBackend())
 {
-#ifdef Q_OS_WIN
-    m_settings = std::make_unique<QSettings>(location(), QSettings::NativeFormat);
-#else
-    const QString path = location();
-    // Opening the store creates its folder, as opening the registry key creates the key.
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    m_settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
-#endif
+    m_backend.refresh();
 }
-
-SettingsStore::~SettingsStore() = default;
 
 QString SettingsStore::ReadString(const QString &valueName, const QString &defaultText) const
 {
-    // A file that cannot be read, or not read whole (a line that is neither a value, a
-    // section nor a comment), cannot tell what is stored. A write refused earlier in
-    // this run leaves QSettings reporting an access error while the file still reads:
-    // what it holds is then what QSettings gives.
-    const ValuesOnDisk onDisk = valuesOnDisk(m_settings->fileName());
-#ifdef Q_OS_WIN
-    const bool unreadable = m_settings->status() == QSettings::AccessError;
-#else
-    const bool unreadable = onDisk.unreadable;
-#endif
-    if (unreadable || onDisk.malformed || m_settings->status() == QSettings::FormatError)
-        throw RunboltError::cannotOpen(m_settings->fileName());
-    refuseAmbiguousValues(onDisk, valueName);
-    if (!m_settings->contains(valueName))
-        return defaultText;
-    const QVariant stored = m_settings->value(valueName);
-    // A hand-edited "a,b" comes back as a list, "@Variant(...)" as anything or nothing:
-    // neither is a text, so neither is taken.
-    if (stored.typeId() != QMetaType::QString)
-        throw invalidDataType(valueName);
-    return stored.toString();
+    return m_backend.read(valueName).value_or(defaultText);
 }
 
-void SettingsStore::WriteString(const QString &valueName, const QString &text)
+void SettingsStore::WriteString(const QString &valueName, const QString &t)
 {
-    // QSettings rewrites the whole file: one it could not read whole would lose its
-    // unread lines, and one with an ambiguous value would keep QSettings' guess for it.
-    const ValuesOnDisk onDisk = valuesOnDisk(m_settings->fileName());
-    if (m_settings->status() != QSettings::NoError || onDisk.malformed)
-        throw RunboltError(
-            QCoreApplication::translate("Settings store", "Failed to set data for '%1'")
-                .arg(valueName));
-    refuseAmbiguousValues(onDisk);
-    const bool existed = m_settings->contains(valueName);
-    const QVariant before = m_settings->value(valueName);
-    m_settings->setValue(valueName, text);
-    m_settings->sync();
-    // A write counts by what reached the disk: QSettings may find a line it cannot read
-    // only now, while it writes the file (a format error), and write it whole all the same.
-    if (m_settings->status() == QSettings::AccessError || !wholeOnDisk(*m_settings)) {
-        // QSettings keeps the unwritten value for the next write that succeeds, in this
-        // or any later store object: put back what the disk still holds, so the value
-        // that failed is never stored behind the user's back.
-        if (existed)
-            m_settings->setValue(valueName, before);
-        else
-            m_settings->remove(valueName);
-        // A file the disk took only in part is replaced with the earlier values at once.
-        m_settings->sync();
-        throw RunboltError(
-            QCoreApplication::translate("Settings store", "Failed to set data for '%1'")
-                .arg(valueName));
+    try {
+        m_backend.save({{valueName, t}});
+    } catch (const RunboltError &) {
+        throw failedToSetData(valueName);
     }
+}
+
+void SettingsStore::write(const ValuesToStore &values)
+{
+    try {
+        m_backend.save(values.texts());
+        return;
+    } catch (const RunboltError &) {
+        // Which value failed, and which are stored: one save each tells.
+    }
+    for (const NamedText &value : values.texts())
+        WriteString(value.name, value.text);
+}
+
+QString SettingsStore::unreadableReport() const
+{
+    return m_backend.unreadableReport();
 }
 
 QString SettingsStore::read(const StoredValue &value) const
@@ -147,10 +151,12 @@ void SettingsStore::writeNumber(const StoredValue &value, int number)
 
 void seedFirstRun(SettingsStore &store)
 {
+    ValuesToStore seeds;
     for (const StoredValue *value : Stored::all) {
         if (!value->seed.empty())
-            store.write(*value, text(value->seed));
+            seeds.text(*value, text(value->seed));
     }
+    store.write(seeds);
 }
 
 bool flagIsOn(const QString &t)

@@ -1,33 +1,54 @@
 // The settings store: every setting that outlives a run is a named text under one
 // per-user key (the registry key SOFTWARE\Runbolt\Ixo on Windows, the file
-// Runbolt/Ixo.conf under the XDG config directory elsewhere).
+// Runbolt/Ixo.conf under the XDG config directory elsewhere; settingsbackend.h).
 //
 // The 35 stored values are declared once, in storedvalues.h. A SettingsStore object is
-// opened for one handler or constructor and closed when it goes out of scope; nothing
-// is cached, and every write reaches the disk before WriteString returns.
+// opened for one handler or constructor and closed when it goes out of scope; it sees
+// what is stored when it is opened and what it writes itself. Every write reaches the
+// disk before it returns; the values of one write(ValuesToStore) reach it in one save.
 #pragma once
 
+#include "app/settingsbackend.h"
 #include "app/storedvalues.h"
 
+#include <QList>
 #include <QString>
-#include <memory>
 
-class QSettings;
+class RunboltError;
+
+// Values that one save stores together, in the order given.
+class ValuesToStore
+{
+public:
+    ValuesToStore &text(const StoredValue &value, const QString &text);
+    ValuesToStore &flag(const StoredValue &value, bool on);
+    ValuesToStore &number(const StoredValue &value, int number);
+    const QList<NamedText> &texts() const { return m_texts; }
+
+private:
+    QList<NamedText> m_texts;
+};
 
 class SettingsStore
 {
 public:
     SettingsStore();
-    ~SettingsStore();
     SettingsStore(const SettingsStore &) = delete;
     SettingsStore &operator=(const SettingsStore &) = delete;
 
-    // The stored text, or defaultText when no value of that name exists. A value that
-    // is not a single text fails with "Invalid data type for '<name>'".
+    // The stored text, or defaultText when no value of that name can be read. Fails when
+    // nothing stored can be told (a settings file that is not a regular file, larger than
+    // 1 MiB or unreadable: the message says which), or, on the registry, with "Invalid
+    // data type for '<name>'" for a value that is not a text.
     QString ReadString(const QString &name, const QString &defaultText) const;
     // Creates or replaces the value; fails with "Failed to set data for '<name>'" when
-    // the text does not reach the disk.
+    // the text does not reach the disk (or would make the settings file larger than the
+    // 1 MiB a read takes).
     void WriteString(const QString &name, const QString &text);
+    // Stores the values in one durable save. When that save fails, they are stored one
+    // by one, in order, and the first that fails ends the write with "Failed to set data
+    // for '<name>'": the values before it are stored, it and the later ones are not.
+    void write(const ValuesToStore &values);
 
     // Readers and writers by the table, each passing the value's own missing-value text.
     QString read(const StoredValue &value) const;
@@ -38,15 +59,23 @@ public:
     void writeFlag(const StoredValue &value, bool on);
     void writeNumber(const StoredValue &value, int number);
 
+    // What start-up tells the user about stored values that cannot be read (the lines
+    // of the settings file that give no value, by number), or the empty text.
+    QString unreadableReport() const;
+
     // Where the store lives on this system, for the user's information.
     static QString location();
 
 private:
-    std::unique_ptr<QSettings> m_settings;
+    SettingsBackend &m_backend;
 };
 
-// Writes the 34 seed values, rows 1 to 34 in order, over whatever is stored.
+// Writes the 34 seed values, rows 1 to 34 in order, over whatever is stored, in one save.
 void seedFirstRun(SettingsStore &store);
+
+// The store's two errors about a value.
+RunboltError invalidDataType(const QString &name);
+RunboltError failedToSetData(const QString &name);
 
 // Flag and number text forms shared by every stored value and control.
 bool flagIsOn(const QString &text);

@@ -209,18 +209,20 @@ void TGameplaysettings::TimebarChange()
 void TGameplaysettings::OKbuttonClick()
 {
     {
-        SettingsStore store;
+        // All 24 values in one save.
+        ValuesToStore values;
         FlagStates checked{};
         for (int i = 0; i < FlagCount; ++i) {
             checked[std::size_t(i)] = flagBox(i)->isChecked();
-            store.writeFlag(deathmatchFlags[std::size_t(i)].stored, checked[std::size_t(i)]);
+            values.flag(deathmatchFlags[std::size_t(i)].stored, checked[std::size_t(i)]);
         }
-        store.writeFlag(Stored::Fragcheckbox, Fragcheckbox->isChecked());
-        store.write(Stored::Fragbar, limitText(Fragbar->value()));
-        store.writeFlag(Stored::Timecheckbox, Timecheckbox->isChecked());
-        store.write(Stored::Timebar, limitText(Timebar->value()));
-        // Recomputed from the boxes at every OK, whatever was stored before.
-        store.writeNumber(Stored::Total, flagsValue(checked));
+        values.flag(Stored::Fragcheckbox, Fragcheckbox->isChecked())
+            .text(Stored::Fragbar, limitText(Fragbar->value()))
+            .flag(Stored::Timecheckbox, Timecheckbox->isChecked())
+            .text(Stored::Timebar, limitText(Timebar->value()))
+            // Recomputed from the boxes at every OK, whatever was stored before.
+            .number(Stored::Total, flagsValue(checked));
+        SettingsStore().write(values);
     }
     // The main window stores "Enable limits" at its next launch; "Use deathmatch
     // flags" is the user's own choice and stays as it is.

@@ -143,17 +143,19 @@ GameStart runLaunchSequence(LaunchChoices choices, bool closeOnLaunch)
     QStringList lines;
     {
         SettingsStore store;
-        // The ten choices are kept whatever the rest of the launch comes to.
-        store.writeNumber(Stored::Botbar, choices.Botbar);
-        store.write(Stored::Mapbox, choices.Mapbox);
-        store.writeFlag(Stored::Usecustommaps, choices.Usecustommaps);
-        store.writeFlag(Stored::Useteamplay, choices.Useteamplay);
-        store.writeFlag(Stored::Usefastweapons, choices.Usefastweapons);
-        store.writeFlag(Stored::Useviewableweapons, choices.Useviewableweapons);
-        store.writeFlag(Stored::Useixopath, choices.Useixopath);
-        store.writeFlag(Stored::Deathmatch, choices.Deathmatch);
-        store.writeFlag(Stored::Uselimits, choices.Uselimits);
-        store.writeFlag(Stored::Closeonlaunch, closeOnLaunch);
+        // The ten choices are kept whatever the rest of the launch comes to: on disk, in
+        // one save, before anything else happens.
+        store.write(ValuesToStore()
+                        .number(Stored::Botbar, choices.Botbar)
+                        .text(Stored::Mapbox, choices.Mapbox)
+                        .flag(Stored::Usecustommaps, choices.Usecustommaps)
+                        .flag(Stored::Useteamplay, choices.Useteamplay)
+                        .flag(Stored::Usefastweapons, choices.Usefastweapons)
+                        .flag(Stored::Useviewableweapons, choices.Useviewableweapons)
+                        .flag(Stored::Useixopath, choices.Useixopath)
+                        .flag(Stored::Deathmatch, choices.Deathmatch)
+                        .flag(Stored::Uselimits, choices.Uselimits)
+                        .flag(Stored::Closeonlaunch, closeOnLaunch));
 
         lines = scriptFromStore(store, choices, gameDir);
     }

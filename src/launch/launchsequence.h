@@ -49,7 +49,7 @@ LaunchPreview previewLaunch(LaunchChoices choices);
 
 // The launch. In order: opens the settings store, writes Botbar, Mapbox, Usecustommaps,
 // Useteamplay, Usefastweapons, Useviewableweapons, Useixopath, Deathmatch, Uselimits and
-// Closeonlaunch (from closeOnLaunch), reads the game directory and, with Deathmatch,
+// Closeonlaunch (from closeOnLaunch) in one save, reads the game directory and, with Deathmatch,
 // the flags value into choices.Total (an absent one gives "0"), builds the script,
 // closes the store, enters the game's baseq2 directory, saves the script there, enters
 // the game directory and starts the game from it.

@@ -1,6 +1,8 @@
 // The settings store against a real settings file in a temporary directory.
 #include "app/runbolterror.h"
 #include "app/settingsstore.h"
+#include "fileevents.h"
+#include "memorystore.h"
 #include "testhome.h"
 
 #include <QFile>
@@ -8,6 +10,8 @@
 #include <QtTest>
 
 #include <iterator>
+#include <sys/stat.h>
+#include <utime.h>
 
 class TestSettingsStore : public QObject
 {
@@ -185,27 +189,165 @@ private Q_SLOTS:
         QVERIFY(!raw.contains(QStringLiteral("Quakelocation")));
     }
 
-    void handEditedTrapsAreInvalidDataType_data()
+    // Files that Qt's INI settings wrote for Runbolt read back the same.
+    void filesQtWroteReadTheSame_data() { textsComeBackExactly_data(); }
+    void filesQtWroteReadTheSame()
+    {
+        QFETCH(QString, text);
+        {
+            QSettings qt(m_home->settingsFile(), QSettings::IniFormat);
+            qt.setValue(QStringLiteral("Mapbox"), text);
+            qt.setValue(QStringLiteral("Botbar"), QStringLiteral("3"));
+        }
+        SettingsStore store;
+        QCOMPARE(store.read(Stored::Mapbox), text);
+        QCOMPARE(store.read(Stored::Botbar), QStringLiteral("3"));
+        QCOMPARE(store.unreadableReport(), QString());
+    }
+
+    // A value the file does not hold as one text reads as missing: the reader's own
+    // default. Start-up tells the user once, naming the file and the line.
+    void handEditedTrapsReadAsMissing_data()
     {
         QTest::addColumn<QByteArray>("line");
-        QTest::newRow("list") << QByteArray("Mapbox=a,b");
-        QTest::newRow("broken variant") << QByteArray("Mapbox=@Variant(garbage)");
-        QTest::newRow("invalid") << QByteArray("Mapbox=@Invalid()");
-        QTest::newRow("byte array") << QByteArray("Mapbox=@ByteArray(q2dm1)");
-        QTest::newRow("not utf-8") << QByteArray("Mapbox=q2\xff\xfe");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("list") << QByteArray("Mapbox=a,b")
+                              << "a comma outside quotes (a list, "
+                                 "not one text)";
+        QTest::newRow("broken variant")
+            << QByteArray("Mapbox=@Variant(garbage)") << "a value that is not a text";
+        QTest::newRow("byte array")
+            << QByteArray("Mapbox=@ByteArray(q2dm1)") << "a value that is not a text";
+        QTest::newRow("not utf-8") << QByteArray("Mapbox=q2\xff\xfe") << "bytes that are not UTF-8";
+        QTest::newRow("comment") << QByteArray("# Mapbox=q2dm1") << "a comment";
+        QTest::newRow("no equals sign") << QByteArray("Mapbox q2dm1") << "not a value (no \"=\")";
     }
-    void handEditedTrapsAreInvalidDataType()
+    void handEditedTrapsReadAsMissing()
     {
         QFETCH(QByteArray, line);
+        QFETCH(QString, why);
         QDir().mkpath(m_home->path(QStringLiteral("config/Runbolt")));
-        TestHome::writeBytes(m_home->settingsFile(), "[General]\n" + line + "\n");
+        TestHome::writeBytes(m_home->settingsFile(), "[General]\nBotbar=3\n" + line + "\n");
         SettingsStore store;
-        try {
-            store.read(Stored::Mapbox);
-            QFAIL("a value that is no single text was taken");
-        } catch (const RunboltError &e) {
-            QCOMPARE(e.message(), QStringLiteral("Invalid data type for 'Mapbox'"));
+        QCOMPARE(store.read(Stored::Mapbox), QStringLiteral("Error"));
+        QCOMPARE(store.read(Stored::Botbar), QStringLiteral("3"));
+        QCOMPARE(store.unreadableReport(),
+                 QStringLiteral("Runbolt cannot read these lines of its settings file %1. Their "
+                                "values count as not stored; the lines stay in the file as they "
+                                "are.\nLine 3: %2")
+                     .arg(m_home->settingsFile(), why));
+    }
+
+    // Names are the same names in any case; a write spells its name as the program does.
+    void namesWithoutRegardToCase()
+    {
+        QDir().mkpath(m_home->path(QStringLiteral("config/Runbolt")));
+        TestHome::writeBytes(m_home->settingsFile(), "[General]\nBOTBAR=9\nmapBox=base1\n");
+        SettingsStore store;
+        QCOMPARE(store.read(Stored::Botbar), QStringLiteral("9"));
+        QCOMPARE(store.ReadString(QStringLiteral("MAPBOX"), {}), QStringLiteral("base1"));
+        store.write(Stored::Botbar, QStringLiteral("4"));
+        QCOMPARE(TestHome::readBytes(m_home->settingsFile()),
+                 QByteArray("[General]\nBotbar=4\nmapBox=base1\n"));
+    }
+
+    // Store objects take the file as parsed until it changes on disk.
+    void fileIsReadOnceUntilItChanges()
+    {
+        {
+            SettingsStore store;
+            seedFirstRun(store);
         }
+        // A file last written a minute ago, as a returning user's.
+        const QByteArray name = QFile::encodeName(m_home->settingsFile());
+        const utimbuf aMinuteAgo{std::time(nullptr) - 60, std::time(nullptr) - 60};
+        QCOMPARE(::utime(name.constData(), &aMinuteAgo), 0);
+        FileEvents events(QFileInfo(m_home->settingsFile()).absolutePath());
+        QVERIFY(events.isValid());
+        for (int i = 0; i < 6; ++i) {
+            SettingsStore store;
+            for (const StoredValue *value : Stored::all)
+                store.read(*value);
+        }
+        QCOMPARE(events.opened(QStringLiteral("Ixo.conf")), 1);
+
+        // Replaced from outside: read again, once.
+        {
+            QSettings qt(m_home->settingsFile(), QSettings::IniFormat);
+            qt.setValue(QStringLiteral("Botbar"), QStringLiteral("7"));
+        }
+        QCOMPARE(::utime(name.constData(), &aMinuteAgo), 0);
+        events.opened(QStringLiteral("Ixo.conf"));
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(SettingsStore().read(Stored::Botbar), QStringLiteral("7"));
+        QCOMPARE(events.opened(QStringLiteral("Ixo.conf")), 1);
+    }
+
+    // The values of one write reach the disk in one save: one file put in place.
+    void groupOfValuesIsOneSave()
+    {
+        SettingsStore store;
+        seedFirstRun(store);
+        FileEvents inFolder(QFileInfo(m_home->settingsFile()).absolutePath());
+        QVERIFY(inFolder.isValid());
+        store.write(ValuesToStore()
+                        .number(Stored::Botbar, 5)
+                        .text(Stored::Mapbox, QStringLiteral("base1"))
+                        .flag(Stored::Uselimits, true));
+        QCOMPARE(inFolder.replaced(QStringLiteral("Ixo.conf")), 1);
+        QCOMPARE(SettingsStore().read(Stored::Botbar), QStringLiteral("5"));
+        QCOMPARE(SettingsStore().read(Stored::Mapbox), QStringLiteral("base1"));
+        QCOMPARE(SettingsStore().read(Stored::Uselimits), QStringLiteral("1"));
+    }
+
+    // A group whose save fails is stored value by value: the values before the one that
+    // fails are kept, and the error names that one.
+    void failedGroupKeepsTheValuesBeforeTheFailure()
+    {
+        MemoryStore memory;
+        memory.refused.insert(QStringLiteral("Mapbox"));
+        try {
+            SettingsStore().write(ValuesToStore()
+                                      .number(Stored::Botbar, 5)
+                                      .text(Stored::Mapbox, QStringLiteral("base1"))
+                                      .flag(Stored::Uselimits, true));
+            QFAIL("a refused value was reported as stored");
+        } catch (const RunboltError &e) {
+            QCOMPARE(e.message(), QStringLiteral("Failed to set data for 'Mapbox'"));
+        }
+        QCOMPARE(memory.values, (QMap<QString, QString>{{QStringLiteral("botbar"), "5"}}));
+    }
+
+    // A settings file that is a link (as dotfile managers make it) is read and written
+    // through the link, which stays a link.
+    void linkedFileIsWrittenThrough()
+    {
+        QDir().mkpath(m_home->path(QStringLiteral("config/Runbolt")));
+        QDir().mkpath(m_home->path(QStringLiteral("dotfiles")));
+        const QString target = m_home->path(QStringLiteral("dotfiles/Ixo.conf"));
+        TestHome::writeBytes(target, "[General]\nBotbar=3\n");
+        QVERIFY(QFile::link(target, m_home->settingsFile()));
+        SettingsStore store;
+        QCOMPARE(store.read(Stored::Botbar), QStringLiteral("3"));
+        store.write(Stored::Mapbox, QStringLiteral("base1"));
+        QVERIFY(QFileInfo(m_home->settingsFile()).isSymLink());
+        QCOMPARE(TestHome::readBytes(target), QByteArray("[General]\nBotbar=3\nMapbox=base1\n"));
+    }
+
+    // A value that would make the file larger than a read takes is refused: the file
+    // stays readable, and as it was.
+    void valueTooLargeForTheFileIsRefused()
+    {
+        SettingsStore().write(Stored::Mapbox, QStringLiteral("base1"));
+        const QByteArray before = TestHome::readBytes(m_home->settingsFile());
+        try {
+            SettingsStore().write(Stored::Mapbox, QString(1024 * 1024, QLatin1Char('m')));
+            QFAIL("a file too large to be read again was written");
+        } catch (const RunboltError &e) {
+            QCOMPARE(e.message(), QStringLiteral("Failed to set data for 'Mapbox'"));
+        }
+        QCOMPARE(TestHome::readBytes(m_home->settingsFile()), before);
+        QCOMPARE(SettingsStore().read(Stored::Mapbox), QStringLiteral("base1"));
     }
 
     void refusedWriteFails()

@@ -1,6 +1,8 @@
 // The settings store when its file is damaged, edited by hand, unreadable or
-// unwritable: every case ends in the store's error, never in a value it did not hold,
-// and a failed write leaves the file as it was, byte for byte.
+// unwritable: a line it cannot read gives no value and is reported by its number, every
+// other value is read exactly; a write keeps every line it does not write; a failed
+// write leaves the file as it was, byte for byte; two processes writing at once keep
+// each other's values.
 #include "app/runbolterror.h"
 #include "app/settingsstore.h"
 #include "faultchild.h"
@@ -8,18 +10,14 @@
 #include "testhome.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
 const QString missing = QStringLiteral("<missing>");
-// Stands in a table for the store's open error, which names the file.
-const QString openError = QStringLiteral("<open error>");
-
-QString invalidDataType(const QString &name)
-{
-    return QStringLiteral("Invalid data type for '%1'").arg(name);
-}
 
 QString failedToSet(const QString &name)
 {
@@ -46,6 +44,18 @@ QString errorOf(const std::function<void()> &action)
     return noError();
 }
 
+// The numbers of the lines that start-up reports, as "2,3".
+QString reportedLines()
+{
+    QStringList numbers;
+    const QRegularExpression line(QStringLiteral("^Line (\\d+): "),
+                                  QRegularExpression::MultilineOption);
+    for (const QRegularExpressionMatch &match :
+         line.globalMatch(SettingsStore().unreadableReport()))
+        numbers << match.captured(1);
+    return numbers.join(QLatin1Char(','));
+}
+
 } // namespace
 
 class TestStoreFaults : public QObject
@@ -60,80 +70,109 @@ private Q_SLOTS:
     }
     void cleanup() { m_home.reset(); }
 
-    // A file edited by hand: a value that is no single text, or that the file gives
-    // twice or in bytes that are no UTF-8, is refused; comment lines and the values
-    // of other sections are not the key's values at all.
+    // A file edited by hand: every line the store cannot read exactly gives no value
+    // and is reported by its number; the others are read as Qt's INI files spell them.
     void handEditedFile_data()
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("expected");
-        const QString refused = invalidDataType(QStringLiteral("Mapbox"));
+        QTest::addColumn<QString>("reported");
         QTest::newRow("variant of a number")
-            << QByteArray("[General]\nMapbox=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\a)\n") << refused;
-        QTest::newRow("rectangle") << QByteArray("[General]\nMapbox=@Rect(1 2 3 4)\n") << refused;
-        QTest::newRow("size") << QByteArray("[General]\nMapbox=@Size(1 2)\n") << refused;
-        QTest::newRow("point") << QByteArray("[General]\nMapbox=@Point(1 2)\n") << refused;
+            << QByteArray("[General]\nMapbox=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\a)\n") << missing
+            << "2";
+        QTest::newRow("rectangle")
+            << QByteArray("[General]\nMapbox=@Rect(1 2 3 4)\n") << missing << "2";
         QTest::newRow("list with blanks")
-            << QByteArray("[General]\nMapbox=q2dm1, q2dm2\n") << refused;
+            << QByteArray("[General]\nMapbox=q2dm1, q2dm2\n") << missing << "2";
         QTest::newRow("list of quoted texts")
-            << QByteArray("[General]\nMapbox=\"q2dm1\",\"q2dm2\"\n") << refused;
+            << QByteArray("[General]\nMapbox=\"q2dm1\",\"q2dm2\"\n") << missing << "2";
         QTest::newRow("name twice")
-            << QByteArray("[General]\nMapbox=q2dm1\nMapbox=q2dm2\n") << refused;
+            << QByteArray("[General]\nMapbox=q2dm1\nMapbox=q2dm2\n") << missing << "2,3";
         QTest::newRow("name twice, once before any section")
-            << QByteArray("Mapbox=q2dm1\n[General]\nMapbox=q2dm2\n") << refused;
+            << QByteArray("Mapbox=q2dm1\n[General]\nMapbox=q2dm2\n") << missing << "1,3";
         QTest::newRow("name twice, in two General sections")
             << QByteArray("[General]\nMapbox=q2dm1\n[Other]\nx=1\n[general]\nMapbox=q2dm2\n")
-            << refused;
-        QTest::newRow("name twice, once escaped")
-            << QByteArray("[General]\nMapbox=q2dm1\nMap%62ox=q2dm2\n") << refused;
+            << missing << "2,3,4,6";
+        QTest::newRow("name twice, once in capitals")
+            << QByteArray("[General]\nMapbox=q2dm1\nMAPBOX=q2dm2\n") << missing << "2,3";
+        QTest::newRow("name in capitals") << QByteArray("[General]\nMAPBOX=q2dm2\n") << "q2dm2"
+                                          << "";
+        QTest::newRow("escaped name")
+            << QByteArray("[General]\nMap%62ox=q2dm2\n") << missing << "2";
         QTest::newRow("name twice, once among blanks")
-            << QByteArray("[General]\nMapbox=q2dm1\n  Mapbox\t= q2dm2\n") << refused;
+            << QByteArray("[General]\nMapbox=q2dm1\n  Mapbox\t= q2dm2\n") << missing << "2,3";
         QTest::newRow("name twice, carriage returns")
-            << QByteArray("[General]\rMapbox=q2dm1\rMapbox=q2dm2\r") << refused;
-        QTest::newRow("name twice, after a value ending in a backslash")
-            << QByteArray("[General]\nQuakelocation=C:\\\\quake2\\\\\nMapbox=q2dm1\nMapbox=q2dm2\n")
-            << refused;
-        QTest::newRow("not utf-8") << QByteArray("[General]\nMapbox=q2dm\xe9\n") << refused;
-        QTest::newRow("not utf-8 on a continued line")
-            << QByteArray("[General]\nMapbox=q2\\\ndm\xff\n") << refused;
+            << QByteArray("[General]\rMapbox=q2dm1\rMapbox=q2dm2\r") << missing << "2,3";
+        QTest::newRow("carriage return and line feed")
+            << QByteArray("[General]\r\nMapbox=q2dm1\r\n") << "q2dm1"
+            << "";
+        QTest::newRow("not utf-8") << QByteArray("[General]\nMapbox=q2dm\xe9\n") << missing << "2";
+        QTest::newRow("backslash before a letter beyond ASCII")
+            << QByteArray("[General]\nMapbox=\\\xc3\xa9\n") << missing << "2";
+        QTest::newRow("backslash before a letter")
+            << QByteArray("[General]\nMapbox=C:\\quake2\n") << missing << "2";
+        QTest::newRow("backslash at the end of the line")
+            << QByteArray("[General]\nMapbox=q2\\\ndm1\n") << missing << "2,3";
+        QTest::newRow("escape beyond one UTF-16 unit")
+            << QByteArray("[General]\nMapbox=\\x1F600\n") << missing << "2";
         QTest::newRow("a line that is no value")
-            << QByteArray("[General]\nMapbox=q2dm1\nBotbar\n") << openError;
+            << QByteArray("[General]\nMapbox=q2dm1\nBotbar\n") << "q2dm1"
+            << "3";
         QTest::newRow("section never closed")
-            << QByteArray("[General\nMapbox=q2dm1\n") << openError;
-
+            << QByteArray("[General\nMapbox=q2dm1\n") << missing << "1,2";
         QTest::newRow("semicolon comment above the value")
-            << QByteArray("[General]\n;Mapbox=wrong\nMapbox=q2dm1\n") << "q2dm1";
-        QTest::newRow("semicolon comment only")
-            << QByteArray("[General]\n;Mapbox=wrong\n") << missing;
-        QTest::newRow("hash line only") << QByteArray("[General]\n#Mapbox=wrong\n") << missing;
-        QTest::newRow("hash line without a value")
-            << QByteArray("[General]\nMapbox=q2dm1\n# Mapbox q2dm2\n") << openError;
-        QTest::newRow("line end inside quotes is no second value")
-            << QByteArray("[General]\nOther=\"a\nMapbox=wrong\"\nMapbox=q2dm1\n") << "q2dm1";
+            << QByteArray("[General]\n;Mapbox=wrong\nMapbox=q2dm1\n") << "q2dm1"
+            << "2";
+        QTest::newRow("hash comment") << QByteArray("[General]\n# note\nMapbox=q2dm1\n") << "q2dm1"
+                                      << "2";
+        QTest::newRow("quote not closed")
+            << QByteArray("[General]\nOther=\"a\nMapbox=q2dm1\n") << "q2dm1"
+            << "2";
         QTest::newRow("comment after the value")
-            << QByteArray("[General]\nMapbox=q2dm1 ;q2dm2\n") << "q2dm1";
+            << QByteArray("[General]\nMapbox=q2dm1 ;q2dm2\n") << missing << "2";
         QTest::newRow("value of another section")
-            << QByteArray("[Other]\nMapbox=wrong\n[General]\nMapbox=q2dm1\n") << "q2dm1";
+            << QByteArray("[Other]\nMapbox=wrong\n[General]\nMapbox=q2dm1\n") << "q2dm1"
+            << "1,2";
         QTest::newRow("section literally named General")
-            << QByteArray("[%General]\nMapbox=wrong\n") << missing;
-        QTest::newRow("continued line is no second value")
-            << QByteArray("[General]\nMapbox=q2\\\nMapbox=dm1\n") << "q2Mapbox=dm1";
-        QTest::newRow("doubled at sign") << QByteArray("[General]\nMapbox=@@q2dm1\n") << "@q2dm1";
+            << QByteArray("[%General]\nMapbox=wrong\n") << missing << "1,2";
+
+        QTest::newRow("doubled at sign") << QByteArray("[General]\nMapbox=@@q2dm1\n") << "@q2dm1"
+                                         << "";
+        QTest::newRow("single at sign") << QByteArray("[General]\nMapbox=@q2dm1\n") << "@q2dm1"
+                                        << "";
         QTest::newRow("text in Qt's own spelling")
-            << QByteArray("[General]\nMapbox=@String(q2dm1)\n") << "q2dm1";
-        QTest::newRow("escaped NUL") << QByteArray("[General]\nMapbox=q2\\0dm1\n")
-                                     << QStringLiteral("q2") + QChar(0) + QStringLiteral("dm1");
+            << QByteArray("[General]\nMapbox=@String(q2dm1)\n") << "q2dm1"
+            << "";
+        QTest::newRow("escaped NUL")
+            << QByteArray("[General]\nMapbox=q2\\0dm1\n")
+            << QStringLiteral("q2") + QChar(0) + QStringLiteral("dm1") << "";
         QTest::newRow("replacement character that is really there")
-            << QByteArray("[General]\nMapbox=q2\xef\xbf\xbd\n") << QStringLiteral("q2\uFFFD");
+            << QByteArray("[General]\nMapbox=q2\xef\xbf\xbd\n") << QStringLiteral("q2\uFFFD") << "";
+        QTest::newRow("quoted blanks") << QByteArray("[General]\nMapbox=\" q2 \"\n") << " q2 "
+                                       << "";
+        QTest::newRow("blanks around") << QByteArray("[General]\nMapbox=  q2dm1 \t\n") << "q2dm1"
+                                       << "";
+        QTest::newRow("escaped tab at the end") << QByteArray("[General]\nMapbox=q2\\t\n") << "q2\t"
+                                                << "";
+        QTest::newRow("equals sign in the value") << QByteArray("[General]\nMapbox=a=b\n") << "a=b"
+                                                  << "";
+        QTest::newRow("byte order mark")
+            << QByteArray("\xEF\xBB\xBF[General]\nMapbox=q2dm1\n") << "q2dm1"
+            << "";
+        QTest::newRow("no section header") << QByteArray("Mapbox=q2dm1\n") << "q2dm1"
+                                           << "";
+        QTest::newRow("last line without its end")
+            << QByteArray("[General]\nMapbox=q2dm1") << "q2dm1"
+            << "";
     }
     void handEditedFile()
     {
         QFETCH(QByteArray, file);
         QFETCH(QString, expected);
-        if (expected == openError)
-            expected = RunboltError::cannotOpen(m_home->settingsFile()).message();
+        QFETCH(QString, reported);
         TestHome::writeBytes(m_home->settingsFile(), file);
         QCOMPARE(readOutcome(QStringLiteral("Mapbox")), expected);
+        QCOMPARE(reportedLines(), reported);
         // Reading changed nothing.
         QCOMPARE(TestHome::readBytes(m_home->settingsFile()), file);
     }
@@ -147,6 +186,12 @@ private Q_SLOTS:
         QTest::newRow("backslash at the end") << QStringLiteral("C:\\quake2\\");
         QTest::newRow("line ends") << QStringLiteral("a\r\nb\nc\r");
         QTest::newRow("comma, semicolon, hash") << QStringLiteral("a,b;c#d");
+        QTest::newRow("NUL and digits") << QString(QChar(0)) + QStringLiteral("12ab");
+        QTest::newRow("control characters") << QStringLiteral("\x01\x1f\x7f x");
+        QTest::newRow("tab at the end") << QStringLiteral("q2\t");
+        QTest::newRow("beyond the basic plane") << QStringLiteral("\U0001F600 q2");
+        QTest::newRow("half a surrogate pair") << QString(QChar(0xD83D)) + QStringLiteral("a");
+        QTest::newRow("quotes and blanks") << QStringLiteral(" \"q2\" ");
     }
     void ownTextsReadBack()
     {
@@ -155,36 +200,59 @@ private Q_SLOTS:
         SettingsStore().WriteString(QStringLiteral("Botbar"), QStringLiteral("3"));
         QCOMPARE(readOutcome(QStringLiteral("Mapbox")), text);
         QCOMPARE(readOutcome(QStringLiteral("Botbar")), QStringLiteral("3"));
+        QCOMPARE(reportedLines(), QString());
     }
 
-    // A write would make QSettings' guess for a trap stick (it rewrites the whole file,
-    // one line per name, in UTF-8, without the lines it could not read): so none is made.
-    void trapSurvivesAWrite_data()
+    // A write changes the lines of the names it writes and nothing else: a hand edit is
+    // never thrown away, and only the values written can make the write fail.
+    void writeKeepsTheLinesItDoesNotWrite_data()
     {
         QTest::addColumn<QByteArray>("file");
-        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QByteArray>("written");
         QTest::newRow("name twice") << QByteArray("[General]\nTotal=532\nTotal=0\n")
-                                    << invalidDataType(QStringLiteral("Total"));
-        QTest::newRow("not utf-8")
-            << QByteArray("[General]\nTotal=53\xb2\n") << invalidDataType(QStringLiteral("Total"));
-        QTest::newRow("a line that is no value") << QByteArray("[General]\nTotal=532\nFragbar 15\n")
-                                                 << failedToSet(QStringLiteral("Botbar"));
+                                    << QByteArray("[General]\nTotal=532\nTotal=0\nBotbar=4\n");
+        QTest::newRow("not utf-8") << QByteArray("[General]\nTotal=53\xb2\n")
+                                   << QByteArray("[General]\nTotal=53\xb2\nBotbar=4\n");
+        QTest::newRow("a line that is no value")
+            << QByteArray("[General]\nTotal=532\nFragbar 15\n")
+            << QByteArray("[General]\nTotal=532\nFragbar 15\nBotbar=4\n");
+        QTest::newRow("comments and another section")
+            << QByteArray("; mine\n[General]\nMapbox=q2dm1\n\n[Other]\nx=1\n")
+            << QByteArray("; mine\n[General]\nMapbox=q2dm1\nBotbar=4\n\n[Other]\nx=1\n");
+        QTest::newRow("the name in other cases, twice")
+            << QByteArray("[General]\nBOTBAR=9\nMapbox=x\nbotbar=2\n")
+            << QByteArray("[General]\nBotbar=4\nMapbox=x\n");
+        QTest::newRow("the name on a line that cannot be read")
+            << QByteArray("[General]\nBotbar=\\\xc3\xa9\nTotal=1\n")
+            << QByteArray("[General]\nBotbar=4\nTotal=1\n");
+        QTest::newRow("no General section")
+            << QByteArray("[Other]\nx=1\n") << QByteArray("[General]\nBotbar=4\n\n[Other]\nx=1\n");
+        QTest::newRow("empty file") << QByteArray() << QByteArray("[General]\nBotbar=4\n");
+        QTest::newRow("carriage returns and line feeds")
+            << QByteArray("[General]\r\nTotal=532\r\n")
+            << QByteArray("[General]\r\nTotal=532\r\nBotbar=4\r\n");
+        QTest::newRow("last line without its end")
+            << QByteArray("[General]\nTotal=532") << QByteArray("[General]\nTotal=532\nBotbar=4\n");
+        QTest::newRow("byte order mark")
+            << QByteArray("\xEF\xBB\xBF[General]\nTotal=532\n")
+            << QByteArray("\xEF\xBB\xBF[General]\nTotal=532\nBotbar=4\n");
     }
-    void trapSurvivesAWrite()
+    void writeKeepsTheLinesItDoesNotWrite()
     {
         QFETCH(QByteArray, file);
-        QFETCH(QString, expected);
+        QFETCH(QByteArray, written);
         TestHome::writeBytes(m_home->settingsFile(), file);
+        const QString before = readOutcome(QStringLiteral("Total"));
         QCOMPARE(errorOf([] { SettingsStore().WriteString(QStringLiteral("Botbar"), "4"); }),
-                 expected);
-        QCOMPARE(TestHome::readBytes(m_home->settingsFile()), file);
-        QVERIFY(readOutcome(QStringLiteral("Total")) != QStringLiteral("532"));
-        QVERIFY(readOutcome(QStringLiteral("Total")) != QStringLiteral("0"));
+                 noError());
+        QCOMPARE(TestHome::readBytes(m_home->settingsFile()), written);
+        QCOMPARE(readOutcome(QStringLiteral("Botbar")), QStringLiteral("4"));
+        QCOMPARE(readOutcome(QStringLiteral("Total")), before);
     }
 
-    // The launch writes ten values before it reads the flags value: a flags value given
-    // twice stops it at the first write, before any script is made.
-    void launchStopsAtADoubledFlagsValue()
+    // A flags value given twice counts as not stored: the launch goes on with "0" and
+    // keeps both lines.
+    void launchGoesOnPastADoubledFlagsValue()
     {
         const QString game = m_home->makeGameDir();
         const QByteArray file =
@@ -193,49 +261,128 @@ private Q_SLOTS:
         LaunchChoices choices;
         choices.Mapbox = QStringLiteral("q2dm1");
         choices.Deathmatch = true;
-        QCOMPARE(errorOf([&] { runLaunchSequence(choices, false); }),
-                 invalidDataType(QStringLiteral("Total")));
-        QCOMPARE(TestHome::readBytes(m_home->settingsFile()), file);
-        QCOMPARE(QDir(game + QStringLiteral("/baseq2")).entryList(QDir::Files | QDir::System),
-                 QStringList());
+        QCOMPARE(errorOf([&] { runLaunchSequence(choices, false); }), noError());
+        QVERIFY(TestHome::readBytes(m_home->settingsFile()).startsWith(file));
+        QCOMPARE(readOutcome(QStringLiteral("Deathmatch")), QStringLiteral("1"));
+        QVERIFY(TestHome::readBytes(game + QStringLiteral("/baseq2/Runbolt.tmp"))
+                    .contains("\r\ndmflags 0\r\n"));
     }
 
-    // A store that cannot be read gives the open error for every value; it takes no
-    // write either.
-    void unreadableStore_data()
+    // Two Runbolt processes saving different values at the same time: each save reads
+    // the file again under the lock, so neither loses the other's values.
+    void twoProcessesKeepEachOthersValues()
+    {
+        SettingsStore().write(Stored::Mapbox, QStringLiteral("q2dm1"));
+        constexpr int rounds = 40;
+        int go[2];
+        QVERIFY(::pipe(go) == 0);
+        // Each child waits for the start, saves its own value in every round and reports
+        // the first error, or none.
+        const auto start = [&go](const QString &name) {
+            int report[2];
+            if (::pipe(report) != 0)
+                return std::pair<pid_t, int>(-1, -1);
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                ::close(report[0]);
+                ::close(go[1]);
+                char started = 0;
+                QString outcome = ::read(go[0], &started, 1) == 1 ? noError() : "<no start>";
+                for (int round = 1; round <= rounds && outcome == noError(); ++round)
+                    outcome =
+                        errorOf([&] { SettingsStore().WriteString(name, QString::number(round)); });
+                const QByteArray bytes = outcome.toUtf8();
+                if (::write(report[1], bytes.constData(), size_t(bytes.size())) < 0)
+                    ::_exit(1);
+                ::_exit(0);
+            }
+            ::close(report[1]);
+            return std::pair<pid_t, int>(pid, report[0]);
+        };
+        const auto finish = [](std::pair<pid_t, int> child) {
+            QByteArray report;
+            char buffer[256];
+            for (ssize_t n; (n = ::read(child.second, buffer, sizeof buffer)) != 0;) {
+                if (n > 0)
+                    report.append(buffer, n);
+                else if (errno != EINTR)
+                    break;
+            }
+            ::close(child.second);
+            int status = 0;
+            ::waitpid(child.first, &status, 0);
+            return QString::fromUtf8(report);
+        };
+        const auto botbar = start(QStringLiteral("Botbar"));
+        const auto total = start(QStringLiteral("Total"));
+        QVERIFY(botbar.first > 0 && total.first > 0);
+        ::close(go[0]);
+        QCOMPARE(::write(go[1], "gg", 2), ssize_t(2));
+        ::close(go[1]);
+        QCOMPARE(finish(botbar), noError());
+        QCOMPARE(finish(total), noError());
+        QCOMPARE(readOutcome(QStringLiteral("Botbar")), QString::number(rounds));
+        QCOMPARE(readOutcome(QStringLiteral("Total")), QString::number(rounds));
+        QCOMPARE(readOutcome(QStringLiteral("Mapbox")), QStringLiteral("q2dm1"));
+    }
+
+    // A settings file that cannot be read: every read fails with a message that says
+    // why, no write goes over it, and nothing waits on a special file.
+    void fileThatCannotBeRead_data()
     {
         QTest::addColumn<QString>("setup");
-        QTest::newRow("the file is a directory") << "directory";
-        QTest::newRow("the file may not be read") << "no rights";
+        QTest::addColumn<QString>("message"); // %1: the file
+        const QString notRegular = QStringLiteral("The settings file %1 is not a regular file");
+        QTest::newRow("a directory") << "directory" << notRegular;
+        QTest::newRow("a FIFO") << "fifo" << notRegular;
+        QTest::newRow("a link to a device") << "device" << notRegular;
+        QTest::newRow("larger than 1 MiB")
+            << "large"
+            << QStringLiteral("The settings file %1 is larger than 1 MiB, more than "
+                              "Runbolt reads");
+        QTest::newRow("no right to read it")
+            << "no rights" << QStringLiteral("Cannot open file %1");
     }
-    void unreadableStore()
+    void fileThatCannotBeRead()
     {
         QFETCH(QString, setup);
+        QFETCH(QString, message);
         const QString file = m_home->settingsFile();
-        const QString open = RunboltError::cannotOpen(file).message();
+        const QByteArray name = QFile::encodeName(file);
+        QByteArray large = "[General]\nMapbox=" + QByteArray(1024 * 1024, 'm') + "\n";
         if (setup == QLatin1String("directory")) {
             QVERIFY(QDir().mkpath(file));
-            QCOMPARE(readOutcome(QStringLiteral("Mapbox")), open);
-            QCOMPARE(readOutcome(QStringLiteral("Quakelocation")), open);
-            QCOMPARE(errorOf([] { SettingsStore().WriteString(QStringLiteral("Mapbox"), "x"); }),
-                     failedToSet(QStringLiteral("Mapbox")));
-            QVERIFY(QFileInfo(file).isDir());
-            return;
+        } else if (setup == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        } else if (setup == QLatin1String("device")) {
+            QCOMPARE(::symlink("/dev/zero", name.constData()), 0);
+        } else if (setup == QLatin1String("large")) {
+            TestHome::writeBytes(file, large);
+        } else {
+            TestHome::writeBytes(file, "[General]\nMapbox=q2dm1\n");
+            QVERIFY(QFile::setPermissions(file, {}));
+            QVERIFY(openToAll(m_home->path()));
+            QVERIFY(openToAll(m_home->path(QStringLiteral("config"))));
+            QVERIFY(openToAll(QFileInfo(file).absolutePath()));
         }
-        TestHome::writeBytes(file, "[General]\nMapbox=q2dm1\n");
-        QVERIFY(QFile::setPermissions(file, {}));
-        QVERIFY(openToAll(m_home->path()));
-        const ChildOutcome outcome = runInChild([] {
-            if (!dropRoot())
+        struct stat before = {};
+        QCOMPARE(::lstat(name.constData(), &before), 0);
+        const ChildOutcome outcome = runInChildWithin(20000, [&setup] {
+            if (setup == QLatin1String("no rights") && !dropRoot())
                 return cannotDropRoot();
             return readOutcome(QStringLiteral("Mapbox")) + QLatin1Char('|') +
                    errorOf([] { SettingsStore().WriteString(QStringLiteral("Mapbox"), "x"); });
         });
         if (outcome.report == cannotDropRoot())
             QSKIP("running as root without the right to drop root's rights");
-        QCOMPARE(outcome.report, open + QLatin1Char('|') + failedToSet(QStringLiteral("Mapbox")));
-        QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner));
-        QCOMPARE(TestHome::readBytes(file), QByteArray("[General]\nMapbox=q2dm1\n"));
+        QCOMPARE(outcome.report,
+                 message.arg(file) + QLatin1Char('|') + failedToSet(QStringLiteral("Mapbox")));
+        struct stat after = {};
+        QCOMPARE(::lstat(name.constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_mode, before.st_mode);
+        if (setup == QLatin1String("large"))
+            QCOMPARE(TestHome::readBytes(file), large);
     }
 
     // A write the disk or the rights refuse fails with the store's error and leaves the

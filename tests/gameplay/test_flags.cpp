@@ -2,7 +2,7 @@
 #include "app/runbolterror.h"
 #include "app/settingsstore.h"
 #include "gameplay/flags.h"
-#include "testhome.h"
+#include "memorystore.h"
 
 #include <QSet>
 #include <QtTest>
@@ -156,7 +156,7 @@ private Q_SLOTS:
     // After the first-run seeding the stored Total is the flags value of the stored flags.
     void seededStoreIsConsistent()
     {
-        TestHome home;
+        MemoryStore memory;
         SettingsStore store;
         seedFirstRun(store);
         FlagStates stored{};

@@ -25,7 +25,6 @@ namespace {
 // Stand-ins in the data tables for a value that is not stored at all, and for one that
 // is stored but is no single text.
 const QString Missing = QStringLiteral("<missing>");
-const QString NoText = QStringLiteral("<list>");
 
 QWidget *window()
 {
@@ -308,8 +307,6 @@ private Q_SLOTS:
         QTest::newRow("frags in words") << "Fragbar"
                                         << "seven"
                                         << "'seven' is not a valid integer value.";
-        QTest::newRow("frags as a list")
-            << "Fragbar" << NoText << "Invalid data type for 'Fragbar'.";
     }
     void badStoredLimitIsReportedAndStartUpCarriesOn()
     {
@@ -323,8 +320,6 @@ private Q_SLOTS:
               {name, stored}});
         if (stored == Missing)
             removeStored(name);
-        if (stored == NoText)
-            storeList(name);
         m_test->start();
         QCOMPARE(m_test->answerer.texts(), QStringList{message});
         QCOMPARE(m_test->answerer.boxes().first().caption,
@@ -349,15 +344,32 @@ private Q_SLOTS:
         QCOMPARE(storedText(name), QStringLiteral("15"));
     }
 
-    void unreadableFlagIsReportedAndTheOthersAreRead()
+    // Values the file does not hold as one text count as not stored: start-up tells so
+    // once, the flag reads as off and the frag limit as 99, and the others are read.
+    void unreadableValuesAreReportedOnceAndReadAsMissing()
     {
-        seed({{"Nopowerups", "1"}, {"Weaponsstay", "0"}});
+        seed({{"Nopowerups", "1"}, {"Weaponsstay", "1"}, {"Fragbar", "30"}});
         storeList("Weaponsstay");
+        storeList("Fragbar");
         m_test->start();
-        QCOMPARE(m_test->answerer.texts(), QStringList{"Invalid data type for 'Weaponsstay'."});
-        QVERIFY(Gameplaysettings->Weaponsstay->isChecked()); // as designed
+        QCOMPARE(m_test->answerer.boxes().size(), 1);
+        const AnsweredBox box = m_test->answerer.boxes().first();
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        QVERIFY2(box.text.contains(m_test->home.settingsFile()), qPrintable(box.text));
+        QCOMPARE(box.text.count(QStringLiteral("\nLine ")), 2);
+        QVERIFY(!Gameplaysettings->Weaponsstay->isChecked());
+        QCOMPARE(Gameplaysettings->Fragbar->value(), 99);
+        QCOMPARE(Gameplaysettings->Fragnumber->text(), QStringLiteral("99"));
         QVERIFY(Gameplaysettings->Nopowerups->isChecked());
         QVERIFY(Gameplaysettings->Instantpowerups->isChecked());
+
+        // OK stores good values over them, each on one line.
+        openWindow();
+        QTest::mouseClick(Gameplaysettings->OKbutton, Qt::LeftButton);
+        QCOMPARE(m_test->answerer.boxes().size(), 1);
+        QCOMPARE(storedText("Weaponsstay"), QStringLiteral("0"));
+        QCOMPARE(storedText("Fragbar"), QStringLiteral("99"));
+        QCOMPARE(SettingsStore().unreadableReport(), QString());
     }
 
     void okWritesAll24ValuesAndRecomputesTotal()

@@ -404,13 +404,11 @@ private Q_SLOTS:
         QCOMPARE(runLaunchSequence(c, false), GameStart::NotStarted);
         QCOMPARE(TestHome::readBytes(m_baseq2 + QStringLiteral("/Runbolt.tmp")),
                  fileBytes(BuildLaunchScript(firstRun())));
+        // Asked for, it counts as not stored.
         c.Deathmatch = true;
-        try {
-            runLaunchSequence(c, false);
-            QFAIL("a flags value of the wrong type was taken");
-        } catch (const RunboltError &e) {
-            QCOMPARE(e.message(), QStringLiteral("Invalid data type for 'Total'"));
-        }
+        QCOMPARE(runLaunchSequence(c, false), GameStart::NotStarted);
+        QVERIFY(splitTextLines(TestHome::readBytes(m_baseq2 + QStringLiteral("/Runbolt.tmp")))
+                    .contains(QStringLiteral("dmflags 0")));
     }
 
     void storedFlagsValueThatBreaksTheLineIsRefused()

@@ -173,6 +173,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, writer);
         constexpr int bigText = 16 * 1024 * 1024;
+        // As much as the settings file may hold: a larger one would never be read again.
+        constexpr int storeText = 1000 * 1000;
         QString directory;
         QString file;
         QByteArray whole; // what a finished write leaves; empty for the store
@@ -210,7 +212,7 @@ private Q_SLOTS:
             file = m_home->settingsFile();
             directory = QFileInfo(file).absolutePath();
             write = [] {
-                SettingsStore().WriteString(QStringLiteral("Mapbox"), QString(bigText, 'm'));
+                SettingsStore().WriteString(QStringLiteral("Mapbox"), QString(storeText, 'm'));
             };
         }
         const QByteArray earlier = TestHome::readBytes(file);
@@ -252,8 +254,8 @@ private Q_SLOTS:
                 // store object clears.
                 QCOMPARE(SettingsStore().read(Stored::Botbar), QStringLiteral("3"));
                 const QString map = SettingsStore().read(Stored::Mapbox);
-                QVERIFY(map == QStringLiteral("q2dm1") || map == QString(bigText, 'm'));
-                QVERIFY(now == earlier || map.size() == bigText);
+                QVERIFY(map == QStringLiteral("q2dm1") || map == QString(storeText, 'm'));
+                QVERIFY(now == earlier || map.size() == storeText);
                 SettingsStore().write(Stored::Botbar, QStringLiteral("3"));
             } else {
                 QVERIFY2(now == earlier || now == whole,

@@ -7,6 +7,7 @@
 #include "auxwin/readme.h"
 #include "auxwin/settings.h"
 #include "bots/customize.h"
+#include "fileevents.h"
 #include "gameplay/limits.h"
 #include "launch/preview.h"
 #include "main/ixo1.h"
@@ -20,11 +21,26 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSlider>
 #include <QtTest>
 
+#include <ctime>
+#include <utime.h>
+
 namespace {
+
+// The numbers of the lines a report of the settings file names, as "2,3".
+QString linesIn(const QString &report)
+{
+    QStringList numbers;
+    const QRegularExpression line(QStringLiteral("^Line (\\d+): "),
+                                  QRegularExpression::MultilineOption);
+    for (const QRegularExpressionMatch &match : line.globalMatch(report))
+        numbers << match.captured(1);
+    return numbers.join(QLatin1Char(','));
+}
 
 QStringList comboItems(const QComboBox *box)
 {
@@ -113,6 +129,22 @@ private Q_SLOTS:
         QVERIFY(!Ixomain->Closeonlaunch->isChecked());
         QVERIFY(Ixomain->Botcustomize->isEnabled());
         QVERIFY(Ixomain->Ixoreadme->isEnabled());
+    }
+
+    // Start-up parses the settings file once, however many windows read it.
+    void startUpReadsTheSettingsFileOnce()
+    {
+        seed({{"Quakelocation", m_test->home.makeGameDir()}});
+        const QByteArray name = QFile::encodeName(m_test->home.settingsFile());
+        const utimbuf aMinuteAgo{std::time(nullptr) - 60, std::time(nullptr) - 60};
+        QCOMPARE(::utime(name.constData(), &aMinuteAgo), 0);
+        // A store that has read nothing yet, as in a new process.
+        const std::unique_ptr<SettingsBackend> fresh = makePlatformSettingsBackend();
+        const SettingsBackendInPlace inPlace(*fresh);
+        FileEvents events(QFileInfo(m_test->home.settingsFile()).absolutePath());
+        start();
+        QVERIFY(m_test->answerer.boxes().isEmpty());
+        QCOMPARE(events.opened(QStringLiteral("Ixo.conf")), 1);
     }
 
     void botCountLabelFollowsTheUsersMovesOnly()
@@ -415,6 +447,85 @@ private Q_SLOTS:
         QTRY_VERIFY(TestHome::readBytes(record).endsWith("end\n"));
     }
 
+    // A settings file edited by hand, lines 2 to 35 the first-run seeds and the rest the
+    // row's: start-up tells once which lines it cannot read and carries on (asking for
+    // the game directory when its line is one of them), and the user launches. The
+    // launch stores its ten values in one save, one line each, and keeps every line it
+    // does not write.
+    void handEditedStoreStartsAndLaunches_data()
+    {
+        QTest::addColumn<QByteArray>("tail"); // GAME: the game directory
+        QTest::addColumn<QString>("reported");
+        QTest::addColumn<QString>("keptAfterLaunch");
+        QTest::addColumn<bool>("firstRun");
+        QTest::newRow("comment") << QByteArray("Quakelocation=GAME\n# note\n") << "37"
+                                 << "37" << false;
+        QTest::newRow("line without equals sign")
+            << QByteArray("Quakelocation=GAME\njust words\n") << "37"
+            << "37" << false;
+        QTest::newRow("game directory twice")
+            << QByteArray("Quakelocation=GAME\nQuakelocation=GAME\n") << "36,37"
+            << "" << true;
+        QTest::newRow("game directory not UTF-8") << QByteArray("Quakelocation=GAME\xff\n") << "36"
+                                                  << "" << true;
+        QTest::newRow("unknown name twice")
+            << QByteArray("Quakelocation=GAME\nColour=red\ncolour=blue\n") << "37,38"
+            << "37,38" << false;
+        QTest::newRow("a value not UTF-8")
+            << QByteArray("Quakelocation=GAME\nNote=caf\xe9\n") << "37"
+            << "37" << false;
+        QTest::newRow("map after a backslash")
+            << QByteArray("Quakelocation=GAME\nMapbox=\\\xc3\xa9\n") << "27,37"
+            << "" << false;
+    }
+    void handEditedStoreStartsAndLaunches()
+    {
+        QFETCH(QByteArray, tail);
+        QFETCH(QString, reported);
+        QFETCH(QString, keptAfterLaunch);
+        QFETCH(bool, firstRun);
+        const QString game = m_test->home.makeGameDir();
+        const QString record = installStandinGame(m_test->home, game);
+        QByteArray file = "[General]\n";
+        for (const StoredValue *value : Stored::all) {
+            if (!value->seed.empty())
+                file += QByteArray(value->name.data(), qsizetype(value->name.size())) + '=' +
+                        QByteArray(value->seed.data(), qsizetype(value->seed.size())) + '\n';
+        }
+        file += tail.replace("GAME", QFile::encodeName(game));
+        QVERIFY(QDir().mkpath(QFileInfo(m_test->home.settingsFile()).absolutePath()));
+        TestHome::writeBytes(m_test->home.settingsFile(), file);
+
+        start();
+        QCOMPARE(m_test->answerer.boxes().size(), firstRun ? 2 : 1);
+        const AnsweredBox report = m_test->answerer.boxes().first();
+        QCOMPARE(report.icon, QMessageBox::Warning);
+        QVERIFY2(report.text.contains(m_test->home.settingsFile()), qPrintable(report.text));
+        QCOMPARE(linesIn(report.text), reported);
+        if (firstRun) {
+            // The user enters the game directory as asked.
+            Ixomain->show();
+            Ixomain->Settings1->trigger();
+            QVERIFY(QTest::qWaitForWindowActive(Settings));
+            Settings->Quake2location->selectAll();
+            QTest::keyClicks(Settings->Quake2location, game);
+            QTest::mouseClick(Settings->Continuebutton, Qt::LeftButton);
+        }
+        m_test->answerer.clear();
+
+        Ixomain->Closeonlaunch->setChecked(false);
+        FileEvents events(QFileInfo(m_test->home.settingsFile()).absolutePath());
+        QVERIFY(events.isValid());
+        QTest::mouseClick(Ixomain->Launchquake, Qt::LeftButton);
+        QCOMPARE(events.replaced(QStringLiteral("Ixo.conf")), 1);
+        QTRY_VERIFY(TestHome::readBytes(record).endsWith("end\n"));
+        QVERIFY(m_test->answerer.boxes().isEmpty());
+        QCOMPARE(linesIn(SettingsStore().unreadableReport()), keptAfterLaunch);
+        const QByteArray after = TestHome::readBytes(m_test->home.settingsFile());
+        for (const char *name : {"Botbar=", "Mapbox=", "Closeonlaunch=0", "Quakelocation="})
+            QCOMPARE(after.count(QByteArray("\n") + name), 1);
+    }
+
     void launchWithoutGameIsReportedInBothModes_data()
     {
         QTest::addColumn<QString>("closeOnLaunch");
@@ -461,7 +572,9 @@ private Q_SLOTS:
         QDir().mkpath(m_test->home.settingsFile());
         const auto [status, output] = runProgram();
         QVERIFY(status != 0 && status != 7);
-        QVERIFY2(output.startsWith("box: Cannot open file"), output.constData());
+        QCOMPARE(output, "box: The settings file " +
+                             QFile::encodeName(m_test->home.settingsFile()) +
+                             " is not a regular file.\n");
     }
 
 private:

@@ -9,11 +9,14 @@
 #include <QFile>
 #include <QString>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <functional>
 #include <linux/capability.h>
 #include <linux/securebits.h>
+#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -74,6 +77,69 @@ inline ChildOutcome runInChild(const std::function<QString()> &work)
         while (::waitpid(pid, &outcome.status, 0) < 0 && errno == EINTR) {
         }
     outcome.report = QString::fromUtf8(report);
+    return outcome;
+}
+
+// The report a child gives when it has not finished within its time.
+inline QString deadlinePassed()
+{
+    return QStringLiteral("<deadline passed>");
+}
+
+// As runInChild, for work that might block for ever: a child still running after
+// `milliseconds` is killed and reported as deadlinePassed().
+inline ChildOutcome runInChildWithin(int milliseconds, const std::function<QString()> &work)
+{
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return {};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        const QByteArray report = work().toUtf8();
+        for (qsizetype done = 0; done < report.size();) {
+            const ssize_t n =
+                ::write(fds[1], report.constData() + done, size_t(report.size() - done));
+            if (n <= 0)
+                break;
+            done += n;
+        }
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    ChildOutcome outcome;
+    QByteArray report;
+    bool finished = false;
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd readable{fds[0], POLLIN, 0};
+        const int ready = ::poll(&readable, 1, int(std::max<long long>(0, left.count())));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            break;
+        char buffer[4096];
+        const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+        if (n > 0) {
+            report.append(buffer, n);
+        } else if (n == 0) {
+            finished = true;
+            break;
+        } else if (errno != EINTR) {
+            break;
+        }
+    }
+    ::close(fds[0]);
+    if (pid > 0) {
+        if (!finished)
+            ::kill(pid, SIGKILL);
+        while (::waitpid(pid, &outcome.status, 0) < 0 && errno == EINTR) {
+        }
+    }
+    outcome.report = finished ? QString::fromUtf8(report) : deadlinePassed();
     return outcome;
 }
 

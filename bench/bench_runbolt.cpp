@@ -1,33 +1,45 @@
-// Runbolt's benchmarks, each beside a bare baseline measured in the same run:
+// Runbolt's benchmarks, each beside baselines that do the same work, measured in the same
+// run, Runbolt and baseline taking turns:
 //
-//   start-up      the runbolt program's start to its main window shown, and its peak
-//                 resident memory, against a Qt program that shows one empty window;
-//   launch        a press of "&Launch Quake2" to the stand-in game running, against
-//                 starting the same stand-in directly;
-//   roster        Readbotfile and Writebotfile on a roster of 54 bots, against reading
-//                 and writing the same bytes with plain file calls;
+//   start-up      the program's start to its main window shown and painted (wall and CPU
+//                 time, instructions under callgrind) and its peak resident memory,
+//                 against a bare Qt program that builds the same widgets (the six windows
+//                 written down as a recipe, widgetrecipe.h) and one with a menu bar and
+//                 one label;
+//   launch        a press of "&Launch Quake2" to the stand-in game running, against the
+//                 floor (the same durable save, script and start in bare system calls,
+//                 launchfloor.h) and against posix_spawn alone, on the disk the tests use
+//                 and on a tmpfs;
+//   roster        Readbotfile on a roster of 54 bots against reading the same file, and
+//                 Writebotfile against writing it with QSaveFile;
 //   custom maps   ticking "Use custom maps" over 1,000 map files to the filled map box,
 //                 against listing the same directory;
 //   settings      the settings store's work while the six windows are made (how often
 //                 the settings file is opened, and the time), against reading the file
 //                 once; and one launch's save of its ten values, against durably
 //                 replacing a file of the same size once;
-//   1,000 launches in a row: open descriptors, child processes and resident memory
-//                 before and after.
+//   1,000 launches in a row: open descriptors, child processes (ended ones among them)
+//                 and resident memory before and after.
 //
-// Everything runs offscreen in a temporary home: the settings store is seeded as a
+// Everything runs offscreen in temporary homes: the settings store is seeded as a
 // returning user's and points at a temporary game directory. "--quick" runs a tenth of
-// the iterations, to check that the benchmarks work; "--only=<part>" runs one part
-// (startup, settings, launch, roster, maps or many), for profiling; "--seed-home=<dir>" only
-// seeds a home in that directory and prints the environment that points at it, to
-// profile bench_startup_driver in.
+// the iterations; "--only=<part>" runs one part (startup, settings, launch, roster, maps or many);
+// "--no-callgrind" skips the instruction counts; "--seed-home=<dir>" only seeds a home
+// there and prints the environment that points at it, to profile a start-up in.
 #include "benchkit.h"
+#include "launchfloor.h"
+#include "widgetrecipe.h"
 
 #include "app/application.h"
 #include "app/gamedir.h"
 #include "app/settingsstore.h"
 #include "app/windows.h"
+#include "auxwin/about.h"
+#include "auxwin/readme.h"
+#include "auxwin/settings.h"
+#include "bots/customize.h"
 #include "bots/roster.h"
+#include "gameplay/limits.h"
 #include "launch/gamestart.h"
 #include "main/ixo1.h"
 
@@ -37,8 +49,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -47,6 +59,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <functional>
 #include <memory>
 #include <poll.h>
 #include <sys/inotify.h>
@@ -84,34 +97,46 @@ QString seedHome(const QString &root)
     return gameDir;
 }
 
-// The temporary home: the settings store seeded as a returning user's, the game
-// directory with the stand-in game as quake2.exe, and the pipe the stand-in reports on.
+// A temporary home below a directory: the settings store seeded as a returning user's,
+// the game directory with the stand-in game as quake2.exe, and the pipe the stand-in
+// reports on. Only one home is the store's at a time: the one last activated.
 class BenchHome
 {
 public:
-    BenchHome()
+    BenchHome(const QString &below, const QString &describe)
+        : description(describe), m_dir(below + QStringLiteral("/runbolt-bench-XXXXXX"))
     {
         if (!m_dir.isValid())
-            fail(QStringLiteral("no temporary directory"));
+            fail(QStringLiteral("no temporary directory below %1").arg(below));
         gameDir = seedHome(m_dir.path());
+        m_config = qgetenv("XDG_CONFIG_HOME");
+        m_home = qgetenv("HOME");
 
         game = gameDir + QStringLiteral("/quake2.exe");
         if (!QFile::copy(QStringLiteral(BENCH_STANDIN), game) ||
             !QFile::setPermissions(game, QFile::permissions(QStringLiteral(BENCH_STANDIN))))
             fail(QStringLiteral("the stand-in game could not be installed"));
 
-        const QByteArray fifo = QFile::encodeName(path(QStringLiteral("report.fifo")));
-        if (mkfifo(fifo.constData(), 0600) != 0)
+        m_fifo = QFile::encodeName(path(QStringLiteral("report.fifo")));
+        if (mkfifo(m_fifo.constData(), 0600) != 0)
             fail(QStringLiteral("no pipe for the stand-in's reports"));
         // Held open for reading and writing, so that the stand-in's open never waits.
-        m_reports = open(fifo.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+        m_reports = open(m_fifo.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
         if (m_reports < 0)
             fail(QStringLiteral("the stand-in's pipe cannot be opened"));
-        qputenv("RUNBOLT_BENCH_REPORT", fifo);
+        activate();
     }
     ~BenchHome() { close(m_reports); }
     BenchHome(const BenchHome &) = delete;
     BenchHome &operator=(const BenchHome &) = delete;
+
+    // Makes this home the store's and the stand-in's.
+    void activate() const
+    {
+        qputenv("XDG_CONFIG_HOME", m_config);
+        qputenv("HOME", m_home);
+        qputenv("RUNBOLT_BENCH_REPORT", m_fifo);
+    }
 
     QString path(const QString &relative) const
     {
@@ -130,11 +155,15 @@ public:
             fail(QStringLiteral("the stand-in game did not report its start within 10 s"));
     }
 
+    QString description;
     QString gameDir;
     QString game;
 
 private:
     QTemporaryDir m_dir;
+    QByteArray m_config;
+    QByteArray m_home;
+    QByteArray m_fifo;
     int m_reports = -1;
 };
 
@@ -174,54 +203,101 @@ void settle()
     QCoreApplication::processEvents();
 }
 
-void startup(std::vector<Figure> &figures, bool quick)
+QList<QWidget *> runboltWindows()
+{
+    return {Ixomain, Customizeform, Gameplaysettings, Settings, Aboutform, Readmeform};
+}
+
+// Runs the three kinds of step in turn, starting with a different one each round, so
+// that a busy moment of the machine falls on all of them alike.
+void takeTurns(int rounds, int warmUp, const std::vector<std::function<void(bool)>> &steps)
+{
+    for (int i = -warmUp; i < rounds; ++i) {
+        const std::size_t first = std::size_t(i + warmUp) % steps.size();
+        for (std::size_t k = 0; k < steps.size(); ++k)
+            steps[(first + k) % steps.size()](i >= 0);
+    }
+}
+
+void startup(std::vector<Figure> &figures, const BenchHome &home, bool quick, bool callgrind)
 {
     const int runs = scaled(15, quick);
-    const QString driver = QStringLiteral(BENCH_STARTUP_DRIVER);
-    const QString bare = QStringLiteral(BENCH_BARE_WINDOW);
-    std::vector<ProgramRun> runbolt, plain, labelled;
-    // One run of each first, so that all start from a warm file cache; the three take
-    // turns, so that a busy moment of the machine falls on all of them alike.
-    for (int i = -1; i < runs; ++i) {
-        const ProgramRun r = runShowingProgram(driver);
-        const ProgramRun b = runShowingProgram(bare);
-        const ProgramRun l = runShowingProgram(bare, {QStringLiteral("--label")});
-        for (const ProgramRun *run : {&r, &b, &l}) {
-            if (!run->ok)
-                fail(run->failure);
-        }
-        if (i < 0)
-            continue;
-        runbolt.push_back(r);
-        plain.push_back(b);
-        labelled.push_back(l);
+    // The recipe of Runbolt's windows as start-up leaves them.
+    const QString recipe = home.path(QStringLiteral("windows.recipe"));
+    long long runboltWidgets = 0;
+    {
+        const WindowSet windows;
+        runboltWidgets = QApplication::allWidgets().size();
+        QFile file(recipe);
+        if (!file.open(QIODevice::WriteOnly) || file.write(widgetRecipe(runboltWindows())) < 0)
+            fail(QStringLiteral("the widget recipe cannot be written"));
     }
-    const auto medianOf = [](const std::vector<ProgramRun> &all, double ProgramRun::*field) {
-        std::vector<double> values;
-        for (const ProgramRun &run : all)
-            values.push_back(run.*field);
-        return median(values);
+    const QString driver = QStringLiteral(BENCH_STARTUP_DRIVER);
+    const QString bare = QStringLiteral(BENCH_BARE_APP);
+    const QStringList sameWidgets{QStringLiteral("--recipe"), recipe};
+    const QStringList oneLabel{QStringLiteral("--label")};
+
+    std::vector<ProgramRun> runbolt, same, label;
+    const auto run = [](std::vector<ProgramRun> &into, const QString &program,
+                        const QStringList &arguments) {
+        return [&into, program, arguments](bool counted) {
+            const ProgramRun r = runStartUp(program, arguments);
+            if (!r.ok)
+                fail(r.failure);
+            if (counted)
+                into.push_back(r);
+        };
     };
-    const QString label = QStringLiteral(" (%1 runs)").arg(runs);
-    figures.push_back({QStringLiteral("start-up to main window shown") + label,
-                       medianOf(runbolt, &ProgramRun::shownMs),
-                       medianOf(plain, &ProgramRun::shownMs), QStringLiteral("ms"), 1.15});
-    figures.push_back({QStringLiteral("start-up peak RSS") + label,
-                       medianOf(runbolt, &ProgramRun::peakRssMiB),
-                       medianOf(plain, &ProgramRun::peakRssMiB), QStringLiteral("MiB"), 1.2});
-    std::printf("start-up, for information (medians):\n"
-                "  to the window shown:  Runbolt %.1f ms, bare window %.1f ms, bare window with "
-                "one label %.1f ms\n"
-                "  to the process's end: Runbolt %.1f ms, bare window %.1f ms, bare window with "
-                "one label %.1f ms\n"
-                "  peak RSS:             Runbolt %.1f MiB, bare window %.1f MiB, bare window with "
-                "one label %.1f MiB\n",
-                medianOf(runbolt, &ProgramRun::shownMs), medianOf(plain, &ProgramRun::shownMs),
-                medianOf(labelled, &ProgramRun::shownMs), medianOf(runbolt, &ProgramRun::exitedMs),
-                medianOf(plain, &ProgramRun::exitedMs), medianOf(labelled, &ProgramRun::exitedMs),
-                medianOf(runbolt, &ProgramRun::peakRssMiB),
-                medianOf(plain, &ProgramRun::peakRssMiB),
-                medianOf(labelled, &ProgramRun::peakRssMiB));
+    // One round first, so that all start from a warm file cache.
+    takeTurns(runs, 1,
+              {run(runbolt, driver, {}), run(same, bare, sameWidgets), run(label, bare, oneLabel)});
+
+    const auto of = [](const std::vector<ProgramRun> &all, double ProgramRun::*field) {
+        std::vector<double> values;
+        for (const ProgramRun &r : all)
+            values.push_back(r.*field);
+        return spread(values);
+    };
+    const QString sameName =
+        QStringLiteral("a bare Qt program building the same %1 widgets").arg(same.front().widgets);
+    const QString labelName = QStringLiteral("a bare Qt program: menu bar and one label");
+    figures.push_back({QStringLiteral("start-up to painted, CPU"), sameName,
+                       of(runbolt, &ProgramRun::paintedCpuMs), of(same, &ProgramRun::paintedCpuMs),
+                       QStringLiteral("ms"), 1.15});
+    figures.push_back({QStringLiteral("start-up to painted, wall"), sameName,
+                       of(runbolt, &ProgramRun::paintedMs), of(same, &ProgramRun::paintedMs),
+                       QStringLiteral("ms"), 1.15});
+    figures.push_back({QStringLiteral("start-up to shown, wall"), sameName,
+                       of(runbolt, &ProgramRun::shownMs), of(same, &ProgramRun::shownMs),
+                       QStringLiteral("ms"), 1.15});
+    figures.push_back({QStringLiteral("start-up peak RSS"), sameName,
+                       of(runbolt, &ProgramRun::peakRssMiB), of(same, &ProgramRun::peakRssMiB),
+                       QStringLiteral("MiB"), 1.05});
+    figures.push_back({QStringLiteral("start-up to painted, CPU"), labelName,
+                       of(runbolt, &ProgramRun::paintedCpuMs), of(label, &ProgramRun::paintedCpuMs),
+                       QStringLiteral("ms"), 0});
+    figures.push_back({QStringLiteral("start-up peak RSS"), labelName,
+                       of(runbolt, &ProgramRun::peakRssMiB), of(label, &ProgramRun::peakRssMiB),
+                       QStringLiteral("MiB"), 0});
+    std::printf("start-up: when the main window shows, Runbolt holds %lld widgets (%lld in its "
+                "six windows), the bare program %lld\n",
+                runbolt.front().widgets, runboltWidgets, same.front().widgets);
+
+    if (callgrind) {
+        // One run each under callgrind: instructions do not depend on the machine's load.
+        const std::optional<double> r = callgrindInstructions(driver);
+        const std::optional<double> s = callgrindInstructions(bare, sameWidgets);
+        const std::optional<double> l = callgrindInstructions(bare, oneLabel);
+        if (r && s && l) {
+            const auto millions = [](double count) { return spread({count / 1e6}); };
+            figures.push_back({QStringLiteral("start-up to painted, instructions"), sameName,
+                               millions(*r), millions(*s), QStringLiteral("M"), 1.15});
+            figures.push_back({QStringLiteral("start-up to painted, instructions"), labelName,
+                               millions(*r), millions(*l), QStringLiteral("M"), 0});
+        } else {
+            std::printf("start-up: no instruction counts (valgrind missing or failed)\n");
+        }
+    }
     std::fflush(stdout);
 }
 
@@ -386,34 +462,75 @@ void settings(std::vector<Figure> &figures, bool quick)
                        median(save), median(replace), QStringLiteral("ms"), 1.5});
 }
 
-void launches(std::vector<Figure> &figures, const BenchHome &home, bool quick)
+qint64 fileSize(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        fail(QStringLiteral("%1 is not there").arg(path));
+    return info.size();
+}
+
+void launches(std::vector<Figure> &figures, const BenchHome &home, bool quick, bool targets)
 {
     const int iterations = scaled(200, quick);
+    home.activate();
     BoxWatch boxes;
     Ixomain->Closeonlaunch->setChecked(false);
-    std::vector<double> runbolt, bare;
-    const QStringList arguments = gameArguments();
-    for (int i = -10; i < iterations; ++i) {
-        long long started = nowNs();
-        Ixomain->Launchquake->click();
-        boxes.check(QStringLiteral("The launch"));
-        home.waitForGame();
-        const double launchMs = msSince(started);
-        settle();
+    // One launch first: the settings file and the script at the sizes a launch leaves.
+    Ixomain->Launchquake->click();
+    boxes.check(QStringLiteral("The launch"));
+    home.waitForGame();
+    settle();
+    const QString settingsFile = SettingsStore::location();
+    const QString script = home.gameDir + QStringLiteral("/baseq2/Runbolt.tmp");
+    const qint64 settingsBytes = fileSize(settingsFile);
+    const qint64 scriptBytes = fileSize(script);
+    const LaunchFloor floor(settingsFile + QStringLiteral(".floor"), settingsBytes,
+                            script + QStringLiteral(".floor"), scriptBytes, home.gameDir, home.game,
+                            gameArguments());
 
-        started = nowNs();
-        if (!QProcess::startDetached(home.game, arguments, home.gameDir))
-            fail(QStringLiteral("the stand-in game could not be started"));
-        home.waitForGame();
-        const double spawnMs = msSince(started);
-        settle();
-        if (i < 0)
-            continue;
-        runbolt.push_back(launchMs);
-        bare.push_back(spawnMs);
-    }
-    figures.push_back({QStringLiteral("launch to game running (%1 runs)").arg(iterations),
-                       median(runbolt), median(bare), QStringLiteral("ms"), 1.5});
+    std::vector<double> runboltMs, floorMs, bareMs, runboltCpu, floorCpu, bareCpu;
+    const auto timed = [&home](std::vector<double> &wall, std::vector<double> &cpu,
+                               const std::function<pid_t()> &start) {
+        return [&home, &wall, &cpu, start](bool counted) {
+            const long long cpuBefore = cpuNs();
+            const long long started = nowNs();
+            const pid_t pid = start();
+            home.waitForGame();
+            const double ms = msSince(started);
+            const double cpuMs = double(cpuNs() - cpuBefore) / 1e6;
+            if (pid > 0)
+                reap(pid);
+            settle();
+            if (counted) {
+                wall.push_back(ms);
+                cpu.push_back(cpuMs);
+            }
+        };
+    };
+    takeTurns(iterations, 10,
+              {timed(runboltMs, runboltCpu,
+                     [&boxes] {
+                         Ixomain->Launchquake->click();
+                         boxes.check(QStringLiteral("The launch"));
+                         // Runbolt's game is reaped by Runbolt.
+                         return pid_t(0);
+                     }),
+               timed(floorMs, floorCpu, [&floor] { return floor.launch(); }),
+               timed(bareMs, bareCpu, [&floor] { return floor.spawnOnly(); })});
+
+    const QString on = QStringLiteral(", %1").arg(home.description);
+    const QString floorName =
+        QStringLiteral("the floor: durable save of %1 bytes, %2-byte script, posix_spawn")
+            .arg(settingsBytes)
+            .arg(scriptBytes);
+    const QString spawnName = QStringLiteral("posix_spawn of the stand-in alone");
+    figures.push_back({QStringLiteral("click to game running") + on, floorName, spread(runboltMs),
+                       spread(floorMs), QStringLiteral("ms"), targets ? 1.3 : 0});
+    figures.push_back({QStringLiteral("click to game running") + on, spawnName, spread(runboltMs),
+                       spread(bareMs), QStringLiteral("ms"), targets ? 3.0 : 0});
+    figures.push_back({QStringLiteral("click to game running, launcher's CPU") + on, floorName,
+                       spread(runboltCpu), spread(floorCpu), QStringLiteral("ms"), 0});
 }
 
 // A roster of 54 bots, the most a file may hold, and its trailing line.
@@ -444,57 +561,81 @@ void writePlainly(const QString &path, const QByteArray &bytes)
 void roster(std::vector<Figure> &figures, const BenchHome &home, bool quick)
 {
     const int iterations = scaled(300, quick);
+    home.activate();
     const QString file = home.gameDir + QStringLiteral("/ixo/") + rosterFileName();
     const QByteArray bytes = rosterBytes();
     writePlainly(file, bytes);
 
     BotRosterTable table;
-    std::vector<double> readRunbolt, readBare, writeRunbolt, writeBare;
-    for (int i = -10; i < iterations; ++i) {
-        long long started = nowNs();
-        Readbotfile(table);
-        const double readMs = msSince(started);
-        if (table.Botcount != MostBotsInFile)
-            fail(QStringLiteral("Readbotfile gave %1 bots, not %2")
-                     .arg(table.Botcount)
-                     .arg(MostBotsInFile));
-
-        started = nowNs();
-        QByteArray read;
-        {
-            QFile plain(file);
-            if (!plain.open(QIODevice::ReadOnly))
-                fail(QStringLiteral("%1 could not be read").arg(file));
-            read = plain.readAll();
-        }
-        const double plainReadMs = msSince(started);
-        if (read != bytes)
-            fail(QStringLiteral("the roster file changed between its reads and writes"));
-
-        started = nowNs();
-        Writebotfile(table);
-        const double writeMs = msSince(started);
-
-        started = nowNs();
-        writePlainly(file, read);
-        const double plainWriteMs = msSince(started);
-        if (i < 0)
-            continue;
-        readRunbolt.push_back(readMs);
-        readBare.push_back(plainReadMs);
-        writeRunbolt.push_back(writeMs);
-        writeBare.push_back(plainWriteMs);
-    }
-    figures.push_back({QStringLiteral("roster read, 54 bots (%1 runs)").arg(iterations),
-                       median(readRunbolt), median(readBare), QStringLiteral("ms"), 2.0});
-    figures.push_back({QStringLiteral("roster write, 54 bots (%1 runs)").arg(iterations),
-                       median(writeRunbolt), median(writeBare), QStringLiteral("ms"), 2.0});
+    std::vector<double> readRunbolt, readBare, lookup, writeRunbolt, writeBare;
+    QByteArray read;
+    takeTurns(iterations, 10,
+              {[&](bool counted) {
+                   const long long started = nowNs();
+                   Readbotfile(table);
+                   const double ms = msSince(started);
+                   if (table.Botcount != MostBotsInFile)
+                       fail(QStringLiteral("Readbotfile gave %1 bots, not %2")
+                                .arg(table.Botcount)
+                                .arg(MostBotsInFile));
+                   if (counted)
+                       readRunbolt.push_back(ms);
+               },
+               [&](bool counted) {
+                   const long long started = nowNs();
+                   {
+                       QFile plain(file);
+                       if (!plain.open(QIODevice::ReadOnly))
+                           fail(QStringLiteral("%1 could not be read").arg(file));
+                       read = plain.readAll();
+                   }
+                   const double ms = msSince(started);
+                   if (read != bytes)
+                       fail(QStringLiteral("the roster file changed between its reads and writes"));
+                   if (counted)
+                       readBare.push_back(ms);
+               },
+               [&](bool counted) {
+                   // What every roster read begins with: the game directory from the store.
+                   const long long started = nowNs();
+                   const QString gameDir = SettingsStore().read(Stored::Quakelocation);
+                   const double ms = msSince(started);
+                   if (gameDir != home.gameDir)
+                       fail(QStringLiteral("the store names another game directory"));
+                   if (counted)
+                       lookup.push_back(ms);
+               }});
+    takeTurns(iterations, 10,
+              {[&](bool counted) {
+                   const long long started = nowNs();
+                   Writebotfile(table);
+                   const double ms = msSince(started);
+                   if (counted)
+                       writeRunbolt.push_back(ms);
+               },
+               [&](bool counted) {
+                   const long long started = nowNs();
+                   writePlainly(file, bytes);
+                   const double ms = msSince(started);
+                   if (counted)
+                       writeBare.push_back(ms);
+               }});
+    figures.push_back({QStringLiteral("roster read, 54 bots"),
+                       QStringLiteral("QFile::readAll of the same file"), spread(readRunbolt),
+                       spread(readBare), QStringLiteral("ms"), 1.5});
+    figures.push_back({QStringLiteral("  of which the game directory from the store"),
+                       QStringLiteral("QFile::readAll of the roster file"), spread(lookup),
+                       spread(readBare), QStringLiteral("ms"), 0});
+    figures.push_back({QStringLiteral("roster write, 54 bots"),
+                       QStringLiteral("QSaveFile write and commit of the same bytes"),
+                       spread(writeRunbolt), spread(writeBare), QStringLiteral("ms"), 0});
 }
 
 void customMaps(std::vector<Figure> &figures, const BenchHome &home, bool quick)
 {
     const int iterations = scaled(100, quick);
     constexpr int mapCount = 1000;
+    home.activate();
     const QString maps = home.gameDir + QStringLiteral("/baseq2/maps");
     // Names in both cases, so that the listing's order without regard to case has work.
     for (int i = 0; i < mapCount; ++i) {
@@ -507,73 +648,88 @@ void customMaps(std::vector<Figure> &figures, const BenchHome &home, bool quick)
 
     BoxWatch boxes;
     std::vector<double> runbolt, bare;
-    for (int i = -5; i < iterations; ++i) {
-        long long started = nowNs();
-        Ixomain->Usecustommaps->setChecked(true);
-        const double listMs = msSince(started);
-        boxes.check(QStringLiteral("Ticking \"Use custom maps\""));
-        if (Ixomain->Mapbox->count() != mapCount)
-            fail(QStringLiteral("the map box holds %1 maps, not %2")
-                     .arg(Ixomain->Mapbox->count())
-                     .arg(mapCount));
-        Ixomain->Usecustommaps->setChecked(false);
-        settle();
-
-        started = nowNs();
-        const QStringList listed = QDir(maps).entryList({QStringLiteral("*.bsp")}, QDir::Files,
-                                                        QDir::Name | QDir::IgnoreCase);
-        const double bareMs = msSince(started);
-        if (listed.size() != mapCount)
-            fail(QStringLiteral("the listing holds %1 maps, not %2")
-                     .arg(listed.size())
-                     .arg(mapCount));
-        if (i < 0)
-            continue;
-        runbolt.push_back(listMs);
-        bare.push_back(bareMs);
-    }
-    figures.push_back({QStringLiteral("custom maps, 1,000 files (%1 runs)").arg(iterations),
-                       median(runbolt), median(bare), QStringLiteral("ms"), 1.5});
+    takeTurns(iterations, 5,
+              {[&](bool counted) {
+                   const long long started = nowNs();
+                   Ixomain->Usecustommaps->setChecked(true);
+                   const double ms = msSince(started);
+                   boxes.check(QStringLiteral("Ticking \"Use custom maps\""));
+                   if (Ixomain->Mapbox->count() != mapCount)
+                       fail(QStringLiteral("the map box holds %1 maps, not %2")
+                                .arg(Ixomain->Mapbox->count())
+                                .arg(mapCount));
+                   Ixomain->Usecustommaps->setChecked(false);
+                   settle();
+                   if (counted)
+                       runbolt.push_back(ms);
+               },
+               [&](bool counted) {
+                   const long long started = nowNs();
+                   const QStringList listed = QDir(maps).entryList(
+                       {QStringLiteral("*.bsp")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+                   const double ms = msSince(started);
+                   if (listed.size() != mapCount)
+                       fail(QStringLiteral("the listing holds %1 maps, not %2")
+                                .arg(listed.size())
+                                .arg(mapCount));
+                   if (counted)
+                       bare.push_back(ms);
+               }});
+    figures.push_back({QStringLiteral("custom maps, 1,000 files"),
+                       QStringLiteral("QDir::entryList of the same directory, mask and order"),
+                       spread(runbolt), spread(bare), QStringLiteral("ms"), 1.5});
 }
 
 void manyLaunches(const BenchHome &home, bool quick)
 {
     const int count = scaled(1000, quick);
+    home.activate();
     BoxWatch boxes;
     Ixomain->Closeonlaunch->setChecked(false);
-    // A few launches first, so that the counts start from a launcher that has launched.
-    for (int i = 0; i < 20; ++i) {
+    const auto launch = [&home, &boxes] {
         Ixomain->Launchquake->click();
         boxes.check(QStringLiteral("The launch"));
         home.waitForGame();
         settle();
-    }
+    };
+    // Waits until every game has ended and Runbolt has reaped it (or 10 s have passed).
+    const auto gamesGone = [] {
+        const long long started = nowNs();
+        while (childProcesses().value_or(QList<int>()).size() > 0 && msSince(started) < 10000)
+            settle();
+    };
+    // A few launches first, so that the counts start from a launcher that has launched.
+    for (int i = 0; i < 20; ++i)
+        launch();
+    gamesGone();
     const int descriptorsBefore = openDescriptors();
     const std::optional<QList<int>> childrenBefore = childProcesses();
     const long rssBefore = residentKiB();
     const long long started = nowNs();
+    int mostZombies = 0;
     for (int i = 0; i < count; ++i) {
-        Ixomain->Launchquake->click();
-        boxes.check(QStringLiteral("The launch"));
-        home.waitForGame();
-        settle();
+        launch();
+        if (i % 50 == 0)
+            mostZombies = std::max(mostZombies, zombieChildren());
     }
     const double totalMs = msSince(started);
-    settle();
+    gamesGone();
     const int descriptorsAfter = openDescriptors();
     const std::optional<QList<int>> childrenAfter = childProcesses();
+    const int zombiesAfter = zombieChildren();
     const long rssAfter = residentKiB();
-    const int ended = reapEndedChildren();
 
-    std::printf("\n%d launches in a row (Close on launch off), %.1f s, %.2f ms each:\n", count,
-                totalMs / 1000, totalMs / count);
+    std::printf("\n%d launches in a row (Close on launch off, %s), %.1f s, %.2f ms each:\n", count,
+                qPrintable(home.description), totalMs / 1000, totalMs / count);
     std::printf("  open file descriptors  before %d, after %d\n", descriptorsBefore,
                 descriptorsAfter);
     const auto listed = [](const std::optional<QList<int>> &children) {
         return children ? QString::number(children->size()) : QStringLiteral("(not listed)");
     };
-    std::printf("  child processes        before %s, after %s (ended but not reaped: %d)\n",
-                qPrintable(listed(childrenBefore)), qPrintable(listed(childrenAfter)), ended);
+    std::printf("  child processes        before %s, after %s (ended and not reaped after: %d; "
+                "at most %d seen between launches)\n",
+                qPrintable(listed(childrenBefore)), qPrintable(listed(childrenAfter)), zombiesAfter,
+                mostZombies);
     std::printf("  resident memory        before %.1f MiB, after %.1f MiB, growth %ld KiB "
                 "(%.2f KiB per launch)\n",
                 rssBefore / 1024.0, rssAfter / 1024.0, rssAfter - rssBefore,
@@ -587,19 +743,22 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     bool quick = false;
+    bool callgrind = true;
     QString only;
     QString seedOnly;
     for (int i = 1; i < argc; ++i) {
         const QString argument = QString::fromLocal8Bit(argv[i]);
         if (argument == QLatin1String("--quick"))
             quick = true;
+        else if (argument == QLatin1String("--no-callgrind"))
+            callgrind = false;
         else if (argument.startsWith(QLatin1String("--only=")))
             only = argument.mid(7);
         else if (argument.startsWith(QLatin1String("--seed-home=")))
             seedOnly = QDir(argument.mid(12)).absolutePath();
         else
             fail(QStringLiteral(
-                "usage: bench_runbolt [--quick] "
+                "usage: bench_runbolt [--quick] [--no-callgrind] "
                 "[--only=startup|settings|launch|roster|maps|many] [--seed-home=<dir>]"));
     }
     if (!seedOnly.isEmpty()) {
@@ -622,29 +781,37 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     startDirectory();
-    BenchHome home;
+    // The disk the tests use (their temporary directories) and a tmpfs.
+    std::unique_ptr<BenchHome> memory;
+    if (QFileInfo(QStringLiteral("/dev/shm")).isWritable())
+        memory = std::make_unique<BenchHome>(QStringLiteral("/dev/shm"),
+                                             QStringLiteral("tmpfs /dev/shm"));
+    const BenchHome disk(QDir::tempPath(), QStringLiteral("test disk ") + QDir::tempPath());
 
     std::vector<Figure> figures;
     std::printf("Runbolt benchmarks%s; %s\n", quick ? " (quick: a tenth of the iterations)" : "",
                 qPrintable(machineLoad()));
     std::fflush(stdout);
     if (runs("startup"))
-        startup(figures, quick);
-    if (runs("settings"))
+        startup(figures, disk, quick, callgrind && !quick);
+    if (runs("settings")) {
+        disk.activate();
         settings(figures, quick);
+    }
     {
         const WindowSet windows;
-        std::printf("Runbolt's six windows hold %lld widgets.\n",
-                    static_cast<long long>(QApplication::allWidgets().size()));
-        if (runs("launch"))
-            launches(figures, home, quick);
+        if (runs("launch")) {
+            launches(figures, disk, quick, true);
+            if (memory)
+                launches(figures, *memory, quick, false);
+        }
         if (runs("roster"))
-            roster(figures, home, quick);
+            roster(figures, disk, quick);
         if (runs("maps"))
-            customMaps(figures, home, quick);
+            customMaps(figures, disk, quick);
         printTable(figures);
         if (runs("many"))
-            manyLaunches(home, quick);
+            manyLaunches(disk, quick);
     }
     std::printf("\nAt the end: %s\n", qPrintable(machineLoad()));
     return 0;

@@ -1,8 +1,11 @@
-// Measuring helpers of the benchmarks, for Linux: /proc, posix_spawn and wait4.
+// Measuring helpers of the benchmarks, for Linux: /proc, posix_spawn, wait4 and valgrind.
 #include "benchkit.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -20,11 +23,40 @@ extern char **environ;
 
 namespace bench {
 
-long long nowNs()
+namespace {
+
+long long clockNs(clockid_t clock)
 {
     timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
+    clock_gettime(clock, &now);
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+// The numbers after a word of the report ("shown 1 2 3"), or nothing.
+QList<long long> reported(const QByteArray &output, const QByteArray &word)
+{
+    for (const QByteArray &line : output.split('\n')) {
+        QList<QByteArray> fields = line.trimmed().split(' ');
+        if (fields.isEmpty() || fields.takeFirst() != word)
+            continue;
+        QList<long long> numbers;
+        for (const QByteArray &field : fields)
+            numbers << field.toLongLong();
+        return numbers;
+    }
+    return {};
+}
+
+} // namespace
+
+long long nowNs()
+{
+    return clockNs(CLOCK_MONOTONIC);
+}
+
+long long cpuNs()
+{
+    return clockNs(CLOCK_PROCESS_CPUTIME_ID);
 }
 
 double msSince(long long startNs)
@@ -32,13 +64,18 @@ double msSince(long long startNs)
     return double(nowNs() - startNs) / 1e6;
 }
 
-double median(std::vector<double> values)
+Spread spread(std::vector<double> values)
 {
+    Spread s;
     if (values.empty())
-        return 0;
+        return s;
     std::sort(values.begin(), values.end());
     const std::size_t middle = values.size() / 2;
-    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+    s.min = values.front();
+    s.max = values.back();
+    s.median = values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+    s.count = int(values.size());
+    return s;
 }
 
 int openDescriptors()
@@ -72,13 +109,20 @@ std::optional<QList<int>> childProcesses()
     return children;
 }
 
-int reapEndedChildren()
+int zombieChildren()
 {
-    int reaped = 0;
-    int status = 0;
-    while (waitpid(-1, &status, WNOHANG) > 0)
-        ++reaped;
-    return reaped;
+    int zombies = 0;
+    const std::optional<QList<int>> children = childProcesses();
+    for (const int pid : children.value_or(QList<int>())) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.read(4096);
+        // "pid (name) state ...": the name may hold blanks, so read after its end.
+        if (line.mid(line.lastIndexOf(')') + 2, 1) == "Z")
+            ++zombies;
+    }
+    return zombies;
 }
 
 long residentKiB()
@@ -93,7 +137,7 @@ long residentKiB()
     return -1;
 }
 
-ProgramRun runShowingProgram(const QString &program, const QStringList &arguments, int timeLimitMs)
+ProgramRun runStartUp(const QString &program, const QStringList &arguments, int timeLimitMs)
 {
     ProgramRun run;
     int out[2];
@@ -105,7 +149,7 @@ ProgramRun runShowingProgram(const QString &program, const QStringList &argument
     const QByteArray path = QFile::encodeName(program);
     QList<QByteArray> words{path};
     for (const QString &argument : arguments)
-        words.append(argument.toLocal8Bit());
+        words.append(QFile::encodeName(argument));
     std::vector<char *> argv;
     for (QByteArray &word : words)
         argv.push_back(word.data());
@@ -146,37 +190,86 @@ ProgramRun runShowingProgram(const QString &program, const QStringList &argument
     rusage usage{};
     while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
     }
-    run.exitedMs = msSince(started);
     run.peakRssMiB = double(usage.ru_maxrss) / 1024.0;
 
-    const qsizetype at = output.indexOf("shown ");
+    const QList<long long> shown = reported(output, "shown");
+    const QList<long long> painted = reported(output, "painted");
     if (timedOut) {
         run.failure = QStringLiteral("%1 ran longer than %2 ms").arg(program).arg(timeLimitMs);
-    } else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || at < 0) {
-        run.failure = QStringLiteral("%1 ended with status %2 before showing its window")
+    } else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || shown.size() != 3 ||
+               painted.size() != 2) {
+        run.failure = QStringLiteral("%1 ended with status %2 before its window was shown and "
+                                     "painted")
                           .arg(program)
                           .arg(WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status));
     } else {
-        const long long shown = output.mid(at + 6).trimmed().split('\n').value(0).toLongLong();
-        run.shownMs = double(shown - started) / 1e6;
+        run.shownMs = double(shown.at(0) - started) / 1e6;
+        run.shownCpuMs = double(shown.at(1)) / 1e6;
+        run.widgets = shown.at(2);
+        run.paintedMs = double(painted.at(0) - started) / 1e6;
+        run.paintedCpuMs = double(painted.at(1)) / 1e6;
         run.ok = true;
     }
     return run;
 }
 
+std::optional<double> callgrindInstructions(const QString &program, const QStringList &arguments)
+{
+    const QString valgrind = QStandardPaths::findExecutable(QStringLiteral("valgrind"));
+    QTemporaryDir out;
+    if (valgrind.isEmpty() || !out.isValid())
+        return std::nullopt;
+    const QString counts = out.filePath(QStringLiteral("callgrind.out"));
+    QProcess run;
+    run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    run.start(valgrind, QStringList{QStringLiteral("--tool=callgrind"), QStringLiteral("-q"),
+                                    QStringLiteral("--callgrind-out-file=") + counts, program} +
+                            arguments);
+    if (!run.waitForFinished(600000) || run.exitStatus() != QProcess::NormalExit ||
+        run.exitCode() != 0) {
+        run.kill();
+        run.waitForFinished();
+        return std::nullopt;
+    }
+    QFile file(counts);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (line.startsWith("summary:") || line.startsWith("totals:"))
+            return line.mid(line.indexOf(':') + 1).trimmed().toDouble();
+    }
+    return std::nullopt;
+}
+
 void printTable(const std::vector<Figure> &figures)
 {
+    const auto threeOf = [](const Spread &s) {
+        const int digits = s.max >= 100 ? 1 : s.max >= 1 ? 2 : 3;
+        return QStringLiteral("%1 / %2 / %3")
+            .arg(s.min, 0, 'f', digits)
+            .arg(s.median, 0, 'f', digits)
+            .arg(s.max, 0, 'f', digits);
+    };
     int nameWidth = 6;
-    for (const Figure &f : figures)
-        nameWidth = std::max(nameWidth, int(f.name.size()));
-    std::printf("\n%-*s  %14s  %14s  %7s  %7s  %s\n", nameWidth, "figure", "Runbolt", "baseline",
-                "ratio", "target", "met/missed");
+    int spreadWidth = 26;
     for (const Figure &f : figures) {
-        const QString runbolt = QStringLiteral("%1 %2").arg(f.runbolt, 0, 'f', 3).arg(f.unit);
-        const QString baseline = QStringLiteral("%1 %2").arg(f.baseline, 0, 'f', 3).arg(f.unit);
-        std::printf("%-*s  %14s  %14s  %6.2fx  %6.2fx  %s\n", nameWidth, qPrintable(f.name),
-                    qPrintable(runbolt), qPrintable(baseline), f.ratio(), f.target,
-                    f.met() ? "met" : "missed");
+        nameWidth = std::max(nameWidth, int(std::max(f.name.size(), f.baselineName.size() + 4)));
+        spreadWidth = std::max({spreadWidth, int(threeOf(f.runbolt).size() + f.unit.size() + 1),
+                                int(threeOf(f.baseline).size() + f.unit.size() + 1)});
+    }
+    std::printf("\n%-*s  %-*s  %-*s  %7s  %7s  %s\n", nameWidth, "figure (runs)", spreadWidth,
+                "Runbolt min / median / max", spreadWidth, "baseline min / median / max", "ratio",
+                "target", "met/missed");
+    for (const Figure &f : figures) {
+        const QString target =
+            f.target > 0 ? QStringLiteral("%1x").arg(f.target, 0, 'f', 2) : QStringLiteral("-");
+        const char *verdict = f.target > 0 ? (f.met() ? "met" : "missed") : "information";
+        std::printf("%-*s  %-*s  %-*s  %6.2fx  %7s  %s\n", nameWidth,
+                    qPrintable(QStringLiteral("%1 (%2)").arg(f.name).arg(f.runbolt.count)),
+                    spreadWidth, qPrintable(threeOf(f.runbolt) + QLatin1Char(' ') + f.unit),
+                    spreadWidth, qPrintable(threeOf(f.baseline) + QLatin1Char(' ') + f.unit),
+                    f.ratio(), qPrintable(target), verdict);
+        std::printf("    beside %s\n", qPrintable(f.baselineName));
     }
     std::fflush(stdout);
 }
@@ -184,11 +277,13 @@ void printTable(const std::vector<Figure> &figures)
 QString machineLoad()
 {
     QFile load(QStringLiteral("/proc/loadavg"));
-    const QByteArray minute =
-        load.open(QIODevice::ReadOnly) ? load.readAll().split(' ').value(0) : QByteArray("?");
-    return QStringLiteral("%1 cores, load average %2")
+    const QList<QByteArray> averages =
+        load.open(QIODevice::ReadOnly) ? load.readAll().split(' ') : QList<QByteArray>();
+    return QStringLiteral("%1 cores, load average %2 %3 %4 (1, 5, 15 minutes)")
         .arg(sysconf(_SC_NPROCESSORS_ONLN))
-        .arg(QString::fromLatin1(minute));
+        .arg(QString::fromLatin1(averages.value(0, "?")),
+             QString::fromLatin1(averages.value(1, "?")),
+             QString::fromLatin1(averages.value(2, "?")));
 }
 
 void fail(const QString &why)

@@ -1,5 +1,7 @@
 #include "app/errorreport.h"
 
+#include "app/formkit.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -35,6 +37,9 @@ void showWindow(QWidget *window)
     static const char *shownOnce = "runboltShownOnce";
     if (!window->property(shownOnce).toBool()) {
         window->setProperty(shownOnce, true);
+        // A window fits its captions just before it first shows: the centring takes the
+        // size it shows with.
+        prepareFirstShow(window);
         centreOnScreen(window);
     }
     window->show();

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -10,10 +11,12 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
 const char *const designPlace = "runboltDesignPlace";
+const char *const firstShow = "runboltFirstShow";
 
 // The width a control's caption needs. Push buttons are measured by their caption
 // alone: their size hint holds a style's minimum width, which is no caption's need.
@@ -50,15 +53,50 @@ double roomNeeded(const QWidget *control, const QRect &place)
     return 1.0;
 }
 
+// The steps a window runs before it first shows. Qt sends a widget its show event before
+// the system shows the window, so the steps still set what the window shows with.
+class FirstShowSteps : public QObject
+{
+public:
+    explicit FirstShowSteps(QWidget *window) : QObject(window) {}
+    void add(std::function<void()> step) { m_steps.push_back(std::move(step)); }
+
+    // Runs the steps once and takes itself off the window.
+    void run()
+    {
+        QObject *window = parent();
+        window->removeEventFilter(this);
+        window->setProperty(firstShow, QVariant());
+        const std::vector<std::function<void()>> steps = std::move(m_steps);
+        m_steps.clear();
+        deleteLater();
+        for (const std::function<void()> &step : steps)
+            step();
+    }
+
+    static FirstShowSteps *of(QWidget *window)
+    {
+        return dynamic_cast<FirstShowSteps *>(window->property(firstShow).value<QObject *>());
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched == parent())
+            run();
+        return false;
+    }
+
+private:
+    std::vector<std::function<void()>> m_steps;
+};
+
 } // namespace
 
 void place(QWidget *control, int left, int top, int width, int height)
 {
     control->setProperty(designPlace, QRect(left, top, width, height));
     control->setGeometry(left, top, width, height);
-    if (sizedToText(control))
-        control->resize(std::max(width, textWidth(control)),
-                        height > 0 ? height : control->sizeHint().height());
 }
 
 double fitToText(QWidget *client, int clientWidth, int clientHeight)
@@ -111,7 +149,27 @@ void useFixedBorder(QWidget *window, int clientWidth, int clientHeight)
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint);
-    fitToText(window, clientWidth, clientHeight);
+    window->setFixedSize(clientWidth, clientHeight);
+    beforeFirstShow(window, [window, clientWidth, clientHeight] {
+        fitToText(window, clientWidth, clientHeight);
+    });
+}
+
+void beforeFirstShow(QWidget *window, std::function<void()> step)
+{
+    FirstShowSteps *steps = FirstShowSteps::of(window);
+    if (steps == nullptr) {
+        steps = new FirstShowSteps(window);
+        window->setProperty(firstShow, QVariant::fromValue<QObject *>(steps));
+        window->installEventFilter(steps);
+    }
+    steps->add(std::move(step));
+}
+
+void prepareFirstShow(QWidget *window)
+{
+    if (FirstShowSteps *steps = FirstShowSteps::of(window))
+        steps->run();
 }
 
 void setPositionQuietly(QAbstractSlider *bar, int position)

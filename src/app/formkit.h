@@ -4,14 +4,16 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class QAbstractSlider;
 class QLabel;
 class QWidget;
 
-// Places a control at its design position. The position is remembered, so that
-// fitToText can scale the whole layout later. A control with a caption placed with a
-// width or height of 0 takes the width or height its caption needs.
+// Places a control at its design position. The position is remembered for fitToText,
+// which scales the whole layout and gives a control with a caption the room its caption
+// needs (one placed with a width or height of 0 takes the width or height of its
+// caption); nothing is measured here.
 void place(QWidget *control, int left, int top, int width, int height);
 
 // Fixes a client area's size and fits its placed controls to the font in use: the
@@ -27,9 +29,19 @@ void setCaption(QLabel *label, const QString &caption);
 void useFormFont(QWidget *window);
 
 // A fixed single border with the system menu, the minimise box and the close box, and
-// the given client area (fitted to the text with fitToText: call it once every control
-// has been placed).
+// the given client area, fitted to the text with fitToText just before the window first
+// shows (call it once every control has been placed). Until then the window has the
+// size it was drawn at and its controls their design places: measuring text loads the
+// fonts it is set in, which a window that is never opened need not pay for.
 void useFixedBorder(QWidget *window, int clientWidth, int clientHeight);
+
+// Runs a step once, just before the window first shows, for what only a shown window
+// needs (fitting captions, painting pictures). Steps run in the order they were added.
+void beforeFirstShow(QWidget *window, std::function<void()> step);
+
+// Runs the window's steps for its first showing now, if it has any left: for a caller
+// that needs the window's shown size before it shows it.
+void prepareFirstShow(QWidget *window);
 
 // Sets a track bar's position from code: the value is brought into the bar's range
 // and no change handler runs (only the user's moves run it).

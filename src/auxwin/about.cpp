@@ -84,11 +84,10 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, int pixelS
     return control;
 }
 
-QLabel *picture(QWidget *parent, const char *name, const QPixmap &pixmap)
+// A label for a picture; the picture is painted when the window is first shown.
+QLabel *picture(QWidget *parent, const char *name)
 {
-    auto *control = named(new QLabel(parent), name);
-    control->setPixmap(pixmap);
-    return control;
+    return named(new QLabel(parent), name);
 }
 
 } // namespace
@@ -108,7 +107,7 @@ TAboutform::TAboutform(QWidget *parent) : QWidget(parent)
     Label1 = label(this, "Label1", tr("Runbolt for Ixo II 0.3"), 19, Qt::black);
     place(Label1, 110, 16, 180, 24);
 
-    Image1 = picture(this, "Image1", boltPicture());
+    Image1 = picture(this, "Image1");
     place(Image1, 80, 56, 57, 57);
 
     Label2 = label(this, "Label2", tr("By the Runbolt developers, December 2026"), 13, Qt::black);
@@ -116,7 +115,7 @@ TAboutform::TAboutform(QWidget *parent) : QWidget(parent)
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     place(Label2, 152, 64, 129, 48);
 
-    Image2 = picture(this, "Image2", botsPicture());
+    Image2 = picture(this, "Image2");
     place(Image2, 72, 136, 105, 41);
 
     Label5 = label(this, "Label5", tr("The Ixo bots are the work of the Ixo add-on team."), 13,
@@ -155,6 +154,10 @@ TAboutform::TAboutform(QWidget *parent) : QWidget(parent)
     // Single lines take the width of their text. The two captions before the addresses
     // have the room up to their address (less a small gap): when a caption needs more
     // room than the layout gives it, the whole window grows in proportion.
+    beforeFirstShow(this, [this] {
+        Image1->setPixmap(boltPicture());
+        Image2->setPixmap(botsPicture());
+    });
     useFixedBorder(this, 392, 409);
 
     connect(Button1, &QPushButton::clicked, this, handler(this, &TAboutform::Button1Click));

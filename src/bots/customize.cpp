@@ -114,9 +114,12 @@ TCustomizeform::TCustomizeform(QWidget *parent) : QWidget(parent)
     useFormFont(this);
     buildControls();
     useFixedBorder(this, 361, 373);
-    standAfter(Skillnum, Skill);
-    standAfter(Skinnumber, Skin);
-    standAfter(Health, Minhealth);
+    // Once the captions have their fitted widths.
+    beforeFirstShow(this, [this] {
+        standAfter(Skillnum, Skill);
+        standAfter(Skinnumber, Skin);
+        standAfter(Health, Minhealth);
+    });
     // Closing this window only hides it; only the main window ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
 }

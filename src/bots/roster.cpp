@@ -52,19 +52,17 @@ void readBotLine(const QString &line, botnamescfg &slot)
         return;
     QString *const closedBySpace[] = {&slot.name, &slot.sex, &slot.skill, &slot.team, &slot.skin};
     constexpr int closable = int(std::size(closedBySpace));
-    QString gathered;
     int field = 0;
-    for (const QChar c : line) {
-        if (c != QLatin1Char(' ')) {
-            gathered += c;
-            continue;
-        }
-        // A space closes the gathered text, empty or not; past the skin it is dropped.
+    qsizetype start = 0;
+    // A space closes the text since the one before, empty or not; past the skin that text
+    // is dropped. Each text is cut out whole, not gathered a character at a time.
+    for (qsizetype space = line.indexOf(QLatin1Char(' ')); space >= 0;
+         space = line.indexOf(QLatin1Char(' '), start)) {
         if (field < closable)
-            *closedBySpace[field++] = gathered;
-        gathered.clear();
+            *closedBySpace[field++] = line.sliced(start, space - start);
+        start = space + 1;
     }
-    slot.health = gathered;
+    slot.health = line.sliced(start);
 }
 
 QString botLine(const botnamescfg &bot)

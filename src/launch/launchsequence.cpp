@@ -130,8 +130,10 @@ void checkScriptTexts(const LaunchChoices &choices)
 
 void saveLaunchScript(const QString &directory, const QStringList &lines)
 {
+    // The script is complete and closed before the game can read it; it is not waited
+    // onto the disk, since every launch writes it again.
     writeTextLines(directory + QLatin1Char('/') + latin1(scriptFileName), latin1(scriptFileName),
-                   lines);
+                   lines, FileSync::Deferred);
 #ifndef Q_OS_WIN
     linkScript(directory);
 #endif

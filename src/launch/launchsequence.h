@@ -29,9 +29,10 @@ inline constexpr std::string_view gameNotFoundCaption = QT_TRANSLATE_NOOP("Launc
 void checkScriptTexts(const LaunchChoices &choices);
 
 // Saves the lines as scriptFileName in the directory (absolute), replacing the earlier
-// file atomically, and, where the file system tells case apart, makes scriptLinkName
-// there a link to it, replacing whatever stood under that name. Fails with "Cannot
-// create file Runbolt.tmp", "Stream write error" or "Cannot create file runbolt.tmp".
+// file atomically (complete and closed on return, but not waited onto the disk), and, where the
+// file system tells case apart, makes scriptLinkName there a link to it, replacing whatever stood
+// under that name. Fails with "Cannot create file Runbolt.tmp", "Stream write error" or "Cannot
+// create file runbolt.tmp".
 void saveLaunchScript(const QString &directory, const QStringList &lines);
 
 // What the next launch would do, found without storing or writing anything.

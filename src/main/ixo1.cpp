@@ -32,7 +32,11 @@
 
 TIxomain::TIxomain(QWidget *parent) : QMainWindow(parent)
 {
-    // 1. The window and its controls in their design-time states.
+    // 1. Hints first, before any control exists: installing the hint style later would
+    // polish every control made so far a second time.
+    applyHintSettings();
+
+    // 2. The window and its controls in their design-time states.
     setObjectName(QStringLiteral("Ixomain"));
     setWindowTitle(applicationTitle());
     useFormFont(this);
@@ -43,9 +47,6 @@ TIxomain::TIxomain(QWidget *parent) : QMainWindow(parent)
                    Qt::WindowCloseButtonHint);
     fitToText(centralWidget(), 333, 235);
     setFixedSize(sizeHint());
-
-    // 2. Hints before anything touches the store.
-    applyHintSettings();
 
     // 3. and 4. No game directory stored: say where to enter one and seed the store.
     QString gameDir;

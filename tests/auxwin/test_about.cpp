@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 namespace {
@@ -126,6 +127,10 @@ private Q_SLOTS:
         QFETCH(QColor, colour);
         QFETCH(bool, bold);
         QFETCH(bool, wrapped);
+        // As the user sees it: the window fits its captions and paints its pictures when
+        // it is first opened.
+        Ixomain->About1->trigger();
+        QVERIFY(Aboutform->isVisible());
         auto *control = Aboutform->findChild<QWidget *>(name);
         QVERIFY(control != nullptr);
         QCOMPARE(control->parentWidget(), static_cast<QWidget *>(Aboutform));
@@ -163,6 +168,27 @@ private Q_SLOTS:
                     label->height() >= label->fontMetrics().height());
         if (name == QLatin1String("Label3"))
             QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    }
+
+    // The first opening centres the window at the size it shows with, fitted to the font
+    // in use, whatever size it had while it was never shown.
+    void firstOpeningIsCentredAtTheShownSize()
+    {
+        Ixomain->About1->trigger();
+        QVERIFY(Aboutform->isVisible());
+        QCOMPARE(Aboutform->minimumSize(), Aboutform->maximumSize());
+        QCOMPARE(Aboutform->size(), Aboutform->minimumSize());
+        const QPoint centre = Aboutform->screen()->availableGeometry().center();
+        const QPoint shown = Aboutform->frameGeometry().center();
+        // The frame the window system puts around the window once it shows may move it
+        // by the frame's width; a window centred at another size is off by half the
+        // difference.
+        QVERIFY2(qAbs(shown.x() - centre.x()) <= 3 && qAbs(shown.y() - centre.y()) <= 3,
+                 qPrintable(QStringLiteral("centred at %1,%2, not %3,%4")
+                                .arg(shown.x())
+                                .arg(shown.y())
+                                .arg(centre.x())
+                                .arg(centre.y())));
     }
 
     void looksTheSameOnEveryOpeningAndTouchesNothing()

@@ -84,6 +84,16 @@ private Q_SLOTS:
         QCOMPARE(QDir::currentPath(), canonical(m_home->path()));
     }
 
+    // The game leads a session of its own: a signal sent to the launcher's terminal
+    // (Ctrl+C in the shell that started it) does not reach the game.
+    void gameRunsInASessionOfItsOwn()
+    {
+        QVERIFY(installStandin(m_game, QStringLiteral("quake2")));
+        QCOMPARE(startGame(m_game), GameStart::Started);
+        QTRY_VERIFY_WITH_TIMEOUT(!standinRuns(m_record).isEmpty(), 20000);
+        QVERIFY(TestHome::readBytes(m_record).split('\n').contains("session=own"));
+    }
+
     void nothingRunnableStartsNothing_data()
     {
         QTest::addColumn<QString>("setup");

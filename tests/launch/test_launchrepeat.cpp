@@ -1,6 +1,7 @@
 // Many launches in a row against the stand-in game, the launcher staying open each
 // time (no close on launch): every launch starts its game, and none leaves a file
-// descriptor or a child process behind.
+// descriptor or a child process behind; each game that ends is reaped while the
+// launcher runs on, so none remains as a zombie.
 #include "app/gamedir.h"
 #include "app/settingsstore.h"
 #include "launch/launchsequence.h"
@@ -49,7 +50,8 @@ QStringList openDescriptors()
     return open;
 }
 
-// The children of every thread of the process, as the kernel lists them.
+// The children of every thread of the process, as the kernel lists them (an ended child
+// that nobody has reaped, a zombie, among them).
 QString childrenOfAllThreads()
 {
     QString children;
@@ -60,6 +62,24 @@ QString childrenOfAllThreads()
             children += QString::fromLatin1(file.readAll()).trimmed();
     }
     return children;
+}
+
+// The processes whose parent is this one and that have ended without being reaped.
+QStringList zombies()
+{
+    QStringList found;
+    const QString self = QString::number(::getpid());
+    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (name) state ppid ...": the name may hold blanks, so read after its end.
+        const QByteArray line = stat.read(4096);
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1 && fields.at(0) == "Z" && fields.at(1) == self.toLatin1())
+            found << pid;
+    }
+    return found;
 }
 
 } // namespace
@@ -96,6 +116,7 @@ private Q_SLOTS:
         // process launcher's own descriptors) is open before the count.
         QCOMPARE(runLaunchSequence(choices, false), GameStart::Started);
         QTRY_COMPARE_WITH_TIMEOUT(standinRuns(record).size(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(childrenOfAllThreads(), QString(), 20000);
         QVERIFY(QDir::setCurrent(m_start.path()));
         const QStringList before = openDescriptors();
 
@@ -106,13 +127,16 @@ private Q_SLOTS:
         // Every game started and ran to its end.
         QTRY_COMPARE_WITH_TIMEOUT(standinRuns(record).size(), launches + 1, 60000);
 
-        QVERIFY(QDir::setCurrent(m_start.path()));
-        QCOMPARE(openDescriptors(), before);
-        // The games run detached: no child of ours is left, running or ended.
+        // The ended games are reaped by the event loop alone, with no further launch: no
+        // child is left, running or ended, and nothing is left for anyone to wait for.
+        QTRY_COMPARE_WITH_TIMEOUT(childrenOfAllThreads(), QString(), 20000);
+        QCOMPARE(zombies(), QStringList());
         errno = 0;
         QCOMPARE(::waitpid(-1, nullptr, WNOHANG), -1);
         QCOMPARE(errno, ECHILD);
-        QCOMPARE(childrenOfAllThreads(), QString());
+        // Nor is any descriptor that watched a game.
+        QVERIFY(QDir::setCurrent(m_start.path()));
+        QCOMPARE(openDescriptors(), before);
         // The last launch's script is there, whole.
         QCOMPARE(TestHome::readBytes(game + QStringLiteral("/baseq2/Runbolt.tmp")).count('\n'),
                  qsizetype(BuildLaunchScript(choices).size()));

@@ -1,6 +1,7 @@
-// The stand-in for the game. It writes its working directory and then each argument
-// it was given, one per line, to the file named by RUNBOLT_STANDIN_RECORD (appending,
-// so two starts leave two records), and exits.
+// The stand-in for the game. It writes its working directory, each argument it was
+// given and, outside Windows, whether it leads a session of its own, one per line, to
+// the file named by RUNBOLT_STANDIN_RECORD (appending, so two starts leave two records),
+// and exits.
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
@@ -17,6 +18,9 @@ int main(int argc, char **argv)
     std::fprintf(out, "cwd=%s\n", getcwd(cwd, sizeof cwd) != nullptr ? cwd : "?");
     for (int i = 1; i < argc; ++i)
         std::fprintf(out, "arg=%s\n", argv[i]);
+#ifndef _WIN32
+    std::fprintf(out, "session=%s\n", getsid(0) == getpid() ? "own" : "inherited");
+#endif
     std::fprintf(out, "end\n");
     std::fclose(out);
     return 0;

@@ -16,7 +16,7 @@ public:
     const QString &message() const noexcept { return m_message; }
     const char *what() const noexcept override { return m_utf8.constData(); }
 
-    // The file errors of the original platform, word for word; the file name is never
+    // The file errors, word for word as users know them; the file name is never
     // translated.
     static RunboltError cannotOpen(const QString &fileName)
     {

@@ -70,7 +70,8 @@ private:
     SettingsBackend &m_backend;
 };
 
-// Writes the 34 seed values, rows 1 to 34 in order, over whatever is stored, in one save.
+// Writes the 34 seed values, in the order of the table of stored values, over whatever is stored,
+// in one save.
 void seedFirstRun(SettingsStore &store);
 
 // The store's two errors about a value.

@@ -22,8 +22,7 @@
 class QTextDocument;
 
 // True when the bytes are rich text: they begin with "{\rtf" at the very first byte.
-// Leading blanks or a byte order mark make a file plain text, as in the rich-text box
-// this viewer stands in for.
+// Leading blanks or a byte order mark make a file plain text.
 bool looksLikeRtf(const QByteArray &bytes);
 
 // Replaces the document's whole content with the rich text of the bytes. Text bytes and

@@ -138,7 +138,7 @@ void TCustomizeform::buildControls()
 
     Name = named(new QLabel(tr("Name:"), Bots), "Name");
     place(Name, 208, 0, 0, 0);
-    // The bot controls' design-time texts stand in for a bot's data, which goes into
+    // The bot controls' initial texts are placeholders for a bot's data, which goes into
     // botnames.cfg as typed: they are never translated, and neither are the sexes the
     // add-on reads from that file.
     Botname = named(new QLineEdit(QStringLiteral("Botname"), Bots), "Botname");

@@ -68,7 +68,7 @@ QLabel *disabledLabel(QWidget *parent, const char *name, const QString &caption)
 
 TGameplaysettings::TGameplaysettings(QWidget *parent) : QWidget(parent)
 {
-    // 1. The window and its controls in their design-time states.
+    // The window and its controls in their initial states.
     setObjectName(QStringLiteral("Gameplaysettings"));
     setWindowTitle(tr("Gameplay Settings"));
     useFormFont(this);
@@ -100,7 +100,7 @@ TGameplaysettings::TGameplaysettings(QWidget *parent) : QWidget(parent)
     connect(Cancelbutton, &QPushButton::clicked, this,
             handler(this, &TGameplaysettings::CancelbuttonClick));
 
-    // 2. to 8. The stored state.
+    // The stored state.
     readStoredSettings();
 }
 
@@ -156,7 +156,7 @@ void TGameplaysettings::readStoredSettings()
 {
     SettingsStore store;
     // A value that cannot be read or converted is reported, and its control keeps its
-    // design-time state: a bad stored value never stops the start-up, and the next OK
+    // initial state: a bad stored value never stops the start-up, and the next OK
     // stores good values over it.
     for (int i = 0; i < FlagCount; ++i) {
         reportErrors([&] {

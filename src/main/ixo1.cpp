@@ -32,11 +32,11 @@
 
 TIxomain::TIxomain(QWidget *parent) : QMainWindow(parent)
 {
-    // 1. Hints first, before any control exists: installing the hint style later would
+    // Hints first, before any control exists: installing the hint style later would
     // polish every control made so far a second time.
     applyHintSettings();
 
-    // 2. The window and its controls in their design-time states.
+    // The window and its controls in their initial states.
     setObjectName(QStringLiteral("Ixomain"));
     setWindowTitle(applicationTitle());
     useFormFont(this);
@@ -48,7 +48,7 @@ TIxomain::TIxomain(QWidget *parent) : QMainWindow(parent)
     fitToText(centralWidget(), 333, 235);
     setFixedSize(sizeHint());
 
-    // 3. and 4. No game directory stored: say where to enter one and seed the store.
+    // No game directory stored: say where to enter one and seed the store.
     QString gameDir;
     {
         SettingsStore store;
@@ -66,7 +66,7 @@ TIxomain::TIxomain(QWidget *parent) : QMainWindow(parent)
         return;
     }
 
-    // 5. A game directory is known: fill the controls from the store.
+    // A game directory is known: fill the controls from the store.
     Botcustomize->setEnabled(true);
     Ixoreadme->setEnabled(true);
     readStoredChoices();
@@ -76,7 +76,7 @@ void TIxomain::readStoredChoices()
 {
     SettingsStore store;
     // A value that cannot be read or converted is reported, and its control keeps its
-    // design-time state: a bad stored value never locks the user out.
+    // initial state: a bad stored value never locks the user out.
     reportErrors([&] {
         const QString bots = store.read(Stored::Botbar);
         setPositionQuietly(Botbar, StrToInt(bots));

@@ -326,7 +326,7 @@ private Q_SLOTS:
                  QStringLiteral("Runbolt for Ixo II 0.3"));
         QCOMPARE(m_test->answerer.boxes().first().icon, QMessageBox::Critical);
 
-        // The failing bar keeps its design-time state; everything else is read.
+        // The failing bar keeps its initial state; everything else is read.
         TGameplaysettings *w = Gameplaysettings;
         const bool frags = name == "Fragbar";
         QCOMPARE(w->Fragbar->value(), frags ? 15 : 30);

@@ -36,7 +36,7 @@ TIxomain::TIxomain(QWidget *parent) : QMainWindow(parent)
     // polish every control made so far a second time.
     applyHintSettings();
 
-    // 2. The window and its controls in their design-time states.
+    // 2. The window and its controls in their initial states.
     setObjectName(QStringLiteral("Ixomain"));
     setWindowTitle(applicationTitle());
     useFormFont(this);

@@ -99,17 +99,15 @@ void place(QWidget *control, int left, int top, int width, int height)
 {
     control->setProperty(designPlace, QRect(left, top, width, height));
     control->setGeometry(left, top, width, height);
-    if (const auto *label = qobject_cast<const QLabel *>(control))
-        control->setProperty(placedCaption, label->text());
 }
 
 double fitToText(QWidget *client, int clientWidth, int clientHeight)
 {
     const QList<QWidget *> controls = client->findChildren<QWidget *>();
     // The layout fits the captions the labels were placed with. A label whose caption
-    // changed since (a stored number shown before the window's first showing) gets it
-    // back once the layout is fitted, and grows for it alone, as setCaption does: the
-    // window's size never depends on what was read into it.
+    // setCaption changed since (a stored number shown before the window's first showing)
+    // gets it back once the layout is fitted, and grows for it alone: the window's size
+    // never depends on what was read into it.
     QList<std::pair<QLabel *, QString>> changed;
     for (QWidget *control : controls) {
         auto *label = qobject_cast<QLabel *>(control);
@@ -144,13 +142,20 @@ double fitToText(QWidget *client, int clientWidth, int clientHeight)
         control->setGeometry(scaled(r.left()), scaled(r.top()), width, height);
     }
     client->setFixedSize(scaled(clientWidth), scaled(clientHeight));
-    for (const auto &[label, caption] : changed)
+    for (const auto &[label, caption] : changed) {
+        label->setProperty(placedCaption, QVariant());
         setCaption(label, caption);
+    }
     return factor;
 }
 
 void setCaption(QLabel *label, const QString &caption)
 {
+    // In a window that has not been fitted yet, the layout is to fit the caption the
+    // label was placed with (see fitToText).
+    if (label->property(designPlace).isValid() && !label->property(placedCaption).isValid() &&
+        FirstShowSteps::of(label->window()) != nullptr)
+        label->setProperty(placedCaption, label->text());
     label->setText(caption);
     if (sizedToText(label) && label->width() < textWidth(label))
         label->resize(label->sizeHint().width(), label->height());

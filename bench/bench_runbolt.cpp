@@ -282,6 +282,9 @@ void startup(std::vector<Figure> &figures, const BenchHome &home, bool quick, bo
     std::printf("start-up: when the main window shows, Runbolt holds %lld widgets (%lld in its "
                 "six windows), the bare program %lld\n",
                 runbolt.front().widgets, runboltWidgets, same.front().widgets);
+    if (runbolt.front().widgets != same.front().widgets)
+        std::printf("start-up: the counts differ, so the recipe misses a kind of widget: the "
+                    "start-up figures compare unlike programs\n");
 
     if (callgrind) {
         // One run each under callgrind: instructions do not depend on the machine's load.
@@ -739,7 +742,7 @@ void manyLaunches(const BenchHome &home, bool quick)
 
 } // namespace
 
-int main(int argc, char *argv[])
+int benchmarks(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     bool quick = false;
@@ -815,4 +818,14 @@ int main(int argc, char *argv[])
     }
     std::printf("\nAt the end: %s\n", qPrintable(machineLoad()));
     return 0;
+}
+
+int main(int argc, char *argv[])
+{
+    try {
+        return benchmarks(argc, argv);
+    } catch (const Failure &failure) {
+        std::fprintf(stderr, "bench: %s\n", qPrintable(failure.why));
+        return 1;
+    }
 }

@@ -244,7 +244,7 @@ std::optional<double> callgrindInstructions(const QString &program, const QStrin
 void printTable(const std::vector<Figure> &figures)
 {
     const auto threeOf = [](const Spread &s) {
-        const int digits = s.max >= 100 ? 1 : s.max >= 1 ? 2 : 3;
+        const int digits = s.median >= 100 ? 1 : s.median >= 1 ? 2 : 3;
         return QStringLiteral("%1 / %2 / %3")
             .arg(s.min, 0, 'f', digits)
             .arg(s.median, 0, 'f', digits)
@@ -288,8 +288,7 @@ QString machineLoad()
 
 void fail(const QString &why)
 {
-    std::fprintf(stderr, "bench: %s\n", qPrintable(why));
-    std::exit(1);
+    throw Failure{why};
 }
 
 } // namespace bench

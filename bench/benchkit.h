@@ -83,7 +83,12 @@ void printTable(const std::vector<Figure> &figures);
 // was.
 QString machineLoad();
 
-// Prints and exits with status 1.
+// A benchmark that cannot go on: main() prints the reason and ends with status 1, after
+// the temporary homes have been removed.
+struct Failure
+{
+    QString why;
+};
 [[noreturn]] void fail(const QString &why);
 
 } // namespace bench

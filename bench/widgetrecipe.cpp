@@ -48,15 +48,17 @@ QList<QWidget *> partsOf(QWidget *widget)
         qobject_cast<QAbstractScrollArea *>(widget) != nullptr ||
         qobject_cast<QLineEdit *>(widget) != nullptr || qobject_cast<QMenu *>(widget) != nullptr)
         return parts;
-    const bool menuBar = qobject_cast<QMenuBar *>(widget) != nullptr;
+    // A menu bar's parts are the menus of its entries (its extension menu is Qt's).
+    if (auto *bar = qobject_cast<QMenuBar *>(widget)) {
+        for (QAction *entry : bar->actions()) {
+            if (entry->menu() != nullptr)
+                parts << entry->menu();
+        }
+        return parts;
+    }
     for (QObject *child : widget->children()) {
         auto *part = qobject_cast<QWidget *>(child);
-        if (part == nullptr)
-            continue;
-        // A menu is a window of its own kind that belongs to its menu bar; a menu bar
-        // holds nothing else of the code's.
-        const bool menu = qobject_cast<QMenu *>(part) != nullptr;
-        if (menuBar ? menu : !part->isWindow() || menu)
+        if (part != nullptr && !part->isWindow())
             parts << part;
     }
     return parts;

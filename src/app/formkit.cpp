@@ -11,12 +11,14 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
 
 const char *const designPlace = "runboltDesignPlace";
 const char *const firstShow = "runboltFirstShow";
+const char *const placedCaption = "runboltPlacedCaption";
 
 // The width a control's caption needs. Push buttons are measured by their caption
 // alone: their size hint holds a style's minimum width, which is no caption's need.
@@ -102,6 +104,19 @@ void place(QWidget *control, int left, int top, int width, int height)
 double fitToText(QWidget *client, int clientWidth, int clientHeight)
 {
     const QList<QWidget *> controls = client->findChildren<QWidget *>();
+    // The layout fits the captions the labels were placed with. A label whose caption
+    // setCaption changed since (a stored number shown before the window's first showing)
+    // gets it back once the layout is fitted, and grows for it alone: the window's size
+    // never depends on what was read into it.
+    QList<std::pair<QLabel *, QString>> changed;
+    for (QWidget *control : controls) {
+        auto *label = qobject_cast<QLabel *>(control);
+        const QVariant placed = control->property(placedCaption);
+        if (label != nullptr && placed.isValid() && placed.toString() != label->text()) {
+            changed.append({label, label->text()});
+            label->setText(placed.toString());
+        }
+    }
     double factor = 1.0;
     for (const QWidget *control : controls) {
         const QVariant design = control->property(designPlace);
@@ -127,11 +142,20 @@ double fitToText(QWidget *client, int clientWidth, int clientHeight)
         control->setGeometry(scaled(r.left()), scaled(r.top()), width, height);
     }
     client->setFixedSize(scaled(clientWidth), scaled(clientHeight));
+    for (const auto &[label, caption] : changed) {
+        label->setProperty(placedCaption, QVariant());
+        setCaption(label, caption);
+    }
     return factor;
 }
 
 void setCaption(QLabel *label, const QString &caption)
 {
+    // In a window that has not been fitted yet, the layout is to fit the caption the
+    // label was placed with (see fitToText).
+    if (label->property(designPlace).isValid() && !label->property(placedCaption).isValid() &&
+        FirstShowSteps::of(label->window()) != nullptr)
+        label->setProperty(placedCaption, label->text());
     label->setText(caption);
     if (sizedToText(label) && label->width() < textWidth(label))
         label->resize(label->sizeHint().width(), label->height());

@@ -159,7 +159,7 @@ struct SpawnSetup
 GameStart startProgram(const QString &program, const QString &workingDirectory)
 {
     reapUnwatchedGames();
-    QByteArray path = QFile::encodeName(program);
+    const QByteArray path = QFile::encodeName(program);
     const QByteArray directory = QFile::encodeName(workingDirectory);
     QList<QByteArray> words{path};
     for (const QString &argument : gameArguments())

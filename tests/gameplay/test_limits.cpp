@@ -294,6 +294,25 @@ private Q_SLOTS:
         QCOMPARE(storedText(name), storedByOk);
     }
 
+    // The window is fitted to the captions it was drawn with, whenever that happens: a
+    // stored number wider or narrower than the drawn one only sizes its own label.
+    void windowSizeDoesNotDependOnTheStoredLimits()
+    {
+        seed({});
+        m_test->start();
+        openWindow();
+        const QSize drawn = window()->size();
+        m_test.reset();
+        m_test = std::make_unique<WindowTest>();
+        seed({{"Fragbar", "150"}, {"Timebar", "5"}});
+        m_test->start();
+        QVERIFY(m_test->answerer.boxes().isEmpty());
+        openWindow();
+        QCOMPARE(window()->size(), drawn);
+        for (const QLabel *number : {Gameplaysettings->Fragnumber, Gameplaysettings->Timenumber})
+            QVERIFY(number->width() >= number->sizeHint().width());
+    }
+
     void badStoredLimitIsReportedAndStartUpCarriesOn_data()
     {
         QTest::addColumn<QString>("name");

@@ -88,6 +88,9 @@ private Q_SLOTS:
     // (Ctrl+C in the shell that started it) does not reach the game.
     void gameRunsInASessionOfItsOwn()
     {
+#ifdef Q_OS_WIN
+        QSKIP("sessions are a POSIX matter");
+#endif
         QVERIFY(installStandin(m_game, QStringLiteral("quake2")));
         QCOMPARE(startGame(m_game), GameStart::Started);
         QTRY_VERIFY_WITH_TIMEOUT(!standinRuns(m_record).isEmpty(), 20000);

@@ -126,7 +126,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/textfile.cpp" line="+59"/>
+        <location filename="../src/app/textfile.cpp" line="+25"/>
+        <source>%1 is not a regular file; Runbolt reads only regular files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 is larger than %2 MiB, the most Runbolt reads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+289"/>
         <source>The text &quot;%1&quot; cannot be written to %2 with one byte per character</source>
         <translation type="unfinished"></translation>
     </message>
@@ -202,6 +212,16 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+10"/>
+        <source>%1 is a link; Runbolt does not write through links. Remove it and launch again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Runbolt does not know where Quake 2 is. Enter the Quake 2 directory under Options, Settings, then launch again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../src/launch/launchsequence.h" line="+22"/>
         <source>Quake2 directory not found!</source>
         <translation type="unfinished"></translation>
@@ -246,15 +266,25 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+35"/>
+        <source>%1 holds a null character in line %2, which Runbolt cannot keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+96"/>
         <source>A roster of %1 bots cannot be written to %2; the most Runbolt can keep is %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1 is a link; Runbolt does not write through links. Remove it and save the bots again</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>Settings store</name>
     <message>
-        <location filename="../src/app/settingsfile.cpp" line="+162"/>
+        <location filename="../src/app/settingsfile.cpp" line="+165"/>
         <location filename="../src/app/settingsstore.cpp" line="+27"/>
         <source>Invalid data type for &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
@@ -678,7 +708,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
@@ -724,17 +754,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
+        <source>The launch script:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No game directory is stored: a launch would write no script and start no game. Enter the Quake 2 directory under Options, Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>The next launch writes %1:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>No game directory is stored: no game would be started.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>and starts %1 in its directory with the command line &quot;%2&quot;.</source>
         <translation type="unfinished"></translation>
     </message>

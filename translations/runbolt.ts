@@ -352,7 +352,7 @@
 <context>
     <name>TCustomizeform</name>
     <message>
-        <location filename="../src/bots/customize.cpp" line="+90"/>
+        <location filename="../src/bots/customize.cpp" line="+92"/>
         <source>Customize bots</source>
         <translation type="unfinished"></translation>
     </message>
@@ -457,8 +457,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+81"/>
         <source>List index out of bounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+121"/>
+        <source>The last line of %1, &quot;%2&quot;, holds a bot, but the file&apos;s last line is never listed. Runbolt keeps that line as it is; to list the bot, end the file with one more line.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

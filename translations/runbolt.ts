@@ -259,6 +259,19 @@
     </message>
 </context>
 <context>
+    <name>Readme</name>
+    <message>
+        <location filename="../src/auxwin/rtfreader.cpp" line="+174"/>
+        <source>The text is too long to show: the viewer lays out at most about %1 lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 is too long to show: the viewer lays out at most about %2 lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Roster</name>
     <message>
         <location filename="../src/bots/roster.cpp" line="+31"/>
@@ -726,7 +739,7 @@
 <context>
     <name>TReadmeform</name>
     <message>
-        <location filename="../src/auxwin/readme.cpp" line="+56"/>
+        <location filename="../src/auxwin/readme.cpp" line="+61"/>
         <source>Readme.txt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -741,7 +754,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+53"/>
         <source>Ixo readme.txt file</source>
         <translation type="unfinished"></translation>
     </message>

@@ -18,12 +18,16 @@
 //                 the settings file is opened, and the time), against reading the file
 //                 once; and one launch's save of its ten values, against durably
 //                 replacing a file of the same size once;
+//   readme        "Ixo readme.txt" chosen with a readme of 4 MiB, the largest shown, of
+//                 several shapes, to the viewer shown (or the refusal reported), against
+//                 a bare QTextEdit showing the same bytes as plain text where Qt can;
 //   1,000 launches in a row: open descriptors, child processes (ended ones among them)
 //                 and resident memory before and after.
 //
 // Everything runs offscreen in temporary homes: the settings store is seeded as a
 // returning user's and points at a temporary game directory. "--quick" runs a tenth of
-// the iterations; "--only=<part>" runs one part (startup, settings, launch, roster, maps or many);
+// the iterations; "--only=<part>" runs one part (startup, settings, launch, roster, maps, readme
+// or many);
 // "--no-callgrind" skips the instruction counts; "--seed-home=<dir>" only seeds a home
 // there and prints the environment that points at it, to profile a start-up in.
 #include "benchkit.h"
@@ -54,6 +58,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTimer>
 #include <cerrno>
 #include <cstdio>
@@ -63,8 +68,10 @@
 #include <memory>
 #include <poll.h>
 #include <sys/inotify.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <utime.h>
 
 using namespace bench;
@@ -190,6 +197,8 @@ public:
             fail(QStringLiteral("%1 showed the box \"%2\"")
                      .arg(step, m_texts.join(QStringLiteral("\", \""))));
     }
+    // The texts of the boxes answered since the last call.
+    QStringList take() { return std::exchange(m_texts, {}); }
 
 private:
     QTimer m_timer;
@@ -683,6 +692,124 @@ void customMaps(std::vector<Figure> &figures, const BenchHome &home, bool quick)
                        spread(runbolt), spread(bare), QStringLiteral("ms"), 1.5});
 }
 
+// Milliseconds of processor time this process has used, user and system: the readme
+// figures are given in both, since other processes on a shared machine stretch the first.
+double cpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
+
+// A readme of the largest size shown, made of one piece repeated.
+QByteArray readmeOf(const QByteArray &head, const QByteArray &piece, const QByteArray &tail)
+{
+    constexpr qsizetype size = 4 << 20;
+    return head + piece.repeated((size - head.size() - tail.size()) / piece.size()) + tail;
+}
+
+struct ReadmeShape
+{
+    const char *name;
+    QByteArray bytes;
+    bool plainBaseline; // whether a bare QTextEdit can show the bytes in reasonable time
+};
+
+struct ReadmeRun
+{
+    double wallMs = 0;
+    double cpuMs = 0;
+};
+
+void readme(const BenchHome &home, bool quick)
+{
+    home.activate();
+    const int runs = quick ? 1 : 3;
+    const QByteArray line = "A line of the readme, as long as the lines of a readme are.";
+    const QByteArray prose = line + QByteArray(62 - line.size(), ' ') + "\r\n";
+    const std::vector<ReadmeShape> shapes = {
+        {"plain text, 64-byte lines", readmeOf({}, prose, {}), true},
+        {"rich text, formatted paragraphs",
+         readmeOf("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red0\\green0\\blue128;}",
+                  "{\\b\\fs28 A heading}\\par Text with {\\i italic} and {\\cf1 coloured} "
+                  "words, as a readme has them in its paragraphs.\\par ",
+                  "}"),
+         true},
+        {"plain text, 15-byte lines", readmeOf({}, "Line of text.\r\n", {}), true},
+        {"rich text, 15-byte paragraphs", readmeOf("{\\rtf1 ", "\\par Line text.", "}"), false},
+        {"plain text, one paragraph of words", readmeOf({}, "word ", {}), true},
+        {"plain text, one run without a break", readmeOf({}, "x", {}), false},
+        {"rich text, nothing but \\par", readmeOf("{\\rtf1 ", "\\par", "}"), false},
+        {"plain text, nothing but line ends", readmeOf({}, "\n", {}), false},
+    };
+    const QString file = home.gameDir + QStringLiteral("/ixo/readme.txt");
+    BoxWatch boxes;
+    std::printf("\nThe readme viewer with a readme of 4 MiB (the largest shown), %d run(s) each,\n"
+                "medians: Runbolt's \"Ixo readme.txt\" to the viewer shown, and a bare QTextEdit\n"
+                "given the same bytes as plain text (setPlainText, caret at the top, shown):\n",
+                runs);
+    std::printf("  %-36s  %-9s  %19s  %19s  %s\n", "readme", "outcome", "Runbolt wall/CPU ms",
+                "bare wall/CPU ms", "resident after");
+    for (const ReadmeShape &shape : shapes) {
+        if (shape.bytes.size() > 4 << 20)
+            fail(QStringLiteral("a readme shape over the cap"));
+        {
+            QFile out(file);
+            if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+                out.write(shape.bytes) != shape.bytes.size())
+                fail(QStringLiteral("%1 could not be written").arg(file));
+        }
+        std::vector<double> wall, cpu, bareWall, bareCpu;
+        QString outcome = QStringLiteral("shown");
+        for (int i = 0; i < runs; ++i) {
+            Readmeform->hide();
+            Readmeform->Richedit1->clear();
+            settle();
+            const long long started = nowNs();
+            const double cpuStarted = cpuMs();
+            Ixomain->Ixoreadme->trigger();
+            QCoreApplication::processEvents();
+            wall.push_back(msSince(started));
+            cpu.push_back(cpuMs() - cpuStarted);
+            const QStringList texts = boxes.take();
+            if (!texts.isEmpty())
+                outcome = QStringLiteral("refused");
+            if (i == 0 && !texts.isEmpty())
+                std::printf("    (%s: \"%s\")\n", shape.name, qPrintable(texts.first()));
+
+            if (!shape.plainBaseline)
+                continue;
+            QTextEdit bare;
+            bare.resize(Readmeform->Richedit1->size());
+            const long long bareStarted = nowNs();
+            const double bareCpuStarted = cpuMs();
+            QFile in(file);
+            if (!in.open(QIODevice::ReadOnly))
+                fail(QStringLiteral("%1 could not be read").arg(file));
+            bare.setPlainText(QString::fromLatin1(in.readAll()));
+            bare.moveCursor(QTextCursor::Start);
+            bare.show();
+            QCoreApplication::processEvents();
+            bareWall.push_back(msSince(bareStarted));
+            bareCpu.push_back(cpuMs() - bareCpuStarted);
+        }
+        const QString bare = shape.plainBaseline ? QStringLiteral("%1 / %2")
+                                                       .arg(median(bareWall), 0, 'f', 0)
+                                                       .arg(median(bareCpu), 0, 'f', 0)
+                                                 : QStringLiteral("-");
+        std::printf(
+            "  %-36s  %-9s  %19s  %19s  %.0f MiB\n", shape.name, qPrintable(outcome),
+            qPrintable(
+                QStringLiteral("%1 / %2").arg(median(wall), 0, 'f', 0).arg(median(cpu), 0, 'f', 0)),
+            qPrintable(bare), residentKiB() / 1024.0);
+        std::fflush(stdout);
+        Readmeform->hide();
+        Readmeform->Richedit1->clear();
+        settle();
+    }
+}
+
 void manyLaunches(const BenchHome &home, bool quick)
 {
     const int count = scaled(1000, quick);
@@ -762,7 +889,7 @@ int benchmarks(int argc, char *argv[])
         else
             fail(QStringLiteral(
                 "usage: bench_runbolt [--quick] [--no-callgrind] "
-                "[--only=startup|settings|launch|roster|maps|many] [--seed-home=<dir>]"));
+                "[--only=startup|settings|launch|roster|maps|readme|many] [--seed-home=<dir>]"));
     }
     if (!seedOnly.isEmpty()) {
         // A home to profile start-up in: bench_startup_driver run with this environment.
@@ -813,6 +940,8 @@ int benchmarks(int argc, char *argv[])
         if (runs("maps"))
             customMaps(figures, disk, quick);
         printTable(figures);
+        if (runs("readme"))
+            readme(disk, quick);
         if (runs("many"))
             manyLaunches(disk, quick);
     }

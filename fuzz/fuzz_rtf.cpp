@@ -1,7 +1,9 @@
 // Fuzzes the readme's loading on arbitrary bytes: rich text through our RTF reader,
 // anything else as plain text. Neither may crash, hang, run away with memory, show
 // more characters than the file has bytes, or leave half a surrogate pair or one of
-// Qt's frame marks in the text.
+// Qt's frame marks in the text. A text refused as too long to show leaves the document
+// as it was, and is refused again the next time.
+#include "app/runbolterror.h"
 #include "auxwin/rtfreader.h"
 #include "check.h"
 #include "wellformedtext.h"
@@ -51,7 +53,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     QTextDocument document;
     document.setPlainText(QStringLiteral("held before"));
-    loadDocumentBytes(bytes, document);
+    try {
+        loadDocumentBytes(bytes, document);
+    } catch (const RunboltError &) {
+        FUZZ_CHECK(document.toPlainText() == QStringLiteral("held before"));
+        QTextDocument again;
+        bool refusedAgain = false;
+        try {
+            loadDocumentBytes(bytes, again);
+        } catch (const RunboltError &) {
+            refusedAgain = true;
+        }
+        FUZZ_CHECK(refusedAgain);
+        return 0;
+    }
     const QString text = shownText(document);
     if (looksLikeRtf(bytes)) {
         // Every byte gives at most one character: a control word of n bytes at most two.

@@ -4,7 +4,7 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../src/app/errorreport.cpp" line="+11"/>
+        <location filename="../src/app/errorreport.cpp" line="+13"/>
         <source>Runbolt for Ixo II 0.3</source>
         <extracomment>The program&apos;s name and version: the task-bar entry and every error box&apos;s caption.</extracomment>
         <translation type="unfinished"></translation>
@@ -126,7 +126,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/textfile.cpp" line="+59"/>
+        <location filename="../src/app/textfile.cpp" line="+25"/>
+        <source>%1 is not a regular file; Runbolt reads only regular files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 is larger than %2 MiB, the most Runbolt reads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+290"/>
         <source>The text &quot;%1&quot; cannot be written to %2 with one byte per character</source>
         <translation type="unfinished"></translation>
     </message>
@@ -172,7 +182,7 @@
 <context>
     <name>Launch</name>
     <message>
-        <location filename="../src/launch/launchsequence.cpp" line="+106"/>
+        <location filename="../src/launch/launchsequence.cpp" line="+108"/>
         <source>The map name must not contain a line break or a null character</source>
         <translation type="unfinished"></translation>
     </message>
@@ -202,6 +212,16 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+12"/>
+        <source>%1 is a link; Runbolt does not write through links. Remove it and launch again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Runbolt does not know where Quake 2 is. Enter the Quake 2 directory under Options, Settings, then launch again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../src/launch/launchsequence.h" line="+22"/>
         <source>Quake2 directory not found!</source>
         <translation type="unfinished"></translation>
@@ -215,7 +235,7 @@
 <context>
     <name>Maps</name>
     <message>
-        <location filename="../src/main/maplist.cpp" line="+15"/>
+        <location filename="../src/main/maplist.cpp" line="+24"/>
         <source>Cannot read the map directory %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -223,7 +243,7 @@
 <context>
     <name>Printing</name>
     <message>
-        <location filename="../src/auxwin/printing.cpp" line="+14"/>
+        <location filename="../src/auxwin/printing.cpp" line="+67"/>
         <source>No printer is available</source>
         <translation type="unfinished"></translation>
     </message>
@@ -239,6 +259,19 @@
     </message>
 </context>
 <context>
+    <name>Readme</name>
+    <message>
+        <location filename="../src/auxwin/rtfreader.cpp" line="+179"/>
+        <source>The text is too long to show: the viewer lays out at most about %1 lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 is too long to show: the viewer lays out at most about %2 lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Roster</name>
     <message>
         <location filename="../src/bots/roster.cpp" line="+31"/>
@@ -246,15 +279,25 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+35"/>
+        <source>%1 holds a null character in line %2, which Runbolt cannot keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+94"/>
         <source>A roster of %1 bots cannot be written to %2; the most Runbolt can keep is %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1 is a link; Runbolt does not write through links. Remove it and save the bots again</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>Settings store</name>
     <message>
-        <location filename="../src/app/settingsdisk.cpp" line="+43"/>
+        <location filename="../src/app/settingsdisk.cpp" line="+44"/>
         <source>The settings file %1 is not a regular file</source>
         <translation type="unfinished"></translation>
     </message>
@@ -334,7 +377,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+79"/>
         <source>Runbolt cannot read these lines of its settings file %1. Their values count as not stored; the lines stay in the file as they are.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -369,7 +412,7 @@
 <context>
     <name>TAboutform</name>
     <message>
-        <location filename="../src/auxwin/about.cpp" line="+99"/>
+        <location filename="../src/auxwin/about.cpp" line="+98"/>
         <source>About Runbolt for Ixo II 0.3</source>
         <translation type="unfinished"></translation>
     </message>
@@ -417,12 +460,12 @@
 <context>
     <name>TCustomizeform</name>
     <message>
-        <location filename="../src/bots/customize.cpp" line="+90"/>
+        <location filename="../src/bots/customize.cpp" line="+115"/>
         <source>Customize bots</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>Bots</source>
         <translation type="unfinished"></translation>
     </message>
@@ -442,7 +485,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Choose male or female</source>
         <translation type="unfinished"></translation>
     </message>
@@ -522,8 +565,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+81"/>
         <source>List index out of bounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+121"/>
+        <source>The last line of %1, &quot;%2&quot;, holds a bot, but the file&apos;s last line is never listed. Runbolt keeps that line as it is; to list the bot, end the file with one more line.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -603,7 +651,7 @@
 <context>
     <name>TIxomain</name>
     <message>
-        <location filename="../src/main/ixo1.cpp" line="+57"/>
+        <location filename="../src/main/ixo1.cpp" line="+58"/>
         <source>Quake2 directory message</source>
         <translation type="unfinished"></translation>
     </message>
@@ -648,7 +696,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Select the map you wish to play</source>
         <translation type="unfinished"></translation>
     </message>
@@ -786,7 +834,7 @@
 <context>
     <name>TReadmeform</name>
     <message>
-        <location filename="../src/auxwin/readme.cpp" line="+56"/>
+        <location filename="../src/auxwin/readme.cpp" line="+111"/>
         <source>Readme.txt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -801,7 +849,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+53"/>
         <source>Ixo readme.txt file</source>
         <translation type="unfinished"></translation>
     </message>
@@ -809,7 +857,7 @@
 <context>
     <name>TScriptpreview</name>
     <message>
-        <location filename="../src/launch/preview.cpp" line="+17"/>
+        <location filename="../src/launch/preview.cpp" line="+36"/>
         <source>Launch script</source>
         <translation type="unfinished"></translation>
     </message>
@@ -819,17 +867,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+21"/>
+        <source>The launch script:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No game directory is stored: a launch would write no script and start no game. Enter the Quake 2 directory under Options, Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>The next launch writes %1:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>No game directory is stored: no game would be started.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>and starts %1 in its directory with the command line &quot;%2&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -837,7 +890,7 @@
 <context>
     <name>TSettings</name>
     <message>
-        <location filename="../src/auxwin/settings.cpp" line="+20"/>
+        <location filename="../src/auxwin/settings.cpp" line="+21"/>
         <source>Settings</source>
         <translation type="unfinished"></translation>
     </message>
@@ -867,7 +920,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+55"/>
         <source>Quake 2 directory</source>
         <translation type="unfinished"></translation>
     </message>

@@ -3,41 +3,59 @@
 #include "app/runbolterror.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
-#include <QSaveFile>
 
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+#include <QSaveFile>
+#else
+#include <QRandomGenerator>
 #include <cerrno>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utility>
 #endif
 
-#ifndef Q_OS_WIN
 namespace {
 
-// A descriptor closed when it goes out of scope.
-class OpenFile
+RunboltError notRegularFile(const QString &place)
+{
+    return RunboltError(QCoreApplication::translate(
+                            "Files", "%1 is not a regular file; Runbolt reads only regular files")
+                            .arg(QDir::toNativeSeparators(place)));
+}
+
+RunboltError tooLarge(const QString &place, int limitMiB)
+{
+    return RunboltError(
+        QCoreApplication::translate("Files", "%1 is larger than %2 MiB, the most Runbolt reads")
+            .arg(QDir::toNativeSeparators(place))
+            .arg(limitMiB));
+}
+
+QString nameOf(const QString &place)
+{
+    return QFileInfo(place).fileName();
+}
+
+#ifndef Q_OS_WIN
+
+// A file descriptor, closed when it goes.
+class Descriptor
 {
 public:
-    explicit OpenFile(int fd) : m_fd(fd) {}
-    ~OpenFile()
+    explicit Descriptor(int fd = -1) : m_fd(fd) {}
+    ~Descriptor()
     {
         if (m_fd >= 0)
             ::close(m_fd);
     }
-    OpenFile(const OpenFile &) = delete;
-    OpenFile &operator=(const OpenFile &) = delete;
-    int fd() const { return m_fd; }
-    // Closes now; true when the system took every byte written.
-    bool close()
-    {
-        const int fd = std::exchange(m_fd, -1);
-        return ::close(fd) == 0;
-    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    int get() const { return m_fd; }
+    bool valid() const { return m_fd >= 0; }
 
 private:
     int m_fd;
@@ -45,106 +63,139 @@ private:
 
 bool writeAll(int fd, const QByteArray &bytes)
 {
-    const char *next = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, next, size_t(left));
-        if (written < 0 && errno == EINTR)
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
             continue;
-        if (written <= 0)
+        if (n <= 0)
             return false;
-        next += written;
-        left -= written;
+        done += n;
     }
     return true;
 }
 
-// A name beside the file that nothing else uses, for the new file until it replaces the
-// earlier one.
-QByteArray sideName(const QByteArray &target)
+// A name for the new file beside the one it replaces, unused at the moment of asking.
+QByteArray temporaryName(const QByteArray &name)
 {
-    return target + '.' + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+    return name + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".new";
 }
 
-// The new file, still nameless where the system allows it (so that a writer killed
-// half-way leaves nothing behind), otherwise under a name of its own beside the target.
-// Gives the descriptor and, for a named file, that name.
-int createNewFile(const QByteArray &directory, const QByteArray &target, mode_t mode,
-                  QByteArray &named)
+// The new file, written and on the disk, under a temporary name of its own in the
+// directory: it is made without a name (O_TMPFILE), so that a writer killed halfway
+// leaves nothing behind, and named only once it is whole; a file system without such
+// files gets a new file under a fresh name instead. Gives the temporary name, or
+// nothing when the file cannot be made there; a failed write throws.
+QByteArray writeNewFile(int directory, const QByteArray &name, const QByteArray &bytes,
+                        std::optional<mode_t> keptMode, FileSync sync)
 {
-#ifdef O_TMPFILE
-    const int nameless = ::open(directory.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
-    if (nameless >= 0)
-        return nameless;
-    // A file system without nameless files; any other failure is the directory's.
-    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
-        return -1;
-#else
-    Q_UNUSED(directory);
-#endif
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        named = sideName(target);
-        const int fd =
-            ::open(named.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    return -1;
-}
-
-// Gives a nameless file the name it takes until the rename.
-bool nameNewFile(int fd, const QByteArray &target, QByteArray &named)
-{
-    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        named = sideName(target);
-        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, named.constData(), AT_SYMLINK_FOLLOW) ==
-            0)
-            return true;
-        if (errno != EEXIST)
-            break;
-    }
-    named.clear();
-    return false;
-}
-
-// The atomic replacement without waiting for the disk: the new file is written and
-// closed, then renamed over the name. A link of that name is replaced, never written
-// through; an earlier file's permissions carry over to the new one.
-void replaceWithoutSync(const QString &path, const QString &displayName, const QByteArray &bytes)
-{
-    const QByteArray target = QFile::encodeName(path);
-    const QByteArray directory = QFile::encodeName(QFileInfo(path).absolutePath());
-    struct stat earlier = {};
-    const bool replacing = ::lstat(target.constData(), &earlier) == 0 && S_ISREG(earlier.st_mode);
-
-    QByteArray named;
-    OpenFile file(createNewFile(directory, target, replacing ? 0600 : 0666, named));
-    if (file.fd() < 0)
-        throw RunboltError::cannotCreate(displayName);
-    const auto discard = [&named] {
-        if (!named.isEmpty())
-            ::unlink(named.constData());
+    // A new file gets the rights any new file gets (0666 less the umask), a replacing
+    // one those of the file it replaces.
+    const mode_t mode = keptMode.value_or(0666);
+    const auto finish = [&](int fd) {
+        return writeAll(fd, bytes) && (sync == FileSync::Deferred || ::fdatasync(fd) == 0) &&
+               (!keptMode || ::fchmod(fd, *keptMode) == 0);
     };
-    if (!writeAll(file.fd(), bytes) ||
-        (replacing && ::fchmod(file.fd(), earlier.st_mode & 07777) != 0)) {
-        discard();
-        throw RunboltError::streamWrite();
+    constexpr int attempts = 16;
+#ifdef O_TMPFILE
+    if (::access("/proc/self/fd", X_OK) == 0) {
+        const Descriptor file(::openat(directory, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
+        if (file.valid()) {
+            if (!finish(file.get()))
+                throw RunboltError::streamWrite();
+            const QByteArray self = "/proc/self/fd/" + QByteArray::number(file.get());
+            for (int i = 0; i < attempts; ++i) {
+                const QByteArray temporary = temporaryName(name);
+                if (::linkat(AT_FDCWD, self.constData(), directory, temporary.constData(),
+                             AT_SYMLINK_FOLLOW) == 0)
+                    return temporary;
+                if (errno != EEXIST)
+                    break;
+            }
+            throw RunboltError::streamWrite();
+        }
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+            return {};
     }
-    if (named.isEmpty() && !nameNewFile(file.fd(), target, named))
-        throw RunboltError::cannotCreate(displayName);
-    if (!file.close()) {
-        discard();
-        throw RunboltError::streamWrite();
+#endif
+    for (int i = 0; i < attempts; ++i) {
+        const QByteArray temporary = temporaryName(name);
+        const Descriptor file(::openat(directory, temporary.constData(),
+                                       O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+        if (!file.valid()) {
+            if (errno == EEXIST)
+                continue;
+            return {};
+        }
+        if (!finish(file.get())) {
+            ::unlinkat(directory, temporary.constData(), 0);
+            throw RunboltError::streamWrite();
+        }
+        return temporary;
     }
-    if (::rename(named.constData(), target.constData()) != 0) {
-        discard();
+    return {};
+}
+
+// Every step names the file relative to one open descriptor of its directory, so that
+// the file looked at is the file replaced, whatever happens to the path meanwhile.
+void replaceFile(const QString &path, const QString &displayName, const QByteArray &bytes,
+                 const QString &linkRefusal, FileSync sync)
+{
+    const QFileInfo info(path);
+    const Descriptor directory(::open(QFile::encodeName(info.absolutePath()).constData(),
+                                      O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!directory.valid())
         throw RunboltError::cannotCreate(displayName);
+    const QByteArray name = QFile::encodeName(info.fileName());
+
+    std::optional<mode_t> keptMode;
+    struct stat existing = {};
+    if (::fstatat(directory.get(), name.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (S_ISLNK(existing.st_mode))
+            throw RunboltError(linkRefusal);
+        if (!S_ISREG(existing.st_mode) ||
+            ::faccessat(directory.get(), name.constData(), W_OK, AT_EACCESS) != 0)
+            throw RunboltError::cannotCreate(displayName);
+        keptMode = existing.st_mode & 0777;
+    } else if (errno != ENOENT) {
+        throw RunboltError::cannotCreate(displayName);
+    }
+
+    const QByteArray temporary = writeNewFile(directory.get(), name, bytes, keptMode, sync);
+    if (temporary.isEmpty())
+        throw RunboltError::cannotCreate(displayName);
+    // rename() replaces the name itself: a link put there after the look above goes,
+    // its target stays untouched.
+    if (::renameat(directory.get(), temporary.constData(), directory.get(), name.constData()) !=
+        0) {
+        ::unlinkat(directory.get(), temporary.constData(), 0);
+        throw RunboltError::streamWrite();
     }
 }
+
+#else
+
+void replaceFile(const QString &path, const QString &displayName, const QByteArray &bytes,
+                 const QString &linkRefusal, FileSync sync)
+{
+    Q_UNUSED(sync);
+    const QFileInfo info(path);
+    if (info.isSymLink() || info.isJunction())
+        throw RunboltError(linkRefusal);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw RunboltError::cannotCreate(displayName);
+    // QSaveFile::commit() does not notice a failed flush of its buffer (QTBUG-75077), so
+    // the bytes are flushed here: a disk that fills up must never replace the old file.
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        throw RunboltError::streamWrite();
+    if (!file.commit())
+        throw RunboltError::streamWrite();
+}
+
+#endif
 
 } // namespace
-#endif
 
 QStringList splitTextLines(const QByteArray &bytes)
 {
@@ -170,16 +221,88 @@ QStringList splitTextLines(const QByteArray &bytes)
     return lines;
 }
 
-QStringList readTextLines(const QString &path, const QString &displayName)
+#ifndef Q_OS_WIN
+
+QByteArray readBoundedFile(const QString &path, const QString &place, int limitMiB)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw RunboltError::cannotOpen(displayName);
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw RunboltError::cannotOpen(displayName);
-    return splitTextLines(bytes);
+    const qint64 limit = qint64(limitMiB) << 20;
+    const QByteArray name = QFile::encodeName(path);
+    // Looked at before it is opened, so that a device is not even opened; and opened
+    // without waiting, so that a FIFO put there meanwhile cannot hold the open.
+    struct stat before = {};
+    if (::stat(name.constData(), &before) != 0 || S_ISDIR(before.st_mode))
+        throw RunboltError::cannotOpen(nameOf(place));
+    if (!S_ISREG(before.st_mode))
+        throw notRegularFile(place);
+    const Descriptor file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!file.valid())
+        throw RunboltError::cannotOpen(nameOf(place));
+    struct stat opened = {};
+    if (::fstat(file.get(), &opened) != 0 || S_ISDIR(opened.st_mode))
+        throw RunboltError::cannotOpen(nameOf(place));
+    if (!S_ISREG(opened.st_mode))
+        throw notRegularFile(place);
+    if (opened.st_size > limit)
+        throw tooLarge(place, limitMiB);
+
+    // The file may still grow while it is read: one byte past the limit tells.
+    QByteArray bytes(qsizetype(opened.st_size) + 1, Qt::Uninitialized);
+    qsizetype done = 0;
+    for (;;) {
+        if (done == bytes.size()) {
+            if (done > limit)
+                throw tooLarge(place, limitMiB);
+            bytes.resize(qMin(qint64(bytes.size()) * 2, limit + 1));
+        }
+        const ssize_t n = ::read(file.get(), bytes.data() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throw RunboltError::cannotOpen(nameOf(place));
+        if (n == 0)
+            break;
+        done += n;
+    }
+    if (done > limit)
+        throw tooLarge(place, limitMiB);
+    bytes.truncate(done);
+    return bytes;
 }
+
+bool nameTaken(const QString &path)
+{
+    struct stat status = {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0;
+}
+
+#else
+
+QByteArray readBoundedFile(const QString &path, const QString &place, int limitMiB)
+{
+    const qint64 limit = qint64(limitMiB) << 20;
+    const QFileInfo info(path);
+    if (info.exists() && !info.isDir() && !info.isFile())
+        throw notRegularFile(place);
+    QFile file(path);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+        throw RunboltError::cannotOpen(nameOf(place));
+    if (file.size() > limit)
+        throw tooLarge(place, limitMiB);
+    const QByteArray bytes = file.read(limit + 1);
+    if (file.error() != QFileDevice::NoError)
+        throw RunboltError::cannotOpen(nameOf(place));
+    if (bytes.size() > limit)
+        throw tooLarge(place, limitMiB);
+    return bytes;
+}
+
+bool nameTaken(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+#endif
 
 bool isSingleByte(const QString &text)
 {
@@ -191,7 +314,7 @@ bool isSingleByte(const QString &text)
 }
 
 void writeTextLines(const QString &path, const QString &displayName, const QStringList &lines,
-                    FileSync sync)
+                    const QString &linkRefusal, FileSync sync)
 {
     QByteArray bytes;
     for (const QString &line : lines) {
@@ -203,21 +326,5 @@ void writeTextLines(const QString &path, const QString &displayName, const QStri
         bytes += line.toLatin1();
         bytes += "\r\n";
     }
-#ifndef Q_OS_WIN
-    if (sync == FileSync::Deferred) {
-        replaceWithoutSync(path, displayName, bytes);
-        return;
-    }
-#else
-    Q_UNUSED(sync);
-#endif
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw RunboltError::cannotCreate(displayName);
-    // QSaveFile::commit() does not notice a failed flush of its buffer (QTBUG-75077), so
-    // the bytes are flushed here: a disk that fills up must never replace the old file.
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        throw RunboltError::streamWrite();
-    if (!file.commit())
-        throw RunboltError::streamWrite();
+    replaceFile(path, displayName, bytes, linkRefusal, sync);
 }

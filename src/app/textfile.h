@@ -1,5 +1,11 @@
 // Byte-exact text files: one byte per character (the 8-bit character set), so every
 // byte a read does not change comes back unchanged on the next write.
+//
+// The files below the game directory may come from anyone: a game directory is often
+// shared or unpacked from someone else's archive. So a read takes only a regular file,
+// never waits on one (a FIFO or a device), and never takes more than a bound; a write
+// never goes through a symbolic link at the file's name, so it can never replace a file
+// elsewhere. The directories on the way are the user's own layout and are followed.
 #pragma once
 
 #include <QByteArray>
@@ -11,8 +17,17 @@
 // NUL byte ends the text.
 QStringList splitTextLines(const QByteArray &bytes);
 
-// Reads a whole file as lines. Fails with "Cannot open file <displayName>".
-QStringList readTextLines(const QString &path, const QString &displayName);
+// Reads a whole file of at most limitMiB mebibytes. place names the file in messages as
+// the user finds it below the game directory ("ixo/readme.txt"); its last part is the
+// name the open error gives. The file is opened without waiting and looked at before
+// anything is read: only a regular file is read. Fails with "Cannot open file <name>"
+// when it cannot be opened or read (a directory at that name included), and with a
+// message naming the place for any other kind of file (a FIFO, a device, a socket) and
+// for a file larger than the limit.
+QByteArray readBoundedFile(const QString &path, const QString &place, int limitMiB);
+
+// True when something, a dangling link included, stands at the path's name.
+bool nameTaken(const QString &path);
 
 // True when every character of the text fits in one byte.
 bool isSingleByte(const QString &text);
@@ -31,7 +46,10 @@ enum class FileSync
 };
 
 // Replaces the file with the lines, each followed by CR LF, atomically: when the write
-// fails the earlier file stays whole. Fails with "Cannot create file <displayName>" or
-// "Stream write error".
+// fails the earlier file stays whole. A symbolic link at the file's name is never
+// written through: it is refused with linkRefusal before anything is written, and the
+// new file takes the name's own place, so that a link planted meanwhile is replaced,
+// not followed. A file at that name that its owner made read-only is not replaced.
+// Fails with linkRefusal, "Cannot create file <displayName>" or "Stream write error".
 void writeTextLines(const QString &path, const QString &displayName, const QStringList &lines,
-                    FileSync sync = FileSync::Durable);
+                    const QString &linkRefusal, FileSync sync = FileSync::Durable);

@@ -5,11 +5,11 @@
 #include "app/gamedir.h"
 #include "app/runbolterror.h"
 #include "app/settingsstore.h"
+#include "app/textfile.h"
 #include "auxwin/printing.h"
 #include "auxwin/rtfreader.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -17,14 +17,18 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QShowEvent>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace {
 
 const QString readmeFileName = QStringLiteral("readme.txt");
+// The largest readme shown, in mebibytes: a readme is a few dozen kilobytes.
+constexpr int ReadmeMiB = 4;
 
 // The print button's picture: a small printer with a sheet coming out of it.
 QPixmap printerPicture()
@@ -173,15 +177,24 @@ void TReadmeform::loadreadmefile()
     const QString ixoDirectory = gamePath(gameDir, ixoSuffix());
     if (!QDir::setCurrent(ixoDirectory))
         throw RunboltError::cannotOpen(readmeFileName);
-    QFile file(QDir(ixoDirectory).filePath(readmeFileName));
-    if (!file.open(QIODevice::ReadOnly))
-        throw RunboltError::cannotOpen(readmeFileName);
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw RunboltError::cannotOpen(readmeFileName);
-    loadDocumentBytes(bytes, *Richedit1->document());
-    // Reading begins at the top, and so does typing.
-    Richedit1->moveCursor(QTextCursor::Start);
+    const QByteArray bytes = readBoundedFile(QDir(ixoDirectory).filePath(readmeFileName),
+                                             QStringLiteral("ixo/") + readmeFileName, ReadmeMiB);
+    QTextDocument &document = *Richedit1->document();
+    // Looked over first: a text refused leaves the box as it was.
+    const QTextOption::WrapMode wrapMode = inspectText(bytes, document, readmeFileName);
+    // No caret while the text goes in: a caret pushed to its end would have all of it
+    // laid out before the window could show. With the caret back at the top, the box
+    // lays out what it shows, and the rest while the user reads.
+    Richedit1->setTextCursor(QTextCursor());
+    const auto caretAtTheTop =
+        qScopeGuard([&] { Richedit1->setTextCursor(QTextCursor(&document)); });
+    // The old text goes first, so that the box's wrap mode is set with nothing to lay out
+    // anew, before the new text comes in. Wrapping at word boundaries takes time that
+    // grows with the square of a run without a place to break: such a text is wrapped
+    // anywhere.
+    document.clear();
+    Richedit1->setWordWrapMode(wrapMode);
+    loadDocumentBytes(bytes, document, readmeFileName);
 }
 
 void TReadmeform::PrintbuttonClick()

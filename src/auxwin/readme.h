@@ -24,9 +24,10 @@ public:
     QPushButton *Printbutton;
 
     // The show handler: enters the add-on's directory and loads readme.txt from it,
-    // replacing the box's content. Fails with "Cannot open file readme.txt" when the
-    // directory cannot be entered or the file cannot be read; the box then keeps what it
-    // held.
+    // replacing the box's content, with the caret at the top. Fails with "Cannot open
+    // file readme.txt" when the directory cannot be entered or the file cannot be read,
+    // and with a message naming the file when it is not a regular file, larger than
+    // 4 MiB or too long to show; the box then keeps what it held.
     void loadreadmefile();
     // Prints what the box holds now, as the job "Ixo readme.txt file".
     void PrintbuttonClick();

@@ -1,16 +1,24 @@
-// The rich-text reader: one pass over the bytes, no recursion, a capped stack of group
-// states, and text gathered into runs of one format before it enters the document.
+// The rich-text reader: a pass over the bytes that measures the text, then one that reads
+// it, with no recursion, a capped stack of group states, and text gathered into runs of one
+// format before it enters the document.
 #include "auxwin/rtfreader.h"
 
+#include "app/runbolterror.h"
+
 #include <QColor>
+#include <QCoreApplication>
+#include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QLocale>
+#include <QScreen>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -33,6 +41,28 @@ constexpr int kMinHalfPoints = 2;
 constexpr int kMaxHalfPoints = 3276;
 // No control word is longer than this; longer runs of letters are unknown words.
 constexpr std::size_t kMaxWordLength = 32;
+// A paragraph is an object of its own in a document, costly to make and to lay out: past
+// this many, further paragraph ends break the line within the paragraph they end, which
+// then holds up to kGatheredLines lines and looks the same.
+constexpr int kMaxParagraphs = 1 << 17;
+constexpr int kGatheredLines = 64;
+
+// Qt's document layout takes 8,388,607 pixels (QFIXED_MAX) for the height of an endless
+// page; text that runs past it is laid out as if on further pages, which can keep the
+// layout busy for ever. A text whose estimated height passes half of that is not shown:
+// the other half leaves room for a box narrower than the estimate assumes.
+constexpr double kMostHeight = 8'388'607.0 / 2;
+// The estimate: every line as high as 1.25 times the largest font on it, every
+// character 0.6 of its font's size wide (a tab the 80 pixels between tab stops), and a
+// paragraph wrapped in a box 400 pixels wide. Real text in the viewer's box is lower.
+constexpr double kLineSpacing = 1.25;
+constexpr double kAdvance = 0.6;
+constexpr double kTabAdvance = 80;
+constexpr double kBoxWidth = 400;
+
+// Word-boundary wrapping takes time that grows with the square of the length of a run
+// without a place to break; past this length the viewer breaks lines anywhere.
+constexpr qsizetype kLongestRun = 1000;
 
 constexpr char16_t kReplacement = 0xFFFD;
 
@@ -67,6 +97,93 @@ int hexValue(char c)
     if (c >= 'A' && c <= 'F')
         return c - 'A' + 10;
     return -1;
+}
+
+// Looks a text over as it goes by: how high it stands in the viewer, line by line (see
+// kLineSpacing), and how long its longest run without a place to break is.
+class HeightMeter
+{
+public:
+    // defaultEm: the size of the document's default font in pixels; pixelsPerPoint: how
+    // many pixels a point of an explicit font size takes.
+    HeightMeter(double defaultEm, double pixelsPerPoint)
+        : m_defaultEm(defaultEm), m_pixelsPerPoint(pixelsPerPoint)
+    {}
+
+    // A character shown at a font size in half-points (0: the default size).
+    void character(char16_t unit, int halfPoints)
+    {
+        const double em = this->em(halfPoints);
+        m_lineEm = std::max(m_lineEm, em);
+        m_lineWidth += unit == u'\t' ? std::max(kTabAdvance, em * kAdvance) : em * kAdvance;
+        m_run = unit == u' ' || unit == u'\t' ? 0 : m_run + 1;
+        m_longestRun = std::max(m_longestRun, m_run);
+    }
+    // The end of a line, its mark set at a font size.
+    void lineEnd(int halfPoints)
+    {
+        m_lineEm = std::max(m_lineEm, em(halfPoints));
+        m_height += lineHeight();
+        m_lineEm = 0;
+        m_lineWidth = 0;
+        m_run = 0;
+    }
+    // The height so far, the open line included.
+    double height() const { return m_height + lineHeight(); }
+    bool tooHigh() const { return height() > kMostHeight; }
+    // About how many lines of the default font fit the height the viewer can show.
+    int mostDefaultLines() const { return int(kMostHeight / (m_defaultEm * kLineSpacing)); }
+    qsizetype longestRun() const { return m_longestRun; }
+
+private:
+    double em(int halfPoints) const
+    {
+        return halfPoints > 0 ? halfPoints / 2.0 * m_pixelsPerPoint : m_defaultEm;
+    }
+    double lineHeight() const
+    {
+        const double em = m_lineEm > 0 ? m_lineEm : m_defaultEm;
+        // A character wider than the box takes a line of its own.
+        const double perLine = std::max(kBoxWidth, em * kAdvance);
+        const double wrapped = std::max(1.0, std::ceil(m_lineWidth / perLine));
+        return wrapped * em * kLineSpacing;
+    }
+
+    double m_defaultEm;
+    double m_pixelsPerPoint;
+    double m_height = 0;
+    double m_lineEm = 0;
+    double m_lineWidth = 0;
+    qsizetype m_run = 0;
+    qsizetype m_longestRun = 0;
+};
+
+double pixelsPerPoint()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return (screen != nullptr ? screen->logicalDotsPerInchY() : 96.0) / 72.0;
+}
+
+HeightMeter meterFor(const QTextDocument &document)
+{
+    const QFont font = document.defaultFont();
+    const double perPoint = pixelsPerPoint();
+    const double em = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * perPoint;
+    return HeightMeter(em > 0 ? em : 12 * perPoint, perPoint);
+}
+
+RunboltError tooLongToShow(const QString &name, const HeightMeter &meter)
+{
+    const QString most = QLocale().toString(meter.mostDefaultLines());
+    if (name.isEmpty())
+        return RunboltError(QCoreApplication::translate(
+                                "Readme", "The text is too long to show: the viewer lays out at "
+                                          "most about %1 lines")
+                                .arg(most));
+    return RunboltError(
+        QCoreApplication::translate("Readme", "%1 is too long to show: the viewer lays out at most "
+                                              "about %2 lines")
+            .arg(name, most));
 }
 
 // Where the text of a group goes.
@@ -284,13 +401,18 @@ Keyword lookUp(std::string_view name)
 class RtfReader
 {
 public:
-    RtfReader(const QByteArray &bytes, QTextCursor &cursor)
-        : m_pos(bytes.constData()), m_end(bytes.constData() + bytes.size()), m_cursor(cursor)
+    // Reads into the document through the cursor; without a cursor it only measures the
+    // text's height, and stops once it is too high.
+    RtfReader(const QByteArray &bytes, QTextCursor *cursor, HeightMeter &meter)
+        : m_pos(bytes.constData()), m_end(bytes.constData() + bytes.size()), m_cursor(cursor),
+          m_meter(meter)
     {}
 
     void run()
     {
         while (m_pos < m_end && !m_done) {
+            if (m_cursor == nullptr && m_meter.tooHigh())
+                return;
             const char c = *m_pos++;
             switch (c) {
             case '{':
@@ -688,6 +810,12 @@ private:
         }
         if (!showing())
             return;
+        if (unit == QChar::LineSeparator)
+            m_meter.lineEnd(m_state.chars.halfPoints);
+        else
+            m_meter.character(unit, m_state.chars.halfPoints);
+        if (m_cursor == nullptr)
+            return;
         if (!m_run.isEmpty() && m_state.chars != m_runChars)
             flushText();
         if (m_run.isEmpty())
@@ -717,7 +845,7 @@ private:
         if (m_run.isEmpty())
             return;
         applyAlignment();
-        m_cursor.insertText(m_run, charFormat(m_runChars));
+        m_cursor->insertText(m_run, charFormat(m_runChars));
         m_run.resize(0);
     }
 
@@ -725,22 +853,32 @@ private:
     {
         if (!showing())
             return;
+        if (m_paragraphs >= kMaxParagraphs && m_gatheredLines < kGatheredLines) {
+            ++m_gatheredLines;
+            putText(QChar::LineSeparator);
+            return;
+        }
+        ++m_paragraphs;
+        m_gatheredLines = 1;
+        m_meter.lineEnd(m_state.chars.halfPoints);
+        if (m_cursor == nullptr)
+            return;
         flushText();
         applyAlignment();
         QTextBlockFormat block;
         block.setAlignment(m_state.alignment);
-        m_cursor.insertBlock(block, charFormat(m_state.chars));
+        m_cursor->insertBlock(block, charFormat(m_state.chars));
         m_blockAlignment = m_state.alignment;
     }
 
     // A paragraph takes the alignment in force when its text or its end is read.
     void applyAlignment()
     {
-        if (m_blockAlignment == m_state.alignment)
+        if (m_cursor == nullptr || m_blockAlignment == m_state.alignment)
             return;
-        QTextBlockFormat block = m_cursor.blockFormat();
+        QTextBlockFormat block = m_cursor->blockFormat();
         block.setAlignment(m_state.alignment);
-        m_cursor.setBlockFormat(block);
+        m_cursor->setBlockFormat(block);
         m_blockAlignment = m_state.alignment;
     }
 
@@ -847,7 +985,8 @@ private:
 
     const char *m_pos;
     const char *m_end;
-    QTextCursor &m_cursor;
+    QTextCursor *m_cursor;
+    HeightMeter &m_meter;
     bool m_done = false;
 
     GroupState m_state;
@@ -867,11 +1006,75 @@ private:
     int m_blue = -1;
 
     Qt::Alignment m_blockAlignment = Qt::AlignLeft; // that of the paragraph being read
+    int m_paragraphs = 1;                           // paragraphs in the document
+    int m_gatheredLines = 1;                        // lines in the paragraph being read
 
     QString m_run;
     CharState m_runChars;
     bool m_openHighSurrogate = false; // the run ends in a high surrogate awaiting its pair
 };
+
+// The text of a plain file, one byte per character: CR LF, CR and LF end a paragraph, and
+// past kMaxParagraphs paragraphs a line, as in rich text.
+QString plainText(const QByteArray &bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    const char *in = bytes.constData();
+    const char *const end = in + bytes.size();
+    int paragraphs = 1;
+    int gatheredLines = 1;
+    while (in < end) {
+        const char c = *in++;
+        if (c != '\r' && c != '\n') {
+            *out++ = QChar(fromWindows1252(static_cast<unsigned char>(c)));
+            continue;
+        }
+        if (c == '\r' && in < end && *in == '\n')
+            ++in;
+        if (paragraphs >= kMaxParagraphs && gatheredLines < kGatheredLines) {
+            ++gatheredLines;
+            *out++ = QChar::LineSeparator;
+        } else {
+            ++paragraphs;
+            gatheredLines = 1;
+            *out++ = QChar::ParagraphSeparator;
+        }
+    }
+    text.truncate(out - text.constData());
+    return text;
+}
+
+// Looks the bytes over as they would go into the document, stopping once the text is
+// too high to show.
+HeightMeter inspect(const QByteArray &bytes, const QTextDocument &document)
+{
+    HeightMeter meter = meterFor(document);
+    if (looksLikeRtf(bytes)) {
+        RtfReader(bytes, nullptr, meter).run();
+        return meter;
+    }
+    const char *in = bytes.constData();
+    const char *const end = in + bytes.size();
+    while (in < end && !meter.tooHigh()) {
+        const char c = *in++;
+        if (c != '\r' && c != '\n') {
+            meter.character(fromWindows1252(static_cast<unsigned char>(c)), 0);
+            continue;
+        }
+        if (c == '\r' && in < end && *in == '\n')
+            ++in;
+        meter.lineEnd(0);
+    }
+    return meter;
+}
+
+// Fails when the text is too high to show.
+void checkHeight(const HeightMeter &meter, const QString &name)
+{
+    if (meter.tooHigh())
+        throw tooLongToShow(name, meter);
+}
 
 } // namespace
 
@@ -880,33 +1083,43 @@ bool looksLikeRtf(const QByteArray &bytes)
     return bytes.startsWith("{\\rtf");
 }
 
-void readRtf(const QByteArray &bytes, QTextDocument &document)
+void readRtf(const QByteArray &bytes, QTextDocument &document, const QString &name)
 {
+    // Looked over before anything is read into the document: a text too long to show
+    // leaves it as it was.
+    checkHeight(inspect(bytes, document), name);
     // The load is not something to undo, and recording it would double the memory.
     const bool undo = document.isUndoRedoEnabled();
     document.setUndoRedoEnabled(false);
-    document.clear();
     {
         QTextCursor cursor(&document);
-        cursor.beginEditBlock(); // one layout pass for the whole text
-        RtfReader(bytes, cursor).run();
+        // One edit for the whole load, the clearing included, as QTextDocument's own
+        // setPlainText() does: a document shown in a box is then laid out afresh, and only
+        // as far as the box shows it, instead of all at once.
+        cursor.beginEditBlock();
+        document.clear();
+        HeightMeter meter = meterFor(document);
+        RtfReader(bytes, &cursor, meter).run();
         cursor.endEditBlock();
     }
     document.setUndoRedoEnabled(undo);
 }
 
-void loadDocumentBytes(const QByteArray &bytes, QTextDocument &document)
+void loadDocumentBytes(const QByteArray &bytes, QTextDocument &document, const QString &name)
 {
     if (looksLikeRtf(bytes)) {
-        readRtf(bytes, document);
+        readRtf(bytes, document, name);
         return;
     }
-    // Readmes come from Windows: bytes 0x80 to 0x9F are its quotes and dashes.
-    QString text(bytes.size(), Qt::Uninitialized);
-    QChar *out = text.data();
-    for (const char byte : bytes)
-        *out++ = QChar(fromWindows1252(static_cast<unsigned char>(byte)));
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    document.setPlainText(text);
+    checkHeight(inspect(bytes, document), name);
+    document.setPlainText(plainText(bytes));
+}
+
+QTextOption::WrapMode inspectText(const QByteArray &bytes, const QTextDocument &document,
+                                  const QString &name)
+{
+    const HeightMeter meter = inspect(bytes, document);
+    checkHeight(meter, name);
+    return meter.longestRun() > kLongestRun ? QTextOption::WrapAnywhere
+                                            : QTextOption::WrapAtWordBoundaryOrAnywhere;
 }

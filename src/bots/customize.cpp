@@ -12,7 +12,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -235,6 +237,28 @@ void TCustomizeform::buildControls()
     connect(Skillbar, &QSlider::valueChanged, this, handler(this, &TCustomizeform::Updateskillnum));
     connect(Skinbar, &QSlider::valueChanged, this, handler(this, &TCustomizeform::Updateskinum));
     connect(Healthbar, &QSlider::valueChanged, this, handler(this, &TCustomizeform::Updatehealth));
+
+    // Which control the user changed, whatever the way (typing, pasting, choosing).
+    connect(Botname, &QLineEdit::textChanged, this, [this] { markChanged(NameField); });
+    connect(Botsex, &QComboBox::editTextChanged, this, [this] { markChanged(SexField); });
+    connect(Skillbar, &QSlider::valueChanged, this, [this] { markChanged(SkillField); });
+    connect(Skinbar, &QSlider::valueChanged, this, [this] { markChanged(SkinField); });
+    connect(Healthbar, &QSlider::valueChanged, this, [this] { markChanged(HealthField); });
+    connect(Teambox, &QLineEdit::textChanged, this, [this] { markChanged(TeamField); });
+}
+
+void TCustomizeform::markChanged(Field field)
+{
+    if (!m_displaying)
+        m_shown[field].holdsSlotText = true;
+}
+
+bool TCustomizeform::mayStore(Field field) const
+{
+    // The trailing slot is no bot: it takes the controls as they are.
+    if (Roster.Currentbot >= Roster.Botcount)
+        return true;
+    return m_shown[field].slot == Roster.Currentbot && m_shown[field].holdsSlotText;
 }
 
 void TCustomizeform::showEvent(QShowEvent *event)
@@ -293,26 +317,43 @@ void TCustomizeform::entryClicked()
 void TCustomizeform::Displaybot(int i)
 {
     const botnamescfg &bot = Roster.Botroster.at(std::size_t(i));
+    // Until a control is filled it holds what it showed before, not this bot's text.
+    m_shown.fill({i, false});
+    const QScopedValueRollback displaying(m_displaying, true);
+    const auto filled = [this](Field field) { m_shown[field].holdsSlotText = true; };
     Botname->setText(bot.name);
+    filled(NameField);
     Botsex->setEditText(bot.sex);
+    filled(SexField);
     setPositionQuietly(Skillbar, StrToInt(bot.skill));
     setCaption(Skillnum, bot.skill);
+    filled(SkillField);
     setPositionQuietly(Skinbar, StrToInt(bot.skin));
     setCaption(Skinnumber, bot.skin);
+    filled(SkinField);
     setPositionQuietly(Healthbar, StrToInt(bot.health));
     setCaption(Health, bot.health);
+    filled(HealthField);
     Teambox->setText(bot.team);
+    filled(TeamField);
 }
 
 void TCustomizeform::Storebot()
 {
     botnamescfg &bot = Roster.Botroster.at(std::size_t(Roster.Currentbot));
-    bot.name = Botname->text();
-    bot.sex = Botsex->currentText();
-    bot.skill = IntToStr(Skillbar->value());
-    bot.skin = IntToStr(Skinbar->value());
-    bot.health = IntToStr(Healthbar->value());
-    bot.team = Teambox->text();
+    // A field whose control does not hold this bot's text keeps the text read.
+    if (mayStore(NameField))
+        bot.name = Botname->text();
+    if (mayStore(SexField))
+        bot.sex = Botsex->currentText();
+    if (mayStore(SkillField))
+        bot.skill = IntToStr(Skillbar->value());
+    if (mayStore(SkinField))
+        bot.skin = IntToStr(Skinbar->value());
+    if (mayStore(HealthField))
+        bot.health = IntToStr(Healthbar->value());
+    if (mayStore(TeamField))
+        bot.team = Teambox->text();
 }
 
 void TCustomizeform::Reloadbots()
@@ -322,6 +363,8 @@ void TCustomizeform::Reloadbots()
         Botlist->clear();
     }
     Readbotfile(Roster);
+    if (Roster.keptLineIsNew)
+        tellLastLineKept();
     if (Roster.Botcount <= 0)
         return;
     {
@@ -357,8 +400,28 @@ void TCustomizeform::Updatebots()
 
 void TCustomizeform::Updatebotname()
 {
+    // A name shown for another bot whose display failed is no name for this one.
+    if (!mayStore(NameField))
+        return;
     Roster.Botroster.at(std::size_t(Roster.Currentbot)).name = Botname->text();
     renameEntry(Roster.Currentbot, Botname->text());
+}
+
+void TCustomizeform::tellLastLineKept()
+{
+    // A long line is cut short: the message only has to let the user find it.
+    constexpr int shown = 60;
+    QString line = Roster.keptLastLine;
+    if (line.size() > shown)
+        line = line.first(shown - 3) + QStringLiteral("...");
+    QMessageBox message(QMessageBox::NoIcon, applicationTitle(),
+                        tr("The last line of %1, \"%2\", holds a bot, but the file's last "
+                           "line is never listed. Runbolt keeps that line as it is; to list "
+                           "the bot, end the file with one more line.")
+                            .arg(rosterFileName(), line),
+                        QMessageBox::Ok, this);
+    message.setObjectName(QStringLiteral("LastLineMessage"));
+    message.exec();
 }
 
 void TCustomizeform::AddbuttonClick()

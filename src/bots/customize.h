@@ -6,11 +6,16 @@
 // only in the controls until Storebot copies them into the slot. Every showing reloads
 // the roster from botnames.cfg; only OK and Delete write it. Playerteam is no part of
 // the roster: the launch reads its text, and nothing here stores or resets it.
+//
+// The window never writes over a bot what the user neither saw nor set: a control that
+// a failed display of a bot did not reach still holds what it showed before, and such a
+// text goes into no bot unless the user changes it.
 #pragma once
 
 #include "bots/roster.h"
 
 #include <QWidget>
+#include <array>
 
 class QComboBox;
 class QLabel;
@@ -89,7 +94,38 @@ private:
     void entryChosen();
     void entryClicked();
 
+    // Tells the user that the file's last line holds a bot that is not listed.
+    void tellLastLineKept();
+
     // A mouse press on the list already ran Updatebots through the selection change:
     // the click that ends it must not run it a second time.
     bool m_pressChoseEntry = false;
+
+    // The bot controls in the order Displaybot fills them.
+    enum Field
+    {
+        NameField,
+        SexField,
+        SkillField,
+        SkinField,
+        HealthField,
+        TeamField,
+        FieldCount
+    };
+    // What one bot control holds: the text of slot `slot` when `holdsSlotText` is set
+    // (filled from it by Displaybot, or changed by the user while it showed that slot);
+    // otherwise what it held before a display of `slot` that failed before reaching it.
+    struct Shown
+    {
+        int slot = 0;
+        bool holdsSlotText = true;
+    };
+    std::array<Shown, FieldCount> m_shown;
+    // Set while Displaybot fills the controls, so that only other changes count as the
+    // user's.
+    bool m_displaying = false;
+    void markChanged(Field field);
+    // True when the control's text may be stored into slot Currentbot: the slot is the
+    // trailing one, or the control holds that slot's text.
+    bool mayStore(Field field) const;
 };

@@ -39,6 +39,50 @@ QString rosterPath(const QString &directory)
     return QDir(directory).absoluteFilePath(rosterFileName());
 }
 
+// Where the user finds the file below the game directory.
+QString rosterPlace()
+{
+    return QStringLiteral("ixo/") + rosterFileName();
+}
+
+// The line of the first NUL byte, counting from 1; 0 when there is none.
+int lineOfNul(const QByteArray &bytes)
+{
+    const qsizetype at = bytes.indexOf('\0');
+    if (at < 0)
+        return 0;
+    int line = 1;
+    for (qsizetype i = 0; i < at; ++i) {
+        const char c = bytes.at(i);
+        if (c == '\n' || (c == '\r' && (i + 1 == at || bytes.at(i + 1) != '\n')))
+            ++line;
+    }
+    return line;
+}
+
+RunboltError holdsNul(int line)
+{
+    return RunboltError(
+        QCoreApplication::translate("Roster", "%1 holds a null character in line %2, which Runbolt "
+                                              "cannot keep")
+            .arg(rosterFileName())
+            .arg(line));
+}
+
+// The lines of the file, or the error that refuses it.
+QStringList rosterLines(const QString &path)
+{
+    const QByteArray bytes = readBoundedFile(path, rosterPlace(), RosterFileMiB);
+    // A NUL byte would end the text there: the lines after it would be lost.
+    if (const int line = lineOfNul(bytes); line > 0)
+        throw holdsNul(line);
+    QStringList lines = splitTextLines(bytes);
+    // The bots and the trailing line must all fit the table.
+    if (lines.size() > RosterSlots)
+        throw tooManyBots();
+    return lines;
+}
+
 } // namespace
 
 QString rosterFileName()
@@ -71,23 +115,37 @@ QString botLine(const botnamescfg &bot)
         QLatin1Char(' '));
 }
 
+bool lineHoldsBot(const QString &line)
+{
+    return line.count(QLatin1Char(' ')) >= 5 && line.size() > line.count(QLatin1Char(' '));
+}
+
 void Readbotfile(BotRosterTable &roster)
 {
     const std::optional<QString> directory = enterRosterDirectory();
     if (!directory)
         throw RunboltError::cannotOpen(rosterFileName());
-    const QStringList lines = readTextLines(rosterPath(*directory), rosterFileName());
-    // The bots and the trailing line must all fit the table.
-    if (lines.size() > RosterSlots) {
-        roster.tooLargeFileRead = true;
-        throw tooManyBots();
+    const QString path = rosterPath(*directory);
+    QStringList lines;
+    try {
+        lines = rosterLines(path);
+    } catch (const RunboltError &error) {
+        // Only a file that is there can lose its bots to a write.
+        roster.readRefusal = nameTaken(path) ? error.message() : QString();
+        throw;
     }
-    roster.tooLargeFileRead = false;
+    roster.readRefusal.clear();
     // The last line is never a bot.
     const int count = lines.isEmpty() ? 0 : int(lines.size()) - 1;
     for (int i = 0; i < count; ++i)
         readBotLine(lines.at(i), roster.Botroster[std::size_t(i)]);
     roster.Botcount = count;
+
+    const QString last = lines.isEmpty() ? QString() : lines.last();
+    const QString kept = lineHoldsBot(last) ? last : QString();
+    roster.keptLineIsNew = !kept.isEmpty() && kept != roster.keptLastLine &&
+                           kept != botLine(roster.Botroster[std::size_t(count)]);
+    roster.keptLastLine = kept;
 }
 
 void Writebotfile(const BotRosterTable &roster)
@@ -95,8 +153,8 @@ void Writebotfile(const BotRosterTable &roster)
     const std::optional<QString> directory = enterRosterDirectory();
     if (!directory)
         throw RunboltError::cannotCreate(rosterFileName());
-    if (roster.tooLargeFileRead)
-        throw tooManyBots();
+    if (!roster.readRefusal.isEmpty())
+        throw RunboltError(roster.readRefusal);
     if (roster.Botcount < 0 || roster.Botcount > MostBotsInFile)
         throw RunboltError(
             QCoreApplication::translate(
@@ -105,9 +163,16 @@ void Writebotfile(const BotRosterTable &roster)
                 .arg(roster.Botcount)
                 .arg(rosterFileName())
                 .arg(MostBotsInFile));
-    // The bots, then the trailing slot as the last line.
+    // The bots, then the last line: the bot the file ended with, or the trailing slot.
     QStringList lines;
-    for (int i = 0; i <= roster.Botcount; ++i)
+    for (int i = 0; i < roster.Botcount; ++i)
         lines.append(botLine(roster.Botroster[std::size_t(i)]));
-    writeTextLines(rosterPath(*directory), rosterFileName(), lines);
+    lines.append(roster.keptLastLine.isEmpty()
+                     ? botLine(roster.Botroster[std::size_t(roster.Botcount)])
+                     : roster.keptLastLine);
+    writeTextLines(rosterPath(*directory), rosterFileName(), lines,
+                   QCoreApplication::translate("Roster",
+                                               "%1 is a link; Runbolt does not write through "
+                                               "links. Remove it and save the bots again")
+                       .arg(QDir::toNativeSeparators(rosterPlace())));
 }

@@ -6,6 +6,12 @@
 // A line is the six texts of a slot joined by single spaces. The file is read and
 // written byte for byte (one byte per character), so every byte the user did not
 // change comes back unchanged.
+//
+// No bot of the file is ever lost: a file that cannot be taken whole (larger than
+// RosterFileMiB, not a regular file, holding a NUL byte or more bots than the table) is
+// refused and is not written over until a read succeeds; and a last line that holds a
+// bot (a file written by hand without the extra last line) is not listed, as the last
+// line never is, but goes back into the file as its last line at every write.
 #pragma once
 
 #include <QString>
@@ -29,6 +35,9 @@ inline constexpr int RosterSlots = 55;
 // The most bots a roster file may hold, the trailing line needing a slot of its own.
 inline constexpr int MostBotsInFile = RosterSlots - 1;
 
+// The largest roster file read, in mebibytes: 54 bots take a few kilobytes.
+inline constexpr int RosterFileMiB = 1;
+
 // The file's name, opened in the add-on's directory.
 QString rosterFileName();
 
@@ -41,9 +50,16 @@ struct BotRosterTable
     int Botcount = 0;
     // The slot the Customize bots window shows and edits.
     int Currentbot = 0;
-    // Set while the file last read held more bots than the table: until a read
-    // succeeds, nothing is written over that file, so no bot of it is ever dropped.
-    bool tooLargeFileRead = false;
+    // Set while the file last read could not be taken whole: why, which every write
+    // gives again until a read succeeds, so that no bot of that file is written over.
+    QString readRefusal;
+    // The file's last line when it holds a bot, as read: every write puts it back as
+    // the last line, in place of the trailing slot. Empty when the last line holds none.
+    QString keptLastLine;
+    // Set by a read that kept a last line the table did not hold before, neither as the
+    // line kept by the read before nor as its trailing slot: the window then tells the
+    // user that the line is not listed.
+    bool keptLineIsNew = false;
 
     bool operator==(const BotRosterTable &) const = default;
 };
@@ -57,18 +73,27 @@ void readBotLine(const QString &line, botnamescfg &slot);
 // The slot's six texts joined by single spaces, as the file holds them.
 QString botLine(const botnamescfg &bot);
 
+// True when the line holds a bot: it reaches all six fields (five spaces or more) and
+// not all of them are empty. The trailing line Runbolt writes for a slot never filled
+// (five spaces) holds none.
+bool lineHoldsBot(const QString &line);
+
 // Reads botnames.cfg from the add-on's directory: a file of L lines gives L-1 bots in
-// slots 0 to L-2; the last line and the slots after the bots are not touched, nor is
-// Currentbot. Makes the add-on's directory the current directory. Fails with
-// "Cannot open file botnames.cfg" (also when that directory cannot be entered) or,
-// for a file of more than MostBotsInFile bots, with a message naming the limit; on
-// failure nothing in the table changes.
+// slots 0 to L-2; the slots after the bots are not touched, nor is Currentbot. The last
+// line is kept in keptLastLine when it holds a bot. Makes the add-on's directory the
+// current directory. Fails with "Cannot open file botnames.cfg" (also when that
+// directory cannot be entered), or with a message for a file that cannot be taken
+// whole: larger than RosterFileMiB, not a regular file, holding a NUL byte (naming its
+// line) or more than MostBotsInFile bots (naming the limit). On failure the slots, the
+// counts and the kept line do not change; a file that is there but refused sets
+// readRefusal, a missing one clears it.
 void Readbotfile(BotRosterTable &roster);
 
-// Replaces botnames.cfg in the add-on's directory with slots 0 to Botcount inclusive,
-// CR LF after each line; the trailing slot goes in as the last line. The old file stays
-// whole when the write fails. Makes the add-on's directory the current directory. Fails
-// with "Cannot create file botnames.cfg" (also when that directory cannot be entered),
-// "Stream write error", or a message naming the text or the count that cannot be
-// written.
+// Replaces botnames.cfg in the add-on's directory with slots 0 to Botcount-1, CR LF
+// after each line, and then the last line: keptLastLine when it is set, else the
+// trailing slot. The old file stays whole when the write fails; a symbolic link at the
+// file's name is refused and nothing is written. Makes the add-on's directory the
+// current directory. Fails with readRefusal while it is set, "Cannot create file
+// botnames.cfg" (also when that directory cannot be entered), "Stream write error", or
+// a message naming the link, the text or the count that cannot be written.
 void Writebotfile(const BotRosterTable &roster);

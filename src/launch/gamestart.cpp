@@ -204,8 +204,10 @@ QString gameProgramPath(const QString &gameDirectory, const QString &programName
         return directory.absoluteFilePath(programName);
     const QString program = directory.absoluteFilePath(latin1(gameProgramName));
 #ifndef Q_OS_WIN
-    // The Linux engines are called "quake2"; a "quake2.exe" that is there still wins.
-    if (!QFileInfo::exists(program))
+    // The Linux engines are called "quake2". A "quake2.exe" wins only when it can run: a
+    // Windows install copied over leaves one (or a directory of that name) that cannot.
+    const QFileInfo windowsProgram(program);
+    if (!windowsProgram.isFile() || !windowsProgram.isExecutable())
         return directory.absoluteFilePath(latin1(nativeGameProgramName));
 #endif
     return program;

@@ -18,7 +18,7 @@ enum class GameStart
 };
 
 // The engine's program name, and on systems other than Windows the name used when the
-// game directory holds no "quake2.exe".
+// game directory holds no "quake2.exe" that can run.
 inline constexpr std::string_view gameProgramName = "quake2.exe";
 inline constexpr std::string_view nativeGameProgramName = "quake2";
 
@@ -34,8 +34,9 @@ static_assert(gameCommandLine.size() == 46);
 QStringList gameArguments();
 
 // The program a start would run from the game directory: "quake2.exe" there, or,
-// outside Windows, "quake2" there when no "quake2.exe" exists. A non-empty programName
-// replaces both names (a stand-in game). Whether the file can run is not looked at.
+// outside Windows, "quake2" there unless "quake2.exe" is a regular file that may be
+// executed. A non-empty programName replaces both names (a stand-in game). Whether the
+// chosen file can run is not looked at.
 QString gameProgramPath(const QString &gameDirectory, const QString &programName = QString());
 
 // Starts the game from gameDirectory (which must be absolute). The program must be an

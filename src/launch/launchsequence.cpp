@@ -132,8 +132,13 @@ void saveLaunchScript(const QString &directory, const QStringList &lines)
 {
     // The script is complete and closed before the game can read it; it is not waited
     // onto the disk, since every launch writes it again.
-    writeTextLines(directory + QLatin1Char('/') + latin1(scriptFileName), latin1(scriptFileName),
-                   lines, FileSync::Deferred);
+    const QString place = QStringLiteral("baseq2/") + latin1(scriptFileName);
+    writeTextLines(
+        directory + QLatin1Char('/') + latin1(scriptFileName), latin1(scriptFileName), lines,
+        QCoreApplication::translate("Launch", "%1 is a link; Runbolt does not write through "
+                                              "links. Remove it and launch again")
+            .arg(QDir::toNativeSeparators(place)),
+        FileSync::Deferred);
 #ifndef Q_OS_WIN
     linkScript(directory);
 #endif
@@ -159,6 +164,12 @@ GameStart runLaunchSequence(LaunchChoices choices, bool closeOnLaunch)
                         .flag(Stored::Uselimits, choices.Uselimits)
                         .flag(Stored::Closeonlaunch, closeOnLaunch));
 
+        // Without a game directory there is nowhere to write the script and nothing to
+        // start: an empty one would take baseq2 from the root of the file system.
+        if (store.read(Stored::Quakelocation, latin1(Stored::QuakelocationAtLaunch)).isEmpty())
+            throw RunboltError(QCoreApplication::translate(
+                "Launch", "Runbolt does not know where Quake 2 is. Enter the Quake 2 "
+                          "directory under Options, Settings, then launch again"));
         lines = scriptFromStore(store, choices, gameDir);
     }
 
@@ -169,10 +180,6 @@ GameStart runLaunchSequence(LaunchChoices choices, bool closeOnLaunch)
         throw RunboltError::cannotCreate(latin1(scriptFileName));
     saveLaunchScript(scriptDirectory, lines);
 
-    // No game directory means nowhere to start the game from; it is not sought in
-    // whatever directory happens to be current.
-    if (gameDir.isEmpty())
-        return GameStart::NotStarted;
     const QString gameDirectory = gamePath(gameDir);
     if (!QDir::setCurrent(gameDirectory))
         return GameStart::NotStarted;

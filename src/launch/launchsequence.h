@@ -29,10 +29,12 @@ inline constexpr std::string_view gameNotFoundCaption = QT_TRANSLATE_NOOP("Launc
 void checkScriptTexts(const LaunchChoices &choices);
 
 // Saves the lines as scriptFileName in the directory (absolute), replacing the earlier
-// file atomically (complete and closed on return, but not waited onto the disk), and, where the
-// file system tells case apart, makes scriptLinkName there a link to it, replacing whatever stood
-// under that name. Fails with "Cannot create file Runbolt.tmp", "Stream write error" or "Cannot
-// create file runbolt.tmp".
+// file atomically (complete and closed on return, but not waited onto the disk), and,
+// where the file system tells case apart, makes scriptLinkName
+// there a link to it, replacing whatever stood under that name. A symbolic link at
+// scriptFileName is never written through: it is refused with a message naming it and
+// nothing is saved. Fails with that message, "Cannot create file Runbolt.tmp", "Stream
+// write error" or "Cannot create file runbolt.tmp".
 void saveLaunchScript(const QString &directory, const QStringList &lines);
 
 // What the next launch would do, found without storing or writing anything.
@@ -55,9 +57,11 @@ LaunchPreview previewLaunch(LaunchChoices choices);
 // closes the store, enters the game's baseq2 directory, saves the script there, enters
 // the game directory and starts the game from it.
 //
-// The ten values are stored whatever happens afterwards. Texts the script cannot carry
-// fail before anything is saved; a baseq2 directory that cannot be entered fails with
-// "Cannot create file Runbolt.tmp"; a failed save fails with its error. In all these
-// cases nothing is started. A game directory that cannot be entered, or no game there,
-// gives NotStarted. Ends the process in no case and shows nothing.
+// The ten values are stored whatever happens afterwards. No game directory stored (or
+// an empty one) fails with a message that tells the user to enter it under Options,
+// Settings; texts the script cannot carry fail before anything is saved; a baseq2
+// directory that cannot be entered fails with "Cannot create file Runbolt.tmp"; a
+// failed save fails with its error. In all these cases nothing is written and nothing
+// is started. A game directory that cannot be entered, or no game there, gives
+// NotStarted. Ends the process in no case and shows nothing.
 GameStart runLaunchSequence(LaunchChoices choices, bool closeOnLaunch);

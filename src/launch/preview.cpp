@@ -60,15 +60,19 @@ TScriptpreview::TScriptpreview(QWidget *parent) : QWidget(parent, Qt::Window)
 
 void TScriptpreview::showPreview(const LaunchPreview &preview)
 {
-    Scriptlabel->setText(
-        tr("The next launch writes %1:").arg(QDir::toNativeSeparators(preview.scriptPath)));
     QStringList shown;
     for (const QString &line : preview.lines)
         shown.append(shownLine(line));
     Scripttext->setPlainText(shown.join(QLatin1Char('\n')));
-    if (preview.program.isEmpty())
-        Commandlabel->setText(tr("No game directory is stored: no game would be started."));
-    else
-        Commandlabel->setText(tr("and starts %1 in its directory with the command line \"%2\".")
-                                  .arg(preview.program, preview.commandLine));
+    if (preview.program.isEmpty()) {
+        Scriptlabel->setText(tr("The launch script:"));
+        Commandlabel->setText(tr("No game directory is stored: a launch would write no script "
+                                 "and start no game. Enter the Quake 2 directory under "
+                                 "Options, Settings."));
+        return;
+    }
+    Scriptlabel->setText(
+        tr("The next launch writes %1:").arg(QDir::toNativeSeparators(preview.scriptPath)));
+    Commandlabel->setText(tr("and starts %1 in its directory with the command line \"%2\".")
+                              .arg(preview.program, preview.commandLine));
 }

@@ -90,11 +90,11 @@ private Q_SLOTS:
         QTest::newRow("program may not run")
             << QStringList{"game/quake2.exe", "game/baseq2/", "game/ixo/"} << "game"
             << "No Quake 2 program here.";
-        // The launch starts "quake2.exe" when there is one, so a native program beside a
-        // "quake2.exe" that cannot run does not help.
-        QTest::newRow("exe wins over native")
+        // The launch starts "quake2.exe" only when it can run, so a native program beside
+        // one that cannot (a Windows install copied over) is the one that starts.
+        QTest::newRow("native beside a quake2.exe that cannot run")
             << QStringList{"game/quake2.exe", "game/quake2*", "game/baseq2/", "game/ixo/"} << "game"
-            << "No Quake 2 program here.";
+            << found;
         QTest::newRow("name differs in case")
             << QStringList{"game/Quake2.EXE*", "game/baseq2/", "game/ixo/"} << "game"
             << "No Quake 2 program here.";

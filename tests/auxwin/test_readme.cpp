@@ -3,6 +3,7 @@
 #include "app/errorreport.h"
 #include "app/windows.h"
 #include "auxwin/readme.h"
+#include "childtest.h"
 #include "main/ixo1.h"
 #include "privatecups.h"
 #include "windowtest.h"
@@ -22,6 +23,9 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -265,6 +269,100 @@ private Q_SLOTS:
         openReadme();
         QCOMPARE(m_test->answerer.texts(),
                  QStringList{QStringLiteral("Cannot open file readme.txt.")});
+    }
+
+    // A readme too large, or too long for the box to lay out, is refused with a message
+    // that says so; the box keeps what it held.
+    void refusedReadmeKeepsWhatTheBoxHeld_data()
+    {
+        QTest::addColumn<QByteArray>("readme");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("one byte over 4 MiB")
+            << QByteArray((4 << 20) + 1, 'x')
+            << "ixo/readme.txt is larger than 4 MiB, the most Runbolt reads.";
+        QTest::newRow("a million empty lines")
+            << QByteArray(1 << 20, '\n') << "readme.txt is too long to show: the viewer lays out";
+    }
+    void refusedReadmeKeepsWhatTheBoxHeld()
+    {
+        QFETCH(QByteArray, readme);
+        QFETCH(QString, message);
+        const QString game = makeGame(plainReadme);
+        start(game);
+        openReadme();
+        QTest::mouseClick(Readmeform->OKbutton, Qt::LeftButton);
+        TestHome::writeBytes(game + QStringLiteral("/ixo/readme.txt"), readme);
+        openReadme();
+        QCOMPARE(m_test->answerer.boxes().size(), 1);
+        QVERIFY2(m_test->answerer.texts().first().startsWith(message),
+                 qPrintable(m_test->answerer.texts().first()));
+        QCOMPARE(Readmeform->Richedit1->toPlainText(), plainReadmeShown);
+    }
+
+    // A readme as large as may be is shown, from the top.
+    void readmeOfFourMebibytesIsShownFromTheTop()
+    {
+        const QByteArray line = "A line of the readme, as long as the lines of a readme are.";
+        const QByteArray readme =
+            (line + QByteArray(63 - line.size(), ' ') + '\n').repeated((4 << 20) / 64);
+        QCOMPARE(readme.size(), 4 << 20);
+        start(makeGame(readme));
+        openReadme();
+        QVERIFY(m_test->answerer.boxes().isEmpty());
+        QCOMPARE(Readmeform->Richedit1->toPlainText().size(), readme.size());
+        QCOMPARE(Readmeform->Richedit1->textCursor().position(), 0);
+        QCOMPARE(Readmeform->Richedit1->verticalScrollBar()->value(), 0);
+        // The caret types as any caret does.
+        QTest::keyClicks(Readmeform->Richedit1, QStringLiteral("ab"));
+        QVERIFY(Readmeform->Richedit1->toPlainText().startsWith(QStringLiteral("abA line")));
+    }
+
+    // Lines are broken at word boundaries, or anywhere when the text holds a run that
+    // word-boundary wrapping would take minutes over.
+    void longRunsAreWrappedAnywhere()
+    {
+        const QString game = makeGame("y " + QByteArray(5000, 'x'));
+        start(game);
+        openReadme();
+        QCOMPARE(Readmeform->Richedit1->wordWrapMode(), QTextOption::WrapAnywhere);
+        QTest::mouseClick(Readmeform->OKbutton, Qt::LeftButton);
+        TestHome::writeBytes(game + QStringLiteral("/ixo/readme.txt"), plainReadme);
+        openReadme();
+        QCOMPARE(Readmeform->Richedit1->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    }
+
+    // Special files where the readme should be: refused at once, never waited on. Runs
+    // in a child with a deadline (specialReadmesAreRefused), so that a FIFO that blocked
+    // fails instead of hanging the suite.
+    void specialReadme_data()
+    {
+        QTest::addColumn<QString>("target"); // empty: a FIFO
+        QTest::newRow("FIFO") << "";
+        QTest::newRow("link to /dev/zero") << "/dev/zero";
+        QTest::newRow("link to /dev/urandom") << "/dev/urandom";
+    }
+    void specialReadme()
+    {
+        if (!inTestChild())
+            QSKIP("runs in a child process, from specialReadmesAreRefused");
+        QFETCH(QString, target);
+        const QString game = m_test->home.makeGameDir();
+        const QByteArray name = QFile::encodeName(game + QStringLiteral("/ixo/readme.txt"));
+        if (target.isEmpty())
+            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        else
+            QCOMPARE(::symlink(QFile::encodeName(target).constData(), name.constData()), 0);
+        start(game);
+        openReadme();
+        QCOMPARE(m_test->answerer.texts(),
+                 QStringList{QStringLiteral(
+                     "ixo/readme.txt is not a regular file; Runbolt reads only regular files.")});
+        QCOMPARE(Readmeform->Richedit1->toPlainText(), QString());
+    }
+    void specialReadmesAreRefused()
+    {
+        const QString failure = runTestFunctionInChild(QStringLiteral("specialReadme"), 60000);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
     void noAddOnDirectoryIsReportedAndNoOtherReadmeShown()

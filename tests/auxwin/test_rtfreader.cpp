@@ -1,5 +1,6 @@
 // The readme's reader: rich text with its formatting, other files as plain text, and
 // hostile files that must neither crash, hang nor run away with memory.
+#include "app/runbolterror.h"
 #include "auxwin/rtfreader.h"
 #include "wellformedtext.h"
 
@@ -443,6 +444,110 @@ private Q_SLOTS:
         QVERIFY(wellFormedText(document.toRawText()));
         if (!text.isNull())
             QCOMPARE(shown, text);
+    }
+
+    // Past 131,072 paragraphs further line ends gather into paragraphs of 64 lines: the
+    // text reads the same, the document stays small.
+    void manyLinesAreGathered_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("rich text") << "{\\rtf1 " + repeated("\\par", 200000) + "}";
+        QTest::newRow("plain text") << QByteArray(200000, '\n');
+        QTest::newRow("plain text, CR LF") << repeated("\r\n", 200000);
+    }
+    void manyLinesAreGathered()
+    {
+        QFETCH(QByteArray, bytes);
+        QTextDocument document;
+        loadDocumentBytes(bytes, document);
+        QCOMPARE(document.toPlainText(), QString(200000, QLatin1Char('\n')));
+        // 131,071 paragraph ends make 131,072 paragraphs; every 64th end after them one more.
+        QCOMPARE(document.blockCount(), 131072 + (200000 - 131071) / 64);
+    }
+
+    // A text taller than the document layout can take is refused before the document is
+    // touched (Qt's layout takes 8,388,607 pixels for an endless page and can hang
+    // beyond it).
+    void textTooLongToShowLeavesTheDocument_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray rtf = "{\\rtf1 ";
+        QTest::newRow("a million empty lines") << QByteArray(1 << 20, '\n');
+        QTest::newRow("two mebibytes of tabs") << QByteArray(2 << 20, '\t');
+        QTest::newRow("a million paragraphs") << rtf + repeated("\\par", 1 << 20) + "}";
+        QTest::newRow("a million paragraph marks in two bytes")
+            << rtf + repeated("\\\n", 1 << 20) + "}";
+        QTest::newRow("lines of the largest font")
+            << rtf + "\\fs3276 " + repeated("x\\par ", 5000) + "}";
+        QTest::newRow("a large font, its paragraph ended small")
+            << rtf + repeated("{\\fs3276 x}{\\fs2\\par}", 5000) + "}";
+        QTest::newRow("characters of the largest font")
+            << rtf + "\\fs3276 " + QByteArray(5000, 'x') + "}";
+    }
+    void textTooLongToShowLeavesTheDocument()
+    {
+        QFETCH(QByteArray, bytes);
+        QTextDocument document;
+        document.setPlainText(QStringLiteral("held before"));
+        QString message;
+        try {
+            loadDocumentBytes(bytes, document, QStringLiteral("readme.txt"));
+        } catch (const RunboltError &error) {
+            message = error.message();
+        }
+        QVERIFY2(message.startsWith(
+                     QStringLiteral("readme.txt is too long to show: the viewer lays out at most "
+                                    "about ")),
+                 qPrintable(message));
+        QVERIFY(message.endsWith(QStringLiteral(" lines")));
+        QCOMPARE(document.toPlainText(), QStringLiteral("held before"));
+        // Looked over alone, the text is refused the same way.
+        QString inspected;
+        try {
+            inspectText(bytes, document, QStringLiteral("readme.txt"));
+        } catch (const RunboltError &error) {
+            inspected = error.message();
+        }
+        QCOMPARE(inspected, message);
+        QVERIFY(document.isUndoAvailable() == false);
+    }
+
+    // Just within the bound, the text is shown.
+    void textJustShortEnoughIsShown()
+    {
+        QTextDocument document;
+        loadDocumentBytes(QByteArray(100000, '\n'), document);
+        QCOMPARE(document.toPlainText().size(), 100000);
+        readRtf("{\\rtf1\\fs3276 " + repeated("x\\par ", 500) + "}", document);
+        QCOMPARE(document.blockCount(), 501);
+    }
+
+    // Word-boundary wrapping takes time that grows with the square of a run without a
+    // place to break; a text with a very long run is to be wrapped anywhere. Looking the
+    // text over leaves the document as it was.
+    void inspectTextGivesTheWrapMode_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("anywhere");
+        QTest::newRow("words") << QByteArray("Some words\r\nand lines") << false;
+        QTest::newRow("a run of 1,000") << QByteArray(1000, 'x') + " y" << false;
+        QTest::newRow("a run of 1,001") << "y " + QByteArray(1001, 'x') << true;
+        QTest::newRow("long runs broken by tabs and lines")
+            << repeated(QByteArray(900, 'x') + "\t" + QByteArray(900, 'x') + "\n", 3) << false;
+        QTest::newRow("a long run of rich text")
+            << "{\\rtf1 " + repeated("{\\b xx}", 600) + "}" << true;
+        QTest::newRow("rich text broken by paragraphs")
+            << "{\\rtf1 " + repeated(QByteArray(900, 'x') + "\\par ", 3) + "}" << false;
+    }
+    void inspectTextGivesTheWrapMode()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, anywhere);
+        QTextDocument document;
+        document.setPlainText(QStringLiteral("held before"));
+        QCOMPARE(inspectText(bytes, document),
+                 anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+        QCOMPARE(document.toPlainText(), QStringLiteral("held before"));
     }
 
     // Random files built from the reader's own vocabulary, and random bytes: each load

@@ -1,8 +1,10 @@
 // The Customize bots window, opened from the main window and pressed through its real
 // controls, against a real botnames.cfg in a game directory in a temporary home.
 #include "app/errorreport.h"
+#include "app/textfile.h"
 #include "app/windows.h"
 #include "bots/customize.h"
+#include "childtest.h"
 #include "main/ixo1.h"
 #include "windowtest.h"
 
@@ -17,6 +19,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -57,6 +62,22 @@ QStringList entries(const QListWidget *list)
 
 const QByteArray newbotLine = "Newbot Male 3 SR 1 50";
 const QByteArray neverFilledLine = "     ";
+
+// The field texts of a file's bots (every line but the last), each line read into a
+// slot of its own as a fresh start of the program reads it.
+QList<QStringList> botTexts(const QByteArray &file)
+{
+    QStringList lines = splitTextLines(file);
+    if (!lines.isEmpty())
+        lines.removeLast();
+    QList<QStringList> texts;
+    for (const QString &line : lines) {
+        botnamescfg slot;
+        readBotLine(line, slot);
+        texts.append({slot.name, slot.sex, slot.skill, slot.team, slot.skin, slot.health});
+    }
+    return texts;
+}
 
 } // namespace
 
@@ -800,6 +821,149 @@ private Q_SLOTS:
         QTest::mouseClick(Customizeform->Cancelbutton, Qt::LeftButton);
         QVERIFY(!Customizeform->isVisible());
         QCOMPARE(readRoster(), before);
+    }
+
+    // A bot whose line cannot be shown goes back into the file with its texts as read:
+    // OK writes nothing over it that the user neither saw nor set.
+    void okKeepsTheTextsOfABotItCouldNotShow_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("chosen"); // the entry clicked before OK, -1 for none
+        QTest::addColumn<QStringList>("reports");
+        QTest::newRow("skill that is no number")
+            << rosterFile({"Rex Male x SR 4 7", "Alpha Male 2 Red 4 30", "end"}) << -1
+            << QStringList{"'x' is not a valid integer value."};
+        QTest::newRow("empty health")
+            << rosterFile({"Rex Male 2 SR 4 ", "Alpha Male 2 Red 4 30", "end"}) << -1
+            << QStringList{"'' is not a valid integer value."};
+        QTest::newRow("a line that is just a name")
+            << rosterFile({"Bob", "Alpha Male 2 Red 4 30", "end"}) << -1
+            << QStringList{"'' is not a valid integer value."};
+        QTest::newRow("chosen after another bot")
+            << rosterFile({"Alpha Male 2 Red 4 30", "Beta Female 3 Blue abc 60", "end"}) << 1
+            << QStringList{"'abc' is not a valid integer value."};
+    }
+    void okKeepsTheTextsOfABotItCouldNotShow()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, chosen);
+        QFETCH(QStringList, reports);
+        writeRoster(file);
+        openWindow();
+        if (chosen >= 0)
+            chooseEntry(chosen);
+        QCOMPARE(m_test->answerer.texts(), reports);
+        QTest::mouseClick(Customizeform->OKbutton, Qt::LeftButton);
+        QVERIFY(!Customizeform->isVisible());
+        QCOMPARE(botTexts(readRoster()), botTexts(file));
+        QCOMPARE(m_test->answerer.texts(), reports);
+    }
+
+    // What the user changes of such a bot is stored; the rest keeps its texts as read.
+    void changedFieldsOfABotItCouldNotShowAreStored()
+    {
+        writeRoster(rosterFile({"Rex Male x SR 4 7", "end"}));
+        openWindow();
+        TCustomizeform *w = Customizeform;
+        activate();
+        QCOMPARE(w->Skillbar->value(), 1);
+        QTest::keyClick(w->Skillbar, Qt::Key_Right);
+        retype(w->Botname, "Rexy");
+        QTest::mouseClick(w->OKbutton, Qt::LeftButton);
+        QCOMPARE(readRoster(), rosterFile({"Rexy Male 2 SR 4 7", neverFilledLine}));
+    }
+
+    // A roster with a NUL byte is refused like one of too many bots: the message names
+    // the line, and nothing is saved over that file until it reads again.
+    void rosterWithANulByteIsNeverWrittenOver()
+    {
+        const QByteArray before = rosterFile({"Alpha Male 2 Red 4 30"}) + "Be" + '\0' + "ta" +
+                                  rosterFile({" Female 1 Blue 7 60", "Gamma Male 3 SR 2 20",
+                                              "Delta Male 1 SR 5 70", "end"});
+        const QString refusal =
+            QStringLiteral("botnames.cfg holds a null character in line 2, which Runbolt cannot "
+                           "keep.");
+        writeRoster(before);
+        openWindow();
+        QCOMPARE(m_test->answerer.texts(), QStringList{refusal});
+        QCOMPARE(Customizeform->Botlist->count(), 0);
+        m_test->answerer.clear();
+        QTest::mouseClick(Customizeform->OKbutton, Qt::LeftButton);
+        QTest::mouseClick(Customizeform->Addbutton, Qt::LeftButton);
+        QTest::mouseClick(Customizeform->OKbutton, Qt::LeftButton);
+        QCOMPARE(m_test->answerer.texts(), QStringList({refusal, refusal}));
+        QCOMPARE(readRoster(), before);
+
+        // Mended by hand, the file is the window's again.
+        writeRoster(rosterFile({"Alpha Male 2 Red 4 30", "end"}));
+        QTest::mouseClick(Customizeform->Cancelbutton, Qt::LeftButton);
+        openWindow();
+        QTest::mouseClick(Customizeform->OKbutton, Qt::LeftButton);
+        QCOMPARE(readRoster(), rosterFile({"Alpha Male 2 Red 4 30", neverFilledLine}));
+    }
+
+    // A file written by hand without the extra last line: its last bot is not listed, the
+    // user is told so once, and OK keeps that line as the file's last.
+    void lastLineHoldingABotIsToldOfAndKept()
+    {
+        writeRoster("Alpha Male 2 Red 4 30\r\nZed Female 3 Blue 9 40");
+        openWindow();
+        QCOMPARE(m_test->answerer.boxes().size(), 1);
+        const AnsweredBox box = m_test->answerer.boxes().first();
+        QCOMPARE(box.text,
+                 QStringLiteral("The last line of botnames.cfg, \"Zed Female 3 Blue 9 40\", holds "
+                                "a bot, but the file's last line is never listed. Runbolt keeps "
+                                "that line as it is; to list the bot, end the file with one more "
+                                "line."));
+        QCOMPARE(box.icon, QMessageBox::NoIcon);
+        QCOMPARE(entries(Customizeform->Botlist), QStringList{"Alpha"});
+        QTest::mouseClick(Customizeform->OKbutton, Qt::LeftButton);
+        QCOMPARE(readRoster(), rosterFile({"Alpha Male 2 Red 4 30", "Zed Female 3 Blue 9 40"}));
+
+        openWindow();
+        QTest::mouseClick(Customizeform->Addbutton, Qt::LeftButton);
+        QTest::mouseClick(Customizeform->OKbutton, Qt::LeftButton);
+        QCOMPARE(readRoster(),
+                 rosterFile({"Alpha Male 2 Red 4 30", newbotLine, "Zed Female 3 Blue 9 40"}));
+        openWindow();
+        chooseEntry(0);
+        QTest::mouseClick(Customizeform->Deletebutton, Qt::LeftButton);
+        QCOMPARE(readRoster(), rosterFile({newbotLine, "Zed Female 3 Blue 9 40"}));
+        // Told once: the later showings knew the line.
+        QCOMPARE(m_test->answerer.boxes().size(), 1);
+    }
+
+    // Special files where the roster should be: refused at once, never waited on. Runs in
+    // a child with a deadline (specialRosterFilesAreRefused), so that a FIFO that
+    // blocked fails instead of hanging the suite.
+    void specialRosterFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("link to /dev/zero") << "zero";
+    }
+    void specialRosterFile()
+    {
+        if (!inTestChild())
+            QSKIP("runs in a child process, from specialRosterFilesAreRefused");
+        QFETCH(QString, kind);
+        const QByteArray name = QFile::encodeName(rosterPath());
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        else
+            QCOMPARE(::symlink("/dev/zero", name.constData()), 0);
+        const QString refusal = QStringLiteral("ixo/botnames.cfg is not a regular file; Runbolt "
+                                               "reads only regular files.");
+        openWindow();
+        QCOMPARE(m_test->answerer.texts(), QStringList{refusal});
+        QTest::mouseClick(Customizeform->OKbutton, Qt::LeftButton);
+        QCOMPARE(m_test->answerer.texts(), QStringList({refusal, refusal}));
+        QVERIFY(!QFileInfo(rosterPath()).isFile());
+    }
+    void specialRosterFilesAreRefused()
+    {
+        const QString failure = runTestFunctionInChild(QStringLiteral("specialRosterFile"), 60000);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
 private:

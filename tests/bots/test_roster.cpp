@@ -4,6 +4,7 @@
 #include "app/runbolterror.h"
 #include "app/settingsstore.h"
 #include "bots/roster.h"
+#include "faultchild.h"
 #include "testhome.h"
 
 #include <QDir>
@@ -14,6 +15,7 @@
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #endif
 
 namespace {
@@ -63,7 +65,7 @@ QString errorOf(const std::function<void()> &action)
     } catch (const RunboltError &error) {
         return error.message();
     }
-    return QStringLiteral("<no error>");
+    return noError();
 }
 
 bool isCurrentDirectory(const QString &directory)
@@ -210,12 +212,6 @@ private Q_SLOTS:
             << QByteArray("A m 1 t 2 3\nB f 2 u 3 4\n") << 1 << QList<QStringList>{a};
         QTest::newRow("empty last line after an ending")
             << QByteArray("A m 1 t 2 3\nB f 2 u 3 4\n\n") << 2 << QList<QStringList>{a, b};
-        QTest::newRow("NUL ends the text")
-            << QByteArray("A m 1 t 2 3\r\nB f 2 u 3 4\r\n\0C g 3 v 4 5\r\nD h 1 w 1 1\r\n", 48) << 1
-            << QList<QStringList>{a};
-        QTest::newRow("NUL inside a line")
-            << QByteArray("A m 1 t 2 3\r\nB f 2 u\0 3 4\r\nC g 3 v 4 5\r\n", 40) << 1
-            << QList<QStringList>{a};
     }
     void readsLines()
     {
@@ -281,6 +277,94 @@ private Q_SLOTS:
         QVERIFY(TestHome::readBytes(m_file).startsWith("Rex Male 2 SR 4 7\r\n"));
     }
 
+    // A file that cannot be taken whole is refused with a message that says why; nothing
+    // in the table changes, and no write goes over that file until a read succeeds. Each
+    // case runs in a child with a deadline, so that a FIFO that blocked fails the test.
+    void refusedFileIsNeverWrittenOver_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        const QByteArray four = "A m 1 t 2 3\r\nB f 2 u 3 4\r\nC g 3 v 4 5\r\nD h 1 w 1 1\r\n";
+        QTest::newRow("NUL inside line 2")
+            << "file"
+            << QByteArray("A m 1 t 2 3\r\nB f 2 u") + '\0' + "3 4\r\nC g 3 v 4 5\r\n     \r\n"
+            << "botnames.cfg holds a null character in line 2, which Runbolt cannot keep";
+        QTest::newRow("NUL at the start of line 3")
+            << "file"
+            << QByteArray("A m 1 t 2 3\r\nB f 2 u 3 4\r\n\0C g 3 v 4 5\r\nD h 1 w 1 1\r\n", 48)
+            << "botnames.cfg holds a null character in line 3, which Runbolt cannot keep";
+        QTest::newRow("NUL in the last line, LF and CR endings")
+            << "file" << QByteArray("A m 1 t 2 3\nB f 2 u 3 4\rC g 3 v 4 5\n ") + '\0'
+
+            << "botnames.cfg holds a null character in line 4, which Runbolt cannot keep";
+        QTest::newRow("larger than 1 MiB")
+            << "file" << four + QByteArray(1 << 20, ' ')
+            << "ixo/botnames.cfg is larger than 1 MiB, the most Runbolt reads";
+        QTest::newRow("FIFO") << "fifo" << QByteArray()
+                              << "ixo/botnames.cfg is not a regular file; Runbolt reads only "
+                                 "regular files";
+        QTest::newRow("link to /dev/urandom")
+            << "urandom" << QByteArray()
+            << "ixo/botnames.cfg is not a regular file; Runbolt reads only regular files";
+    }
+    void refusedFileIsNeverWrittenOver()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        const QByteArray name = QFile::encodeName(m_file);
+        if (setup == QLatin1String("file"))
+            TestHome::writeBytes(m_file, bytes);
+        else if (setup == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        else
+            QCOMPARE(::symlink("/dev/urandom", name.constData()), 0);
+
+        const QString report = runInChildWithin(20000, [&] {
+                BotRosterTable table = filledTable(3, 2);
+                const BotRosterTable before = table;
+                QStringList errors{errorOf([&] { Readbotfile(table); })};
+                if (snapshot(table) != snapshot(before))
+                    errors << QStringLiteral("the table changed");
+                // OK and Delete write the table as it stands: refused as well.
+                errors << errorOf([&] { Writebotfile(table); });
+                table.Botcount = 1;
+                errors << errorOf([&] { Writebotfile(table); });
+                if (setup == QLatin1String("file") && TestHome::readBytes(m_file) != bytes)
+                    errors << QStringLiteral("the file changed");
+                errors << QDir(m_ixo)
+                              .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                                         QDir::System)
+                              .join(QLatin1Char(','));
+                // Once a file reads, the table may be written again.
+                QFile::remove(m_file);
+                TestHome::writeBytes(m_file, "Rex Male 2 SR 4 7\r\n     \r\n");
+                errors << errorOf([&] { Readbotfile(table); })
+                       << errorOf([&] { Writebotfile(table); });
+                return errors.join(QLatin1Char('|'));
+            }).report;
+        QCOMPARE(report, QStringList({message, message, message, QStringLiteral("botnames.cfg"),
+                                      noError(), noError()})
+                             .join(QLatin1Char('|')));
+        QVERIFY(TestHome::readBytes(m_file).startsWith("Rex Male 2 SR 4 7\r\n"));
+    }
+
+    // A read that finds no file refuses nothing: the window may create it.
+    void missingFileLiftsARefusal()
+    {
+        TestHome::writeBytes(m_file, QByteArray("A m 1 t 2 3\r\n\0\r\n", 16));
+        BotRosterTable table;
+        QVERIFY(errorOf([&] { Readbotfile(table); }) != noError());
+        QVERIFY(!table.readRefusal.isEmpty());
+        QVERIFY(QFile::remove(m_file));
+        QCOMPARE(errorOf([&] { Readbotfile(table); }),
+                 QStringLiteral("Cannot open file botnames.cfg"));
+        QVERIFY(table.readRefusal.isEmpty());
+        Writebotfile(table);
+        QCOMPARE(TestHome::readBytes(m_file), QByteArray("     \r\n"));
+    }
+
     void readFailureChangesNothing_data()
     {
         QTest::addColumn<QString>("setup");
@@ -298,6 +382,99 @@ private Q_SLOTS:
                  QStringLiteral("Cannot open file botnames.cfg"));
         QCOMPARE(snapshot(table), snapshot(before));
         QVERIFY(isCurrentDirectory(m_ixo));
+    }
+
+    // --- the last line ---
+
+    void lineHoldsBot_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("holds");
+        QTest::newRow("six fields") << "Rex Male 2 SR 4 7" << true;
+        QTest::newRow("more than six fields") << "a b c d e f g" << true;
+        QTest::newRow("empty fields but one") << "     x" << true;
+        QTest::newRow("never filled: five spaces") << "     " << false;
+        QTest::newRow("five fields") << "Rex Male 2 SR 4" << false;
+        QTest::newRow("one word") << "end" << false;
+        QTest::newRow("two words") << "trailing line" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void lineHoldsBot()
+    {
+        QFETCH(QString, line);
+        QFETCH(bool, holds);
+        QCOMPARE(::lineHoldsBot(line), holds);
+    }
+
+    // A file written by hand without the extra last line: its last bot is not listed,
+    // but every write keeps it as the file's last line, whatever the table does.
+    void lastLineHoldingABotIsKept_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("two bots, no extra line")
+            << QByteArray("Rex Male 2 SR 4 7\r\nZed Female 3 Blue 9 40") << 1
+            << "Zed Female 3 Blue 9 40";
+        QTest::newRow("one bot alone")
+            << QByteArray("Zed Female 3 Blue 9 40\n") << 0 << "Zed Female 3 Blue 9 40";
+        QTest::newRow("surplus fields kept as they are")
+            << QByteArray("Rex Male 2 SR 4 7\r\nZed  Female 3 Blue 9 40 x\r\n") << 1
+            << "Zed  Female 3 Blue 9 40 x";
+        QTest::newRow("never-filled trailing line")
+            << QByteArray("Rex Male 2 SR 4 7\r\n     \r\n") << 1 << "";
+        QTest::newRow("a word as the last line")
+            << QByteArray("Rex Male 2 SR 4 7\r\nend\r\n") << 1 << "";
+    }
+    void lastLineHoldingABotIsKept()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, count);
+        QFETCH(QString, kept);
+        TestHome::writeBytes(m_file, bytes);
+        BotRosterTable table = filledTable(5, 0);
+        Readbotfile(table);
+        QCOMPARE(table.Botcount, count);
+        QCOMPARE(table.keptLastLine, kept);
+        QCOMPARE(table.keptLineIsNew, !kept.isEmpty());
+        // Slots past the bots are not read into.
+        QCOMPARE(table.Botroster[std::size_t(count)], earlier(count));
+
+        // Written back as read: the bots, then the kept line (or the trailing slot).
+        Writebotfile(table);
+        QStringList expected;
+        for (int i = 0; i < count; ++i)
+            expected << ::botLine(table.Botroster[std::size_t(i)]);
+        expected << (kept.isEmpty() ? ::botLine(earlier(count)) : kept);
+        QCOMPARE(TestHome::readBytes(m_file), (expected.join("\r\n") + "\r\n").toLatin1());
+
+        // A bot added behind the others goes before it; the kept line stays last.
+        table.Botroster[std::size_t(count)] = bot({"New", "Male", "3", "SR", "1", "50"});
+        ++table.Botcount;
+        Writebotfile(table);
+        expected.insert(count, QStringLiteral("New Male 3 SR 1 50"));
+        if (kept.isEmpty())
+            expected.last() = ::botLine(earlier(count + 1));
+        QCOMPARE(TestHome::readBytes(m_file), (expected.join("\r\n") + "\r\n").toLatin1());
+
+        // Read again, the last line is no news: the table held it.
+        Readbotfile(table);
+        QCOMPARE(table.keptLastLine, ::lineHoldsBot(expected.last()) ? expected.last() : QString());
+        QVERIFY(!table.keptLineIsNew);
+    }
+
+    // A bot abandoned in the trailing slot went into the file as its last line: the next
+    // read keeps that line without news, as the table held it already.
+    void abandonedBotAsLastLineIsNoNews()
+    {
+        TestHome::writeBytes(m_file, "Rex Male 2 SR 4 7\r\nend\r\n");
+        BotRosterTable table;
+        Readbotfile(table);
+        table.Botroster[1] = bot({"Newbot", "Male", "3", "SR", "1", "50"});
+        Writebotfile(table);
+        Readbotfile(table);
+        QCOMPARE(table.keptLastLine, QString::fromLatin1(newbotLine));
+        QVERIFY(!table.keptLineIsNew);
     }
 
     // --- writing ---
@@ -436,6 +613,49 @@ private Q_SLOTS:
             QCOMPARE(QDir(m_ixo).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                      QStringList{QStringLiteral("botnames.cfg")});
         }
+    }
+
+    // A link planted at the file's name is never written through.
+    void linkAtTheFileNameIsRefused_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("document outside the game directory") << "outside";
+        QTest::newRow("dangling link") << "gone";
+    }
+    void linkAtTheFileNameIsRefused()
+    {
+        QFETCH(QString, target);
+        const QString outside = m_home->path(QStringLiteral("document.txt"));
+        TestHome::writeBytes(outside, "Rex Male 2 SR 4 7\r\n     \r\n");
+        QVERIFY(QFile::link(
+            target == QLatin1String("outside") ? outside : m_home->path(QStringLiteral("gone")),
+            m_file));
+        BotRosterTable table = filledTable(2, 0);
+        // Read through the link (reading harms nothing), then OK.
+        if (target == QLatin1String("outside"))
+            Readbotfile(table);
+        QCOMPARE(errorOf([&] { Writebotfile(table); }),
+                 QStringLiteral("ixo/botnames.cfg is a link; Runbolt does not write through "
+                                "links. Remove it and save the bots again"));
+        QCOMPARE(TestHome::readBytes(outside), QByteArray("Rex Male 2 SR 4 7\r\n     \r\n"));
+        QVERIFY(QFileInfo(m_file).isSymLink());
+        QVERIFY(!QFileInfo::exists(m_home->path(QStringLiteral("gone"))));
+        QCOMPARE(QDir(m_ixo).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                                       QDir::System),
+                 QStringList{QStringLiteral("botnames.cfg")});
+    }
+
+    // The add-on's directory reached through a link is the user's own layout.
+    void linkedAddOnDirectoryIsFollowed()
+    {
+        const QString real = m_home->path(QStringLiteral("real-ixo"));
+        QVERIFY(QDir(m_ixo).rename(m_ixo, real));
+        QVERIFY(QFile::link(real, m_ixo));
+        BotRosterTable table = filledTable(1, 0);
+        Writebotfile(table);
+        QCOMPARE(TestHome::readBytes(real + QStringLiteral("/botnames.cfg")),
+                 ::botLine(earlier(0)).toLatin1() + "\r\n" + ::botLine(earlier(1)).toLatin1() +
+                     "\r\n");
     }
 
 #ifdef Q_OS_UNIX

@@ -49,14 +49,46 @@ private Q_SLOTS:
         QTest::newRow("quake2") << QStringList{"quake2"} << "quake2";
         QTest::newRow("both: quake2.exe wins")
             << QStringList{"quake2.exe", "quake2"} << "quake2.exe";
+        // What a Windows install copied over leaves beside a working quake2.
+        QTest::newRow("quake2.exe not executable")
+            << QStringList{"quake2", "quake2.exe not executable"} << "quake2";
+        QTest::newRow("empty quake2.exe") << QStringList{"quake2", "quake2.exe empty"} << "quake2";
+        QTest::newRow("directory named quake2.exe")
+            << QStringList{"quake2", "quake2.exe directory"} << "quake2";
+        QTest::newRow("dangling quake2.exe link")
+            << QStringList{"quake2", "quake2.exe dangling"} << "quake2";
+        QTest::newRow("link to a runnable quake2.exe")
+            << QStringList{"quake2", "quake2.exe link"} << "quake2.exe";
     }
     void programIsChosenInTheGameDirectory()
     {
         QFETCH(QStringList, present);
         QFETCH(QString, chosen);
-        for (const QString &name : present)
-            QVERIFY(installStandin(m_game, name));
+        const QString exe = m_game + QStringLiteral("/quake2.exe");
+        for (const QString &name : present) {
+            if (name == QLatin1String("quake2.exe not executable")) {
+                QVERIFY(installStandin(m_game, QStringLiteral("quake2.exe")));
+                QVERIFY(QFile::setPermissions(exe, QFile::ReadOwner | QFile::WriteOwner));
+            } else if (name == QLatin1String("quake2.exe empty")) {
+                TestHome::writeBytes(exe, QByteArray());
+            } else if (name == QLatin1String("quake2.exe directory")) {
+                QVERIFY(QDir(m_game).mkdir(QStringLiteral("quake2.exe")));
+            } else if (name == QLatin1String("quake2.exe dangling")) {
+                QVERIFY(QFile::link(m_home->path(QStringLiteral("nowhere")), exe));
+            } else if (name == QLatin1String("quake2.exe link")) {
+                QVERIFY(installStandin(m_home->path(), QStringLiteral("engine")));
+                QVERIFY(QFile::link(m_home->path(QStringLiteral("engine")), exe));
+            } else {
+                QVERIFY(installStandin(m_game, name));
+            }
+        }
         QCOMPARE(gameProgramPath(m_game), m_game + QLatin1Char('/') + chosen);
+        if (present.contains(QStringLiteral("quake2"))) {
+            // And that is the program that starts.
+            QCOMPARE(startGame(m_game), GameStart::Started);
+            QTRY_VERIFY_WITH_TIMEOUT(!standinRuns(m_record).isEmpty(), 20000);
+            QCOMPARE(standinRuns(m_record).first().cwd, canonical(m_game));
+        }
     }
 
     void startsWithExactArgumentsInTheGameDirectory_data()
@@ -101,7 +133,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("setup");
         QTest::newRow("no program") << "none";
-        QTest::newRow("directory named quake2.exe beside a good quake2") << "exe directory";
+        QTest::newRow("directory named quake2.exe") << "exe directory";
         QTest::newRow("directory named quake2") << "directory";
         QTest::newRow("quake2.exe not executable") << "exe not executable";
         QTest::newRow("quake2 not executable") << "not executable";
@@ -118,7 +150,6 @@ private Q_SLOTS:
             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
         if (setup == QLatin1String("exe directory")) {
             QVERIFY(QDir(m_game).mkdir(QStringLiteral("quake2.exe")));
-            QVERIFY(installStandin(m_game, QStringLiteral("quake2")));
         } else if (setup == QLatin1String("directory")) {
             QVERIFY(QDir(m_game).mkdir(QStringLiteral("quake2")));
         } else if (setup == QLatin1String("exe not executable")) {

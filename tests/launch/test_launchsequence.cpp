@@ -187,7 +187,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("setup");
         QTest::newRow("close on launch, nothing there") << true << "none";
         QTest::newRow("stay, nothing there") << false << "none";
-        QTest::newRow("directory named quake2.exe beside a good quake2") << true << "exe directory";
+        QTest::newRow("directory named quake2.exe") << true << "exe directory";
         QTest::newRow("quake2.exe not executable") << false << "exe not executable";
     }
     void failedStartIsReportedInBothModes()
@@ -196,7 +196,6 @@ private Q_SLOTS:
         QFETCH(QString, setup);
         if (setup == QLatin1String("exe directory")) {
             QVERIFY(QDir(m_game).mkdir(QStringLiteral("quake2.exe")));
-            QVERIFY(installStandin(m_game, QStringLiteral("quake2")));
         } else if (setup == QLatin1String("exe not executable")) {
             QVERIFY(installStandin(m_game, QStringLiteral("quake2.exe")));
             QVERIFY(QFile::setPermissions(m_game + QStringLiteral("/quake2.exe"),
@@ -211,6 +210,131 @@ private Q_SLOTS:
         QCOMPARE(TestHome::readBytes(m_baseq2 + QStringLiteral("/Runbolt.tmp")),
                  fileBytes(BuildLaunchScript(firstRun())));
         expectNothingElseStarted(m_home->path(QStringLiteral("sentinel")), m_record);
+    }
+
+    // A Windows install copied over leaves a quake2.exe that cannot run beside the
+    // working quake2: the launch starts quake2.
+    void quake2ExeThatCannotRunGivesWay_data()
+    {
+        QTest::addColumn<QString>("decoy");
+        QTest::newRow("empty file, not executable") << "empty";
+        QTest::newRow("directory") << "directory";
+    }
+    void quake2ExeThatCannotRunGivesWay()
+    {
+        QFETCH(QString, decoy);
+        QVERIFY(installStandin(m_game, QStringLiteral("quake2")));
+        if (decoy == QLatin1String("empty"))
+            TestHome::writeBytes(m_game + QStringLiteral("/quake2.exe"), QByteArray());
+        else
+            QVERIFY(QDir(m_game).mkdir(QStringLiteral("quake2.exe")));
+        QCOMPARE(runLaunchSequence(firstRun(), true), GameStart::Started);
+        QTRY_VERIFY_WITH_TIMEOUT(!standinRuns(m_record).isEmpty(), 20000);
+        QCOMPARE(standinRuns(m_record).first().cwd, canonical(m_game));
+        QCOMPARE(standinRuns(m_record).first().args, expectedGameArguments());
+    }
+
+    // A link planted at the script's name: refused, nothing written through it, nothing
+    // started; the ten values are stored all the same.
+    void linkAtTheScriptNameIsRefused_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("file outside the game directory") << "../../outside.txt";
+        QTest::newRow("dangling") << "../gone.txt";
+        QTest::newRow("directory") << "..";
+    }
+    void linkAtTheScriptNameIsRefused()
+    {
+        QFETCH(QString, target);
+        QVERIFY(installStandin(m_game, QStringLiteral("quake2")));
+        const QString outside = m_home->path(QStringLiteral("outside.txt"));
+        TestHome::writeBytes(outside, "the user's own file");
+        const QString script = m_baseq2 + QStringLiteral("/Runbolt.tmp");
+        QCOMPARE(
+            ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(script).constData()),
+            0);
+        const QStringList before = QDir(m_baseq2).entryList(QDir::AllEntries | QDir::System |
+                                                            QDir::Hidden | QDir::NoDotAndDotDot);
+        LaunchChoices c = firstRun();
+        c.Botbar = 6;
+        try {
+            runLaunchSequence(c, true);
+            QFAIL("the script was written through the link");
+        } catch (const RunboltError &e) {
+            QCOMPARE(e.message(),
+                     QStringLiteral("baseq2/Runbolt.tmp is a link; Runbolt does not write "
+                                    "through links. Remove it and launch again"));
+        }
+        QCOMPARE(readLink(script), target);
+        QCOMPARE(TestHome::readBytes(outside), QByteArray("the user's own file"));
+        QVERIFY(!QFileInfo::exists(m_game + QStringLiteral("/gone.txt")));
+        QCOMPARE(QDir(m_baseq2).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                          QDir::NoDotAndDotDot),
+                 before);
+        QCOMPARE(QDir(m_game).entryList(QDir::Files), QStringList{QStringLiteral("quake2")});
+        const QSettings raw(m_home->settingsFile(), QSettings::IniFormat);
+        QCOMPARE(raw.value(QStringLiteral("Botbar")).toString(), QStringLiteral("6"));
+        expectNothingElseStarted(m_home->path(QStringLiteral("sentinel")), m_record);
+    }
+
+    // Directories reached through links are the user's own layout.
+    void linkedDirectoriesAreFollowed()
+    {
+        QVERIFY(installStandin(m_game, QStringLiteral("quake2")));
+        const QString real = m_home->path(QStringLiteral("baseq2-elsewhere"));
+        QVERIFY(QDir().rename(m_baseq2, real));
+        QVERIFY(QFile::link(real, m_baseq2));
+        const QString linkedGame = m_home->path(QStringLiteral("linked-game"));
+        QVERIFY(QFile::link(m_game, linkedGame));
+        {
+            SettingsStore store;
+            store.write(Stored::Quakelocation, linkedGame);
+        }
+        QCOMPARE(runLaunchSequence(firstRun(), false), GameStart::Started);
+        QTRY_VERIFY_WITH_TIMEOUT(!standinRuns(m_record).isEmpty(), 20000);
+        QCOMPARE(TestHome::readBytes(real + QStringLiteral("/Runbolt.tmp")),
+                 fileBytes(BuildLaunchScript(firstRun())));
+        QCOMPARE(readLink(real + QStringLiteral("/runbolt.tmp")), QStringLiteral("Runbolt.tmp"));
+    }
+
+    // No game directory: the ten values are stored, then the launch stops with one message
+    // saying where to enter it; nothing is written anywhere and nothing is started.
+    void noGameDirectoryNoLaunch_data()
+    {
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("never stored") << false;
+        QTest::newRow("stored empty") << true;
+    }
+    void noGameDirectoryNoLaunch()
+    {
+        QFETCH(bool, stored);
+        if (stored)
+            SettingsStore().write(Stored::Quakelocation, QString());
+        else
+            QVERIFY(QFile::remove(m_home->settingsFile()));
+        // Decoys where an empty game directory would lead: the start directory.
+        QVERIFY(QDir(m_start.path()).mkpath(QStringLiteral("baseq2")));
+        QVERIFY(installStandin(m_start.path(), QStringLiteral("quake2")));
+        LaunchChoices c = firstRun();
+        c.Botbar = 9;
+        try {
+            runLaunchSequence(c, true);
+            QFAIL("the launch went on without a game directory");
+        } catch (const RunboltError &e) {
+            QCOMPARE(e.message(),
+                     QStringLiteral("Runbolt does not know where Quake 2 is. Enter the Quake 2 "
+                                    "directory under Options, Settings, then launch again"));
+        }
+        const QSettings raw(m_home->settingsFile(), QSettings::IniFormat);
+        QCOMPARE(raw.value(QStringLiteral("Botbar")).toString(), QStringLiteral("9"));
+        QCOMPARE(raw.value(QStringLiteral("Closeonlaunch")).toString(), QStringLiteral("1"));
+        QVERIFY(QDir(m_start.path() + QStringLiteral("/baseq2")).isEmpty());
+        QVERIFY(!QFile::exists(m_start.path() + QStringLiteral("/Runbolt.tmp")));
+        QVERIFY(!QFile::exists(QStringLiteral("/baseq2/Runbolt.tmp")));
+        QCOMPARE(QDir(m_baseq2).entryList(QDir::Files | QDir::System | QDir::Hidden),
+                 QStringList());
+        expectNothingElseStarted(m_home->path(QStringLiteral("sentinel")), m_record);
+        QVERIFY(QDir(m_start.path() + QStringLiteral("/baseq2")).removeRecursively());
     }
 
     void gameIsNeverSoughtOutsideTheGameDirectory()

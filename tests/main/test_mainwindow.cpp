@@ -547,6 +547,34 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(game + QStringLiteral("/baseq2/Runbolt.tmp")));
     }
 
+    // A first run (no game directory) or an empty one: the launch stores the ten values,
+    // then says, once, where to enter the game directory; nothing is written or started.
+    void launchWithoutGameDirectoryTellsWhereToEnterIt_data()
+    {
+        QTest::addColumn<bool>("firstRun");
+        QTest::newRow("first run") << true;
+        QTest::newRow("empty game directory") << false;
+    }
+    void launchWithoutGameDirectoryTellsWhereToEnterIt()
+    {
+        QFETCH(bool, firstRun);
+        if (!firstRun)
+            seed({{"Quakelocation", ""}, {"Closeonlaunch", "1"}});
+        start();
+        m_test->answerer.clear();
+        const QString start = QDir::currentPath();
+        QTest::keyClick(Ixomain->Botbar, Qt::Key_Right);
+        QTest::mouseClick(Ixomain->Launchquake, Qt::LeftButton);
+        QCOMPARE(m_test->answerer.texts(),
+                 QStringList{"Runbolt does not know where Quake 2 is. Enter the Quake 2 "
+                             "directory under Options, Settings, then launch again."});
+        QCOMPARE(m_test->answerer.boxes().first().icon, QMessageBox::Critical);
+        QSettings raw(m_test->home.settingsFile(), QSettings::IniFormat);
+        QCOMPARE(raw.value(QStringLiteral("Botbar")).toString(), QStringLiteral("4"));
+        QCOMPARE(QDir::currentPath(), start);
+        QVERIFY(!QFile::exists(start + QStringLiteral("/Runbolt.tmp")));
+    }
+
     void closeOnLaunchEndsTheProgramWithStatusZeroOnceTheGameRuns()
     {
         const QString game = m_test->home.makeGameDir();

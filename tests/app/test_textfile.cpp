@@ -155,7 +155,8 @@ private Q_SLOTS:
         }
 
         const QString file = m_file;
-        const QString report = runInChildWithin(20000, [file] {
+        const QString report =
+            runInChildWithin(20000, [file] {
                 QString outcome;
                 const QString error = errorOf([&] {
                     outcome =

@@ -321,7 +321,8 @@ private Q_SLOTS:
         else
             QCOMPARE(::symlink("/dev/urandom", name.constData()), 0);
 
-        const QString report = runInChildWithin(20000, [&] {
+        const QString report =
+            runInChildWithin(20000, [&] {
                 BotRosterTable table = filledTable(3, 2);
                 const BotRosterTable before = table;
                 QStringList errors{errorOf([&] { Readbotfile(table); })};

@@ -795,14 +795,14 @@ void readme(const BenchHome &home, bool quick)
             bareCpu.push_back(cpuMs() - bareCpuStarted);
         }
         const QString bare = shape.plainBaseline ? QStringLiteral("%1 / %2")
-                                                       .arg(median(bareWall), 0, 'f', 0)
-                                                       .arg(median(bareCpu), 0, 'f', 0)
+                                                       .arg(spread(bareWall).median, 0, 'f', 0)
+                                                       .arg(spread(bareCpu).median, 0, 'f', 0)
                                                  : QStringLiteral("-");
-        std::printf(
-            "  %-36s  %-9s  %19s  %19s  %.0f MiB\n", shape.name, qPrintable(outcome),
-            qPrintable(
-                QStringLiteral("%1 / %2").arg(median(wall), 0, 'f', 0).arg(median(cpu), 0, 'f', 0)),
-            qPrintable(bare), residentKiB() / 1024.0);
+        std::printf("  %-36s  %-9s  %19s  %19s  %.0f MiB\n", shape.name, qPrintable(outcome),
+                    qPrintable(QStringLiteral("%1 / %2")
+                                   .arg(spread(wall).median, 0, 'f', 0)
+                                   .arg(spread(cpu).median, 0, 'f', 0)),
+                    qPrintable(bare), residentKiB() / 1024.0);
         std::fflush(stdout);
         Readmeform->hide();
         Readmeform->Richedit1->clear();

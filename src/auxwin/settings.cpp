@@ -3,9 +3,7 @@
 #include "app/errorreport.h"
 #include "app/formkit.h"
 #include "app/settingsstore.h"
-#include "app/windows.h"
 #include "auxwin/gamecheck.h"
-#include "main/ixo1.h"
 
 #include <QAction>
 #include <QDir>
@@ -90,8 +88,7 @@ void TSettings::ContinuebuttonClick()
         SettingsStore store;
         store.write(Stored::Quakelocation, gameDir);
     }
-    Ixomain->Botcustomize->setEnabled(true);
-    Ixomain->Ixoreadme->setEnabled(true);
+    Q_EMIT gameDirectoryStored();
     close();
 }
 

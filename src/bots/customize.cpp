@@ -4,8 +4,6 @@
 #include "app/formkit.h"
 #include "app/runbolterror.h"
 #include "app/settingsstore.h"
-#include "app/windows.h"
-#include "main/ixo1.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -381,8 +379,18 @@ void TCustomizeform::Reloadbots()
 
 void TCustomizeform::Showbots()
 {
-    if (Ixomain->Botcustomize->isEnabled())
+    if (m_gameDirectoryKnown && m_gameDirectoryKnown())
         Reloadbots();
+}
+
+QString TCustomizeform::playerTeam() const
+{
+    return Playerteam->text();
+}
+
+void TCustomizeform::setGameDirectoryKnown(std::function<bool()> known)
+{
+    m_gameDirectoryKnown = std::move(known);
 }
 
 void TCustomizeform::Updatebots()

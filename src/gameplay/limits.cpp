@@ -3,9 +3,8 @@
 #include "app/errorreport.h"
 #include "app/formkit.h"
 #include "app/settingsstore.h"
-#include "app/windows.h"
 #include "gameplay/flags.h"
-#include "main/ixo1.h"
+#include "launch/launchscript.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -14,20 +13,6 @@
 #include <QSlider>
 
 namespace {
-
-// The flag check boxes in the order of deathmatchFlags.
-constexpr std::array<QCheckBox * TGameplaysettings::*, FlagCount> flagMembers{
-    &TGameplaysettings::Nohealth,          &TGameplaysettings::Nopowerups,
-    &TGameplaysettings::Weaponsstay,       &TGameplaysettings::Nofallingdamage,
-    &TGameplaysettings::Instantpowerups,   &TGameplaysettings::Samemap,
-    &TGameplaysettings::Teamsbyskin,       &TGameplaysettings::Teamsbymodel,
-    &TGameplaysettings::Nofriendlyfire,    &TGameplaysettings::Spawnfurthest,
-    &TGameplaysettings::Forcerespawn,      &TGameplaysettings::Noarmour,
-    &TGameplaysettings::Allowexit,         &TGameplaysettings::Infiniteammo,
-    &TGameplaysettings::Quaddrop,          &TGameplaysettings::Fixedfov,
-    &TGameplaysettings::CTFforcedjoin,     &TGameplaysettings::Armourprotect,
-    &TGameplaysettings::CTFnotechpowerups,
-};
 
 // The first ten flags form the left column of the flag group, the rest the right one.
 constexpr int LeftColumnCount = 10;
@@ -143,13 +128,30 @@ void TGameplaysettings::buildFlags()
         const bool left = i < LeftColumnCount;
         const int row = (left ? i : i - LeftColumnCount) + 1;
         place(box, left ? 32 : 184, 16 * row, flagBoxWidth(flag.name()), 17);
-        this->*flagMembers[std::size_t(i)] = box;
+        this->*flagMember(i) = box;
     }
+}
+
+TGameplaysettings::FlagMember TGameplaysettings::flagMember(int index)
+{
+    static constexpr std::array<FlagMember, FlagCount> members{
+        &TGameplaysettings::Nohealth,          &TGameplaysettings::Nopowerups,
+        &TGameplaysettings::Weaponsstay,       &TGameplaysettings::Nofallingdamage,
+        &TGameplaysettings::Instantpowerups,   &TGameplaysettings::Samemap,
+        &TGameplaysettings::Teamsbyskin,       &TGameplaysettings::Teamsbymodel,
+        &TGameplaysettings::Nofriendlyfire,    &TGameplaysettings::Spawnfurthest,
+        &TGameplaysettings::Forcerespawn,      &TGameplaysettings::Noarmour,
+        &TGameplaysettings::Allowexit,         &TGameplaysettings::Infiniteammo,
+        &TGameplaysettings::Quaddrop,          &TGameplaysettings::Fixedfov,
+        &TGameplaysettings::CTFforcedjoin,     &TGameplaysettings::Armourprotect,
+        &TGameplaysettings::CTFnotechpowerups,
+    };
+    return members[std::size_t(index)];
 }
 
 QCheckBox *TGameplaysettings::flagBox(int index) const
 {
-    return this->*flagMembers[std::size_t(index)];
+    return this->*flagMember(index);
 }
 
 void TGameplaysettings::readStoredSettings()
@@ -226,8 +228,16 @@ void TGameplaysettings::OKbuttonClick()
     }
     // The main window stores "Enable limits" at its next launch; "Use deathmatch
     // flags" is the user's own choice and stays as it is.
-    Ixomain->Uselimits->setChecked(Fragcheckbox->isChecked() || Timecheckbox->isChecked());
+    Q_EMIT limitsChosen(Fragcheckbox->isChecked() || Timecheckbox->isChecked());
     close();
+}
+
+void TGameplaysettings::addLiveLimits(LaunchChoices &choices) const
+{
+    choices.Fragcheckbox = Fragcheckbox->isChecked();
+    choices.Fragbar = Fragbar->value();
+    choices.Timecheckbox = Timecheckbox->isChecked();
+    choices.Timebar = Timebar->value();
 }
 
 void TGameplaysettings::CancelbuttonClick()

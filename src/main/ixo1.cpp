@@ -5,12 +5,6 @@
 #include "app/formkit.h"
 #include "app/gamedir.h"
 #include "app/settingsstore.h"
-#include "app/windows.h"
-#include "auxwin/about.h"
-#include "auxwin/readme.h"
-#include "auxwin/settings.h"
-#include "bots/customize.h"
-#include "gameplay/limits.h"
 #include "launch/launchsequence.h"
 #include "launch/preview.h"
 #include "main/maplist.h"
@@ -256,27 +250,27 @@ void TIxomain::Updatenumlabel()
 
 void TIxomain::BotcustomizeClick()
 {
-    showWindow(Customizeform);
+    Q_EMIT customizeWanted();
 }
 
 void TIxomain::ViewsettingsClick()
 {
-    showWindow(Gameplaysettings);
+    Q_EMIT gameplayWanted();
 }
 
 void TIxomain::Settings1Click()
 {
-    showWindow(Settings);
+    Q_EMIT settingsWanted();
 }
 
 void TIxomain::Deatmatchflags1Click()
 {
-    showWindow(Gameplaysettings);
+    Q_EMIT gameplayWanted();
 }
 
 void TIxomain::IxoreadmeClick()
 {
-    showWindow(Readmeform);
+    Q_EMIT readmeWanted();
 }
 
 void TIxomain::CloseonlaunchClick()
@@ -287,7 +281,7 @@ void TIxomain::CloseonlaunchClick()
 
 void TIxomain::About1Click()
 {
-    showWindow(Aboutform);
+    Q_EMIT aboutWanted();
 }
 
 void TIxomain::UsecustommapsClick()
@@ -338,12 +332,30 @@ LaunchChoices TIxomain::launchChoices() const
     choices.Useixopath = Useixopath->isChecked();
     choices.Deathmatch = Deathmatch->isChecked();
     choices.Uselimits = Uselimits->isChecked();
-    choices.Playerteam = Customizeform->Playerteam->text();
-    choices.Fragcheckbox = Gameplaysettings->Fragcheckbox->isChecked();
-    choices.Fragbar = Gameplaysettings->Fragbar->value();
-    choices.Timecheckbox = Gameplaysettings->Timecheckbox->isChecked();
-    choices.Timebar = Gameplaysettings->Timebar->value();
+    if (m_otherChoices)
+        m_otherChoices(choices);
     return choices;
+}
+
+void TIxomain::setOtherChoices(std::function<void(LaunchChoices &)> source)
+{
+    m_otherChoices = std::move(source);
+}
+
+bool TIxomain::gameDirectoryKnown() const
+{
+    return Botcustomize->isEnabled();
+}
+
+void TIxomain::gameDirectoryStored()
+{
+    Botcustomize->setEnabled(true);
+    Ixoreadme->setEnabled(true);
+}
+
+void TIxomain::setLimitsEnabled(bool enabled)
+{
+    Uselimits->setChecked(enabled);
 }
 
 void TIxomain::ShowlaunchscriptClick()

@@ -4,6 +4,8 @@
 
 #include "app/application.h"
 #include "app/settingsstore.h"
+#include "app/windows.h"
+#include "controls.h"
 #include "modalanswerer.h"
 #include "testhome.h"
 

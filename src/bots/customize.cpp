@@ -434,20 +434,15 @@ void TCustomizeform::tellLastLineKept()
 
 void TCustomizeform::AddbuttonClick()
 {
-    if (Roster.Botcount >= 50)
+    const int added = addBot(Roster);
+    if (added < 0)
         return;
-    const int added = Roster.Botcount;
-    Roster.Botroster.at(std::size_t(added)) = {
-        QStringLiteral("Newbot"), QStringLiteral("Male"), QStringLiteral("3"),
-        QStringLiteral("SR"),     QStringLiteral("1"),    QStringLiteral("50"),
-    };
     {
         const QSignalBlocker quiet(Botlist);
         Botlist->addItem(Roster.Botroster.at(std::size_t(added)).name);
     }
     Displaybot(added);
     Roster.Currentbot = added;
-    ++Roster.Botcount;
 }
 
 void TCustomizeform::DeletebuttonClick()
@@ -455,13 +450,8 @@ void TCustomizeform::DeletebuttonClick()
     const int chosen = selectedEntry();
     // An entry left over in the list after a failed write may stand for no bot at all:
     // an empty roster has nothing to delete.
-    if (chosen < 0 || Roster.Botcount <= 0)
+    if (chosen < 0 || !deleteBot(Roster, chosen))
         return;
-    --Roster.Botcount;
-    Roster.Currentbot = 0;
-    // The following bots move up by one, the trailing slot with them.
-    for (int i = chosen; i <= Roster.Botcount; ++i)
-        Roster.Botroster.at(std::size_t(i)) = Roster.Botroster.at(std::size_t(i) + 1);
     if (Roster.Botcount > 0)
         Displaybot(0);
     Writebotfile(Roster);

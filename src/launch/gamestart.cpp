@@ -1,5 +1,7 @@
 #include "launch/gamestart.h"
 
+#include "app/textfile.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -32,11 +34,6 @@ extern char **environ;
 #endif
 
 namespace {
-
-QString latin1(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
 
 #ifdef Q_OS_WIN
 

@@ -1,11 +1,8 @@
 #include "launch/launchscript.h"
 
-namespace {
+#include "app/textfile.h"
 
-QString latin1(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
+namespace {
 
 // Custom maps are listed as file names; the cut removes their extension without
 // looking at it. The engine opens a map by the bytes of its file's name, so a listed

@@ -43,12 +43,7 @@ TIxomain::TIxomain(QWidget *parent) : QMainWindow(parent)
     setFixedSize(sizeHint());
 
     // No game directory stored: say where to enter one and seed the store.
-    QString gameDir;
-    {
-        SettingsStore store;
-        gameDir = store.read(Stored::Quakelocation);
-    }
-    if (gameDir == QLatin1String("Error")) {
+    if (storedGameDirectory() == QLatin1String("Error")) {
         QMessageBox message(QMessageBox::NoIcon, tr("Quake2 directory message"),
                             tr("Please input the location of the Quake2 directory in "
                                "Options-Settings"),
@@ -287,11 +282,7 @@ void TIxomain::About1Click()
 void TIxomain::UsecustommapsClick()
 {
     if (Usecustommaps->isChecked()) {
-        QString gameDir;
-        {
-            SettingsStore store;
-            gameDir = store.read(Stored::Quakelocation);
-        }
+        const QString gameDir = storedGameDirectory();
         if (gameDir == QLatin1String("Error"))
             return;
         const QList<CustomMap> maps = listCustomMaps(gamePath(gameDir, mapsSuffix()));

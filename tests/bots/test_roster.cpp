@@ -176,6 +176,62 @@ private Q_SLOTS:
         QCOMPARE(::botLine(bot({"Newbot", "Male", "3", "SR", "1", "50"})).size(), 21);
     }
 
+    // --- adding and deleting ---
+
+    void addBot_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("added");
+        QTest::newRow("empty roster") << 0 << 0;
+        QTest::newRow("three bots") << 3 << 3;
+        QTest::newRow("one below the cap") << MostBotsAdded - 1 << MostBotsAdded - 1;
+        QTest::newRow("at the cap") << MostBotsAdded << -1;
+        QTest::newRow("a file of the most bots") << MostBotsInFile << -1;
+    }
+    void addBot()
+    {
+        QFETCH(int, count);
+        QFETCH(int, added);
+        BotRosterTable table = filledTable(count, 1);
+        BotRosterTable expected = table;
+        if (added >= 0) {
+            expected.Botroster[std::size_t(added)] = newBot();
+            expected.Botcount = count + 1;
+        }
+        QCOMPARE(::addBot(table), added);
+        QCOMPARE(snapshot(table), snapshot(expected));
+        QCOMPARE(::botLine(newBot()), QString::fromLatin1(newbotLine));
+    }
+
+    void deleteBot_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<bool>("deleted");
+        // The slots after the deletion, from slot 0 to the one behind the trailing slot.
+        QTest::addColumn<QList<int>>("from");
+        QTest::newRow("first of three") << 3 << 0 << true << QList<int>{1, 2, 3, 3};
+        QTest::newRow("middle of three") << 3 << 1 << true << QList<int>{0, 2, 3, 3};
+        QTest::newRow("last of three") << 3 << 2 << true << QList<int>{0, 1, 3, 3};
+        QTest::newRow("only bot") << 1 << 0 << true << QList<int>{1, 1};
+        QTest::newRow("entry past the bots") << 3 << 4 << true << QList<int>{0, 1, 2, 3};
+        QTest::newRow("empty roster") << 0 << 0 << false << QList<int>{0, 1};
+        QTest::newRow("no entry") << 3 << -1 << false << QList<int>{0, 1, 2, 3};
+    }
+    void deleteBot()
+    {
+        QFETCH(int, count);
+        QFETCH(int, slot);
+        QFETCH(bool, deleted);
+        QFETCH(QList<int>, from);
+        BotRosterTable table = filledTable(count, 2);
+        BotRosterTable expected = filledTable(deleted ? count - 1 : count, deleted ? 0 : 2);
+        for (int i = 0; i < from.size(); ++i)
+            expected.Botroster[std::size_t(i)] = earlier(from.at(i));
+        QCOMPARE(::deleteBot(table, slot), deleted);
+        QCOMPARE(snapshot(table), snapshot(expected));
+    }
+
     // --- reading ---
 
     void readsLines_data()

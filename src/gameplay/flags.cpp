@@ -32,7 +32,7 @@ FlagStates initialFlagStates()
 {
     FlagStates states{};
     for (std::size_t i = 0; i < deathmatchFlags.size(); ++i)
-        states[i] = deathmatchFlags[i].initiallyChecked;
+        states[i] = deathmatchFlags[i].initiallyChecked();
     return states;
 }
 

@@ -89,6 +89,10 @@ TGameplaysettings::TGameplaysettings(QWidget *parent) : QWidget(parent)
     readStoredSettings();
 }
 
+// A limit's bar and number start disabled, as its box starts unticked.
+static_assert(!Stored::Fragcheckbox.seedOn() && !Stored::Timecheckbox.seedOn(),
+              "the limit boxes start unticked");
+
 void TGameplaysettings::buildLimits()
 {
     Fraglimitbox = named(new QGroupBox(tr("Frag limit"), this), "Fraglimitbox");
@@ -124,7 +128,7 @@ void TGameplaysettings::buildFlags()
         const DeathmatchFlag &flag = deathmatchFlags[std::size_t(i)];
         auto *box = new QCheckBox(flag.captionText(), DMFlagbox);
         box->setObjectName(flag.name());
-        box->setChecked(flag.initiallyChecked);
+        box->setChecked(flag.initiallyChecked());
         const bool left = i < LeftColumnCount;
         const int row = (left ? i : i - LeftColumnCount) + 1;
         place(box, left ? 32 : 184, 16 * row, flagBoxWidth(flag.name()), 17);
@@ -170,12 +174,12 @@ void TGameplaysettings::readStoredSettings()
     // The number label shows the text as stored (07 stays 07, 150 stays 150) until the
     // user moves the bar.
     reportErrors([&] {
-        const QString frags = store.read(Stored::Fragbar);
+        const QString frags = store.readNumberText(Stored::Fragbar);
         setPositionQuietly(Fragbar, limitPosition(frags));
         setCaption(Fragnumber, frags);
     });
     reportErrors([&] {
-        const QString minutes = store.read(Stored::Timebar);
+        const QString minutes = store.readNumberText(Stored::Timebar);
         setPositionQuietly(Timebar, limitPosition(minutes));
         setCaption(Timenumber, minutes);
     });
@@ -219,9 +223,9 @@ void TGameplaysettings::OKbuttonClick()
             values.flag(deathmatchFlags[std::size_t(i)].stored, checked[std::size_t(i)]);
         }
         values.flag(Stored::Fragcheckbox, Fragcheckbox->isChecked())
-            .text(Stored::Fragbar, limitText(Fragbar->value()))
+            .number(Stored::Fragbar, Fragbar->value())
             .flag(Stored::Timecheckbox, Timecheckbox->isChecked())
-            .text(Stored::Timebar, limitText(Timebar->value()))
+            .number(Stored::Timebar, Timebar->value())
             // Recomputed from the boxes at every OK, whatever was stored before.
             .number(Stored::Total, flagsValue(checked));
         SettingsStore().write(values);

@@ -70,7 +70,7 @@ QStringList scriptFromStore(const SettingsStore &store, LaunchChoices &choices, 
     gameDir = store.read(Stored::Quakelocation, latin1(Stored::QuakelocationAtLaunch));
     // The flags reach the script only as stored, and only when they are asked for.
     if (choices.Deathmatch)
-        choices.Total = store.read(Stored::Total);
+        choices.Total = store.readNumberText(Stored::Total);
     checkScriptTexts(choices);
     return BuildLaunchScript(choices);
 }

@@ -5,6 +5,7 @@
 #include "app/formkit.h"
 #include "app/gamedir.h"
 #include "app/settingsstore.h"
+#include "app/textfile.h"
 #include "launch/launchsequence.h"
 #include "launch/preview.h"
 #include "main/maplist.h"
@@ -67,7 +68,7 @@ void TIxomain::readStoredChoices()
     // A value that cannot be read or converted is reported, and its control keeps its
     // initial state: a bad stored value never locks the user out.
     reportErrors([&] {
-        const QString bots = store.read(Stored::Botbar);
+        const QString bots = store.readNumberText(Stored::Botbar);
         setPositionQuietly(Botbar, StrToInt(bots));
         setCaption(Botnum, bots);
     });
@@ -90,7 +91,7 @@ void TIxomain::readStoredChoices()
         }
     });
     reportErrors([&] { Mapbox->setEditText(store.read(Stored::Mapbox)); });
-    const std::pair<QCheckBox *, const StoredValue *> options[] = {
+    const std::pair<QCheckBox *, const FlagValue *> options[] = {
         {Useteamplay, &Stored::Useteamplay},
         {Usefastweapons, &Stored::Usefastweapons},
         {Useviewableweapons, &Stored::Useviewableweapons},
@@ -112,12 +113,12 @@ void TIxomain::buildControls()
     place(BotGroupBox, 0, 0, 161, 105);
     Botnumlabel = named(new QLabel(tr("Number of bots:"), BotGroupBox), "Botnumlabel");
     place(Botnumlabel, 16, 24, 75, 13);
-    Botnum = named(new QLabel(QStringLiteral("3"), BotGroupBox), "Botnum");
+    Botnum = named(new QLabel(latin1(Stored::Botbar.seed), BotGroupBox), "Botnum");
     Botnum->setToolTip(tr("The number of bots to be spawned"));
     place(Botnum, 96, 24, 6, 13);
     Botbar = named(new QSlider(Qt::Horizontal, BotGroupBox), "Botbar");
     Botbar->setRange(0, 31);
-    Botbar->setValue(3);
+    Botbar->setValue(Stored::Botbar.seedNumber());
     Botbar->setSingleStep(1);
     Botbar->setPageStep(2);
     Botbar->setTickPosition(QSlider::NoTicks);
@@ -136,7 +137,7 @@ void TIxomain::buildControls()
     // The text is what the user typed: an editable box would complete "cit" to "city1".
     Mapbox->setCompleter(nullptr);
     Mapbox->addItems(builtInMaps());
-    Mapbox->setEditText(QStringLiteral("q2dm1"));
+    Mapbox->setEditText(latin1(Stored::Mapbox.seed));
     Mapbox->setToolTip(tr("Select the map you wish to play"));
     place(Mapbox, 16, 32, 129, 21);
     Usecustommaps = named(new QCheckBox(tr("Use custom maps"), MapGroupBox), "Usecustommaps");
@@ -158,11 +159,11 @@ void TIxomain::buildControls()
     place(Usefastweapons, 8, 48, 137, 17);
     Useviewableweapons =
         named(new QCheckBox(tr("Enable viewable weapons"), Advanced), "Useviewableweapons");
-    Useviewableweapons->setChecked(true);
+    Useviewableweapons->setChecked(Stored::Useviewableweapons.seedOn());
     Useviewableweapons->setToolTip(tr("Enables viewable weapons"));
     place(Useviewableweapons, 8, 72, 145, 17);
     Useixopath = named(new QCheckBox(tr("Enable dynamic pathing"), Advanced), "Useixopath");
-    Useixopath->setChecked(true);
+    Useixopath->setChecked(Stored::Useixopath.seedOn());
     Useixopath->setToolTip(tr("Enables or disables dynamic pathing"));
     place(Useixopath, 8, 96, 145, 17);
 
@@ -213,7 +214,7 @@ void TIxomain::buildMenu()
     N1 = named(Options1->addSeparator(), "N1");
     Closeonlaunch = named(Options1->addAction(tr("Close on launch")), "Closeonlaunch");
     Closeonlaunch->setCheckable(true);
-    Closeonlaunch->setChecked(true);
+    Closeonlaunch->setChecked(Stored::Closeonlaunch.seedOn());
     // What the next launch would write, for players who like to know.
     N3 = named(Options1->addSeparator(), "N3");
     Showlaunchscript = named(Options1->addAction(tr("Show launch script")), "Showlaunchscript");

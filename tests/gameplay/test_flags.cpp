@@ -3,6 +3,7 @@
 #include "app/settingsstore.h"
 #include "gameplay/flags.h"
 #include "memorystore.h"
+#include "storedtext.h"
 
 #include <QSet>
 #include <QtTest>
@@ -86,7 +87,7 @@ private Q_SLOTS:
         QCOMPARE(text(flag.stored.name), name);
         QCOMPARE(flag.captionText(), caption);
         QCOMPARE(flag.bit, bit);
-        QCOMPARE(flag.initiallyChecked, initiallyChecked);
+        QCOMPARE(flag.initiallyChecked(), initiallyChecked);
         QCOMPARE(flag.stored.form, ValueForm::Flag);
         QCOMPARE(text(flag.stored.missing), QStringLiteral("Error"));
     }
@@ -148,7 +149,7 @@ private Q_SLOTS:
     void seedsAgreeWithTheInitialStates()
     {
         for (const DeathmatchFlag &flag : deathmatchFlags)
-            QCOMPARE(text(flag.stored.seed), flagText(flag.initiallyChecked));
+            QCOMPARE(text(flag.stored.seed), flagText(flag.initiallyChecked()));
         QCOMPARE(text(Stored::Total.seed), limitText(flagsValue(initialFlagStates())));
         QCOMPARE(text(Stored::Total.seed), QStringLiteral("532"));
     }
@@ -163,7 +164,7 @@ private Q_SLOTS:
         for (std::size_t i = 0; i < deathmatchFlags.size(); ++i)
             stored[i] = store.readFlag(deathmatchFlags[i].stored);
         QCOMPARE(stored, initialFlagStates());
-        QCOMPARE(store.read(Stored::Total), limitText(flagsValue(stored)));
+        QCOMPARE(rawStoredText(store, Stored::Total), limitText(flagsValue(stored)));
     }
 
     void limitConstants()

@@ -207,7 +207,7 @@ private Q_SLOTS:
             QCOMPARE(box->objectName(), flag.name());
             QCOMPARE(box->parentWidget(), findControl<QGroupBox>(w, "DMFlagbox"));
             QCOMPARE(box->text(), flag.captionText());
-            QCOMPARE(box->isChecked(), flag.initiallyChecked);
+            QCOMPARE(box->isChecked(), flag.initiallyChecked());
             QVERIFY(box->toolTip().isEmpty());
             const bool left = i < 10;
             VERIFY_PLACE(design, box, left ? 32 : 184, 16 * ((left ? i : i - 10) + 1),
@@ -426,7 +426,7 @@ private Q_SLOTS:
 
         QMap<QString, QString> expected;
         for (const DeathmatchFlag &flag : deathmatchFlags)
-            expected[flag.name()] = flag.initiallyChecked ? "1" : "0";
+            expected[flag.name()] = flag.initiallyChecked() ? "1" : "0";
         expected["Fragcheckbox"] = "0";
         expected["Fragbar"] = "33";
         expected["Timecheckbox"] = "1";

@@ -7,6 +7,7 @@
 #include "launch/launchsequence.h"
 #include "launchfixtures.h"
 #include "standin.h"
+#include "storedtext.h"
 #include "testhome.h"
 
 #include <QSettings>
@@ -109,7 +110,7 @@ private Q_SLOTS:
         QVERIFY(installStandin(m_game, program));
         {
             SettingsStore store;
-            store.write(Stored::Total, QStringLiteral("532"));
+            writeRawText(store, Stored::Total, QStringLiteral("532"));
         }
         LaunchChoices c;
         c.Botbar = 2;
@@ -502,7 +503,7 @@ private Q_SLOTS:
         QFETCH(QString, line);
         if (!stored.isEmpty()) {
             SettingsStore store;
-            store.write(Stored::Total, stored);
+            writeRawText(store, Stored::Total, stored);
         }
         LaunchChoices c = firstRun();
         c.Deathmatch = deathmatch;
@@ -540,7 +541,7 @@ private Q_SLOTS:
         QVERIFY(installStandin(m_game, QStringLiteral("quake2.exe")));
         {
             SettingsStore store;
-            store.write(Stored::Total, QStringLiteral("532\nquit"));
+            writeRawText(store, Stored::Total, QStringLiteral("532\nquit"));
         }
         LaunchChoices c = firstRun();
         c.Deathmatch = true;
@@ -614,8 +615,9 @@ private Q_SLOTS:
         // The choices are stored all the same, the earlier script stays as it was.
         SettingsStore store;
         QCOMPARE(store.read(Stored::Mapbox), map);
-        QCOMPARE(store.read(Stored::Useteamplay), QString::fromLatin1(teamplay ? "1" : "0"));
-        QCOMPARE(store.read(Stored::Closeonlaunch), QStringLiteral("0"));
+        QCOMPARE(rawStoredText(store, Stored::Useteamplay),
+                 QString::fromLatin1(teamplay ? "1" : "0"));
+        QCOMPARE(rawStoredText(store, Stored::Closeonlaunch), QStringLiteral("0"));
         QCOMPARE(TestHome::readBytes(m_baseq2 + QStringLiteral("/Runbolt.tmp")), earlier);
         expectNothingElseStarted(m_home->path(QStringLiteral("sentinel")), m_record);
     }

@@ -10,6 +10,7 @@
 #include "faultchild.h"
 #include "launch/launchsequence.h"
 #include "launchfixtures.h"
+#include "storedtext.h"
 #include "testhome.h"
 
 #include <QDir>
@@ -155,7 +156,7 @@ private Q_SLOTS:
         QCOMPARE(entries(directory), before);
         if (script) {
             // The launch stored its ten values before it came to the script.
-            QCOMPARE(SettingsStore().read(Stored::Closeonlaunch), QStringLiteral("0"));
+            QCOMPARE(rawStoredText(SettingsStore(), Stored::Closeonlaunch), QStringLiteral("0"));
         }
     }
 
@@ -252,11 +253,11 @@ private Q_SLOTS:
                 // The store's file holds the earlier values, or all of them and the new
                 // one; a killed write may leave QSettings' lock file, which the next
                 // store object clears.
-                QCOMPARE(SettingsStore().read(Stored::Botbar), QStringLiteral("3"));
+                QCOMPARE(rawStoredText(SettingsStore(), Stored::Botbar), QStringLiteral("3"));
                 const QString map = SettingsStore().read(Stored::Mapbox);
                 QVERIFY(map == QStringLiteral("q2dm1") || map == QString(storeText, 'm'));
                 QVERIFY(now == earlier || map.size() == storeText);
-                SettingsStore().write(Stored::Botbar, QStringLiteral("3"));
+                writeRawText(SettingsStore(), Stored::Botbar, QStringLiteral("3"));
             } else {
                 QVERIFY2(now == earlier || now == whole,
                          "the file is neither the old nor the new one");

@@ -5,6 +5,7 @@
 #include "app/windows.h"
 #include "bots/customize.h"
 #include "childtest.h"
+#include "crlffile.h"
 #include "main/ixo1.h"
 #include "windowtest.h"
 
@@ -25,15 +26,6 @@
 
 namespace {
 
-// A roster file as the program writes it: each line followed by CR LF.
-QByteArray rosterFile(const QList<QByteArray> &lines)
-{
-    QByteArray bytes;
-    for (const QByteArray &line : lines)
-        bytes += line + "\r\n";
-    return bytes;
-}
-
 // A bot line different for every n, its numbers inside the sliders' ranges.
 QByteArray botLine(int n)
 {
@@ -49,7 +41,7 @@ QByteArray botsFile(int count)
     for (int i = 0; i < count; ++i)
         lines.append(botLine(i));
     lines.append("trailing line");
-    return rosterFile(lines);
+    return crlfFile(lines);
 }
 
 QStringList entries(const QListWidget *list)
@@ -227,7 +219,7 @@ private Q_SLOTS:
         openWindow();
         QTest::mouseClick(findControl<QPushButton>(Customizeform, "OKbutton"), Qt::LeftButton);
         QVERIFY(!Customizeform->isVisible());
-        QCOMPARE(readRoster(), rosterFile({"Botname Male 1 Teambox 1 1"}));
+        QCOMPARE(readRoster(), crlfFile({"Botname Male 1 Teambox 1 1"}));
         QCOMPARE(m_test->answerer.texts(), QStringList{"Cannot open file botnames.cfg."});
     }
 
@@ -245,7 +237,7 @@ private Q_SLOTS:
 
     void reloadSelectsNothingYetShowsFirstBotAndOKStoresIntoIt()
     {
-        writeRoster(rosterFile({"Alpha Male 2 Red 4 30", "Beta Female 1 Blue 7 60", "end"}));
+        writeRoster(crlfFile({"Alpha Male 2 Red 4 30", "Beta Female 1 Blue 7 60", "end"}));
         openWindow();
         TCustomizeform *w = Customizeform;
         QCOMPARE(entries(findControl<QListWidget>(w, "Botlist")), QStringList({"Alpha", "Beta"}));
@@ -267,18 +259,18 @@ private Q_SLOTS:
         QCOMPARE(findControl<QLabel>(w, "Skinnumber")->text(), QStringLiteral("12"));
         QCOMPARE(findControl<QLabel>(w, "Health")->text(), QStringLiteral("1"));
         QCOMPARE(readRoster(),
-                 rosterFile({"Alpha Male 2 Red 4 30", "Beta Female 1 Blue 7 60", "end"}));
+                 crlfFile({"Alpha Male 2 Red 4 30", "Beta Female 1 Blue 7 60", "end"}));
 
         QTest::mouseClick(findControl<QPushButton>(w, "OKbutton"), Qt::LeftButton);
         QVERIFY(!w->isVisible());
-        QCOMPARE(readRoster(), rosterFile({"Alf Female 3 Green 12 1", "Beta Female 1 Blue 7 60",
-                                           neverFilledLine}));
+        QCOMPARE(readRoster(),
+                 crlfFile({"Alf Female 3 Green 12 1", "Beta Female 1 Blue 7 60", neverFilledLine}));
         QVERIFY(m_test->answerer.boxes().isEmpty());
     }
 
     void addTwiceGivesTwoNewbotsAndWritesOnlyAtOK()
     {
-        const QByteArray before = rosterFile({"Alpha Male 2 Red 4 30", "end"});
+        const QByteArray before = crlfFile({"Alpha Male 2 Red 4 30", "end"});
         writeRoster(before);
         openWindow();
         TCustomizeform *w = Customizeform;
@@ -294,7 +286,7 @@ private Q_SLOTS:
 
         QTest::mouseClick(findControl<QPushButton>(w, "OKbutton"), Qt::LeftButton);
         QCOMPARE(readRoster(),
-                 rosterFile({"Alpha Male 2 Red 4 30", newbotLine, newbotLine, neverFilledLine}));
+                 crlfFile({"Alpha Male 2 Red 4 30", newbotLine, newbotLine, neverFilledLine}));
         QVERIFY(m_test->answerer.boxes().isEmpty());
     }
 
@@ -352,7 +344,7 @@ private Q_SLOTS:
         QCOMPARE(findControl<QLineEdit>(w, "Botname")->text(), QStringLiteral("Bot2"));
         QTest::mouseClick(findControl<QPushButton>(w, "Deletebutton"), Qt::LeftButton);
         QCOMPARE(readRoster(),
-                 rosterFile({botLine(0), botLine(1), botLine(3), botLine(4), neverFilledLine}));
+                 crlfFile({botLine(0), botLine(1), botLine(3), botLine(4), neverFilledLine}));
         QCOMPARE(entries(findControl<QListWidget>(w, "Botlist")),
                  QStringList({"Bot0", "Bot1", "Bot3", "Bot4"}));
         QCOMPARE(w->roster().Botcount, 4);
@@ -364,18 +356,18 @@ private Q_SLOTS:
         // Cancel does not bring the deleted bot back.
         QTest::mouseClick(findControl<QPushButton>(w, "Cancelbutton"), Qt::LeftButton);
         QCOMPARE(readRoster(),
-                 rosterFile({botLine(0), botLine(1), botLine(3), botLine(4), neverFilledLine}));
+                 crlfFile({botLine(0), botLine(1), botLine(3), botLine(4), neverFilledLine}));
         QVERIFY(m_test->answerer.boxes().isEmpty());
     }
 
     void deletingTheOnlyBotLeavesJustTheTrailingLine()
     {
-        writeRoster(rosterFile({"Solo Female 1 Red 5 20", "end"}));
+        writeRoster(crlfFile({"Solo Female 1 Red 5 20", "end"}));
         openWindow();
         TCustomizeform *w = Customizeform;
         chooseEntry(0);
         QTest::mouseClick(findControl<QPushButton>(w, "Deletebutton"), Qt::LeftButton);
-        QCOMPARE(readRoster(), rosterFile({neverFilledLine}));
+        QCOMPARE(readRoster(), crlfFile({neverFilledLine}));
         QCOMPARE(findControl<QListWidget>(w, "Botlist")->count(), 0);
         QCOMPARE(w->roster().Botcount, 0);
         // The controls keep what they showed.
@@ -400,8 +392,8 @@ private Q_SLOTS:
         chooseEntry(1);
         checkShown("Bot1", "Female", 2, "2", 3, "3", 11, "11", "Edited");
         QTest::mouseClick(findControl<QPushButton>(w, "OKbutton"), Qt::LeftButton);
-        QCOMPARE(readRoster(), rosterFile({botLine(0), "Bot1 Female 2 Edited 3 11", botLine(2),
-                                           neverFilledLine}));
+        QCOMPARE(readRoster(),
+                 crlfFile({botLine(0), "Bot1 Female 2 Edited 3 11", botLine(2), neverFilledLine}));
         QVERIFY(m_test->answerer.boxes().isEmpty());
     }
 
@@ -441,7 +433,7 @@ private Q_SLOTS:
 
         // Delete still removes the bot shown.
         QTest::mouseClick(findControl<QPushButton>(w, "Deletebutton"), Qt::LeftButton);
-        QCOMPARE(readRoster(), rosterFile({botLine(0), botLine(2), neverFilledLine}));
+        QCOMPARE(readRoster(), crlfFile({botLine(0), botLine(2), neverFilledLine}));
         QVERIFY(m_test->answerer.boxes().isEmpty());
     }
 
@@ -459,7 +451,7 @@ private Q_SLOTS:
         QTest::keyClicks(sex, QStringLiteral("F"));
         QCOMPARE(findControl<QComboBox>(w, "Botsex")->currentText(), QStringLiteral("F"));
         QTest::mouseClick(findControl<QPushButton>(w, "OKbutton"), Qt::LeftButton);
-        QCOMPARE(readRoster(), rosterFile({"Bot0 F 1 Team0 1 10", neverFilledLine}));
+        QCOMPARE(readRoster(), crlfFile({"Bot0 F 1 Team0 1 10", neverFilledLine}));
     }
 
     void keyboardChoiceInTheListShowsTheBot()
@@ -495,7 +487,7 @@ private Q_SLOTS:
         QFETCH(QList<int>, positions);
         QFETCH(QStringList, captions);
         QFETCH(QByteArray, written);
-        writeRoster(rosterFile({line, "end"}));
+        writeRoster(crlfFile({line, "end"}));
         openWindow();
         TCustomizeform *w = Customizeform;
         QCOMPARE((QList<int>{findControl<QSlider>(w, "Skillbar")->value(),
@@ -507,13 +499,13 @@ private Q_SLOTS:
                               findControl<QLabel>(w, "Health")->text()}),
                  captions);
         QTest::mouseClick(findControl<QPushButton>(w, "OKbutton"), Qt::LeftButton);
-        QCOMPARE(readRoster(), rosterFile({written, neverFilledLine}));
+        QCOMPARE(readRoster(), crlfFile({written, neverFilledLine}));
         QVERIFY(m_test->answerer.boxes().isEmpty());
     }
 
     void numberThatIsNoIntegerStopsTheDisplayAtThatField()
     {
-        writeRoster(rosterFile({"Alpha Male 2 Red 4 30", "Beta Female 3 Blue abc 60", "end"}));
+        writeRoster(crlfFile({"Alpha Male 2 Red 4 30", "Beta Female 3 Blue abc 60", "end"}));
         openWindow();
         TCustomizeform *w = Customizeform;
         chooseEntry(1);
@@ -533,7 +525,7 @@ private Q_SLOTS:
 
     void numberThatIsNoIntegerIsReportedWhenTheWindowOpens()
     {
-        writeRoster(rosterFile({"Alpha Male x Red 4 30", "end"}));
+        writeRoster(crlfFile({"Alpha Male x Red 4 30", "end"}));
         openWindow();
         QCOMPARE(m_test->answerer.texts(), QStringList{"'x' is not a valid integer value."});
         QVERIFY(Customizeform->isVisible());
@@ -545,17 +537,17 @@ private Q_SLOTS:
 
     void abandonedAddedBotBecomesTheTrailingLine()
     {
-        writeRoster(rosterFile({"Alpha Male 2 Red 4 30", "end"}));
+        writeRoster(crlfFile({"Alpha Male 2 Red 4 30", "end"}));
         openWindow();
         TCustomizeform *w = Customizeform;
         QTest::mouseClick(findControl<QPushButton>(w, "Addbutton"), Qt::LeftButton);
         QTest::mouseClick(findControl<QPushButton>(w, "Cancelbutton"), Qt::LeftButton);
         QVERIFY(!w->isVisible());
-        QCOMPARE(readRoster(), rosterFile({"Alpha Male 2 Red 4 30", "end"}));
+        QCOMPARE(readRoster(), crlfFile({"Alpha Male 2 Red 4 30", "end"}));
         openWindow();
         QCOMPARE(entries(findControl<QListWidget>(w, "Botlist")), QStringList{"Alpha"});
         QTest::mouseClick(findControl<QPushButton>(w, "OKbutton"), Qt::LeftButton);
-        QCOMPARE(readRoster(), rosterFile({"Alpha Male 2 Red 4 30", newbotLine}));
+        QCOMPARE(readRoster(), crlfFile({"Alpha Male 2 Red 4 30", newbotLine}));
         openWindow();
         QCOMPARE(entries(findControl<QListWidget>(w, "Botlist")), QStringList{"Alpha"});
         QCOMPARE(w->roster().Botcount, 1);
@@ -686,13 +678,13 @@ private Q_SLOTS:
         QFETCH(QByteArray, line);
         QFETCH(QString, control);
         QFETCH(QString, shown);
-        writeRoster(rosterFile({line, "end"}));
+        writeRoster(crlfFile({line, "end"}));
         openWindow();
         activate();
         QLineEdit *edit = lineEditOf(control);
         QCOMPARE(edit->text(), shown);
         QTest::mouseClick(findControl<QPushButton>(Customizeform, "OKbutton"), Qt::LeftButton);
-        QCOMPARE(readRoster(), rosterFile({line, neverFilledLine}));
+        QCOMPARE(readRoster(), crlfFile({line, neverFilledLine}));
 
         // The rest of such a text can still be edited; no further breaker goes in.
         openWindow();
@@ -843,16 +835,16 @@ private Q_SLOTS:
         QTest::addColumn<int>("chosen"); // the entry clicked before OK, -1 for none
         QTest::addColumn<QStringList>("reports");
         QTest::newRow("skill that is no number")
-            << rosterFile({"Rex Male x SR 4 7", "Alpha Male 2 Red 4 30", "end"}) << -1
+            << crlfFile({"Rex Male x SR 4 7", "Alpha Male 2 Red 4 30", "end"}) << -1
             << QStringList{"'x' is not a valid integer value."};
         QTest::newRow("empty health")
-            << rosterFile({"Rex Male 2 SR 4 ", "Alpha Male 2 Red 4 30", "end"}) << -1
+            << crlfFile({"Rex Male 2 SR 4 ", "Alpha Male 2 Red 4 30", "end"}) << -1
             << QStringList{"'' is not a valid integer value."};
         QTest::newRow("a line that is just a name")
-            << rosterFile({"Bob", "Alpha Male 2 Red 4 30", "end"}) << -1
+            << crlfFile({"Bob", "Alpha Male 2 Red 4 30", "end"}) << -1
             << QStringList{"'' is not a valid integer value."};
         QTest::newRow("chosen after another bot")
-            << rosterFile({"Alpha Male 2 Red 4 30", "Beta Female 3 Blue abc 60", "end"}) << 1
+            << crlfFile({"Alpha Male 2 Red 4 30", "Beta Female 3 Blue abc 60", "end"}) << 1
             << QStringList{"'abc' is not a valid integer value."};
     }
     void okKeepsTheTextsOfABotItCouldNotShow()
@@ -874,7 +866,7 @@ private Q_SLOTS:
     // What the user changes of such a bot is stored; the rest keeps its texts as read.
     void changedFieldsOfABotItCouldNotShowAreStored()
     {
-        writeRoster(rosterFile({"Rex Male x SR 4 7", "end"}));
+        writeRoster(crlfFile({"Rex Male x SR 4 7", "end"}));
         openWindow();
         TCustomizeform *w = Customizeform;
         activate();
@@ -882,16 +874,16 @@ private Q_SLOTS:
         QTest::keyClick(findControl<QSlider>(w, "Skillbar"), Qt::Key_Right);
         retype(findControl<QLineEdit>(w, "Botname"), "Rexy");
         QTest::mouseClick(findControl<QPushButton>(w, "OKbutton"), Qt::LeftButton);
-        QCOMPARE(readRoster(), rosterFile({"Rexy Male 2 SR 4 7", neverFilledLine}));
+        QCOMPARE(readRoster(), crlfFile({"Rexy Male 2 SR 4 7", neverFilledLine}));
     }
 
     // A roster with a NUL byte is refused like one of too many bots: the message names
     // the line, and nothing is saved over that file until it reads again.
     void rosterWithANulByteIsNeverWrittenOver()
     {
-        const QByteArray before = rosterFile({"Alpha Male 2 Red 4 30"}) + "Be" + '\0' + "ta" +
-                                  rosterFile({" Female 1 Blue 7 60", "Gamma Male 3 SR 2 20",
-                                              "Delta Male 1 SR 5 70", "end"});
+        const QByteArray before = crlfFile({"Alpha Male 2 Red 4 30"}) + "Be" + '\0' + "ta" +
+                                  crlfFile({" Female 1 Blue 7 60", "Gamma Male 3 SR 2 20",
+                                            "Delta Male 1 SR 5 70", "end"});
         const QString refusal =
             QStringLiteral("botnames.cfg holds a null character in line 2, which Runbolt cannot "
                            "keep.");
@@ -907,11 +899,11 @@ private Q_SLOTS:
         QCOMPARE(readRoster(), before);
 
         // Mended by hand, the file is the window's again.
-        writeRoster(rosterFile({"Alpha Male 2 Red 4 30", "end"}));
+        writeRoster(crlfFile({"Alpha Male 2 Red 4 30", "end"}));
         QTest::mouseClick(findControl<QPushButton>(Customizeform, "Cancelbutton"), Qt::LeftButton);
         openWindow();
         QTest::mouseClick(findControl<QPushButton>(Customizeform, "OKbutton"), Qt::LeftButton);
-        QCOMPARE(readRoster(), rosterFile({"Alpha Male 2 Red 4 30", neverFilledLine}));
+        QCOMPARE(readRoster(), crlfFile({"Alpha Male 2 Red 4 30", neverFilledLine}));
     }
 
     // A file written by hand without the extra last line: its last bot is not listed, the
@@ -930,17 +922,17 @@ private Q_SLOTS:
         QCOMPARE(box.icon, QMessageBox::NoIcon);
         QCOMPARE(entries(findControl<QListWidget>(Customizeform, "Botlist")), QStringList{"Alpha"});
         QTest::mouseClick(findControl<QPushButton>(Customizeform, "OKbutton"), Qt::LeftButton);
-        QCOMPARE(readRoster(), rosterFile({"Alpha Male 2 Red 4 30", "Zed Female 3 Blue 9 40"}));
+        QCOMPARE(readRoster(), crlfFile({"Alpha Male 2 Red 4 30", "Zed Female 3 Blue 9 40"}));
 
         openWindow();
         QTest::mouseClick(findControl<QPushButton>(Customizeform, "Addbutton"), Qt::LeftButton);
         QTest::mouseClick(findControl<QPushButton>(Customizeform, "OKbutton"), Qt::LeftButton);
         QCOMPARE(readRoster(),
-                 rosterFile({"Alpha Male 2 Red 4 30", newbotLine, "Zed Female 3 Blue 9 40"}));
+                 crlfFile({"Alpha Male 2 Red 4 30", newbotLine, "Zed Female 3 Blue 9 40"}));
         openWindow();
         chooseEntry(0);
         QTest::mouseClick(findControl<QPushButton>(Customizeform, "Deletebutton"), Qt::LeftButton);
-        QCOMPARE(readRoster(), rosterFile({newbotLine, "Zed Female 3 Blue 9 40"}));
+        QCOMPARE(readRoster(), crlfFile({newbotLine, "Zed Female 3 Blue 9 40"}));
         // Told once: the later showings knew the line.
         QCOMPARE(m_test->answerer.boxes().size(), 1);
     }

@@ -4,7 +4,11 @@
 #include "app/runbolterror.h"
 #include "app/settingsstore.h"
 #include "bots/roster.h"
+#include "crlffile.h"
+#include "errortext.h"
 #include "faultchild.h"
+#include "filesizelimit.h"
+#include "startdirectory.h"
 #include "testhome.h"
 
 #include <QDir>
@@ -58,16 +62,6 @@ QStringList snapshot(const BotRosterTable &table)
     return lines;
 }
 
-QString errorOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const RunboltError &error) {
-        return error.message();
-    }
-    return noError();
-}
-
 bool isCurrentDirectory(const QString &directory)
 {
     return QFileInfo(QDir::currentPath()).canonicalFilePath() ==
@@ -83,14 +77,7 @@ class TestRoster : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        // Relative game directories, "Error" among them, are taken from the start
-        // directory: make it one of our own before anything fixes it.
-        QVERIFY(m_start.isValid());
-        QVERIFY(QDir::setCurrent(m_start.path()));
-        QCOMPARE(startDirectory(), QDir::currentPath());
-    }
+    void initTestCase() { QVERIFY(m_start.enter()); }
     void init()
     {
         m_home = std::make_unique<TestHome>();
@@ -503,7 +490,7 @@ private Q_SLOTS:
         for (int i = 0; i < count; ++i)
             expected << ::botLine(table.Botroster[std::size_t(i)]);
         expected << (kept.isEmpty() ? ::botLine(earlier(count)) : kept);
-        QCOMPARE(TestHome::readBytes(m_file), (expected.join("\r\n") + "\r\n").toLatin1());
+        QCOMPARE(TestHome::readBytes(m_file), fileBytes(expected));
 
         // A bot added behind the others goes before it; the kept line stays last.
         table.Botroster[std::size_t(count)] = bot({"New", "Male", "3", "SR", "1", "50"});
@@ -512,7 +499,7 @@ private Q_SLOTS:
         expected.insert(count, QStringLiteral("New Male 3 SR 1 50"));
         if (kept.isEmpty())
             expected.last() = ::botLine(earlier(count + 1));
-        QCOMPARE(TestHome::readBytes(m_file), (expected.join("\r\n") + "\r\n").toLatin1());
+        QCOMPARE(TestHome::readBytes(m_file), fileBytes(expected));
 
         // Read again, the last line is no news: the table held it.
         Readbotfile(table);
@@ -724,15 +711,12 @@ private Q_SLOTS:
         TestHome::writeBytes(m_file, old);
         BotRosterTable table = filledTable(20, 0);
 
-        rlimit saved{};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = saved;
-        small.rlim_cur = 16;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-        const QString message = errorOf([&] { Writebotfile(table); });
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previousHandler);
+        QString message;
+        {
+            const FileSizeLimit small(16);
+            QVERIFY(small.holds());
+            message = errorOf([&] { Writebotfile(table); });
+        }
 
         QCOMPARE(message, QStringLiteral("Stream write error"));
         QCOMPARE(TestHome::readBytes(m_file), old);
@@ -818,7 +802,7 @@ private Q_SLOTS:
     }
 
 private:
-    QTemporaryDir m_start;
+    TestStartDirectory m_start;
     std::unique_ptr<TestHome> m_home;
     QString m_game;
     QString m_ixo;

@@ -4,9 +4,11 @@
 #include "app/runbolterror.h"
 #include "app/settingsstore.h"
 #include "app/textfile.h"
+#include "filesizelimit.h"
 #include "launch/launchsequence.h"
 #include "launchfixtures.h"
 #include "standin.h"
+#include "startdirectory.h"
 #include "storedtext.h"
 #include "testhome.h"
 
@@ -26,36 +28,6 @@ QString readLink(const QString &path)
     return size < 0 ? QString() : QFile::decodeName(QByteArray(target, size));
 }
 
-// Files larger than the limit cannot be written while it holds (root included).
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    bool holds() const
-    {
-        rlimit now{};
-        return ::getrlimit(RLIMIT_FSIZE, &now) == 0 && now.rlim_cur != m_old.rlim_cur;
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
-
 } // namespace
 
 class TestLaunchSequence : public QObject
@@ -66,10 +38,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY2(QFileInfo(standinGame()).isExecutable(), "RUNBOLT_STANDIN_GAME names no program");
-        QVERIFY(m_start.isValid());
-        // Runbolt's start directory is a temporary one too, so decoys may be put there.
-        QVERIFY(QDir::setCurrent(m_start.path()));
-        QCOMPARE(startDirectory(), canonical(m_start.path()));
+        QVERIFY(m_start.enter());
         m_path = qgetenv("PATH");
     }
 
@@ -680,7 +649,7 @@ private Q_SLOTS:
     }
 
 private:
-    QTemporaryDir m_start;
+    TestStartDirectory m_start;
     std::unique_ptr<TestHome> m_home;
     QString m_record;
     QString m_game;

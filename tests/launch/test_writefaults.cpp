@@ -10,6 +10,7 @@
 #include "faultchild.h"
 #include "launch/launchsequence.h"
 #include "launchfixtures.h"
+#include "startdirectory.h"
 #include "storedtext.h"
 #include "testhome.h"
 
@@ -24,16 +25,6 @@ namespace {
 const QString scriptWriter = QStringLiteral("launch script");
 const QString rosterWriter = QStringLiteral("roster");
 const QString storeWriter = QStringLiteral("settings store");
-
-QString errorOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const RunboltError &error) {
-        return error.message();
-    }
-    return noError();
-}
 
 QStringList entries(const QString &directory)
 {
@@ -73,12 +64,7 @@ class TestWriteFaults : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY(m_start.isValid());
-        QVERIFY(QDir::setCurrent(m_start.path()));
-        QCOMPARE(startDirectory(), QDir::currentPath());
-    }
+    void initTestCase() { QVERIFY(m_start.enter()); }
 
     void init()
     {
@@ -273,7 +259,7 @@ private Q_SLOTS:
     }
 
 private:
-    QTemporaryDir m_start;
+    TestStartDirectory m_start;
     std::unique_ptr<TestHome> m_home;
     QString m_game;
 };

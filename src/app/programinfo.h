@@ -4,6 +4,6 @@
 
 #include <string_view>
 
-inline constexpr std::string_view runboltHomepage = "www.example.org/runbolt";
-inline constexpr std::string_view ixoHomepage = "www.example.org/ixo";
-inline constexpr std::string_view runboltMail = "runbolt@example.org";
+inline constexpr std::string_view RunboltHomepage = "www.example.org/runbolt";
+inline constexpr std::string_view IxoHomepage = "www.example.org/ixo";
+inline constexpr std::string_view RunboltMail = "runbolt@example.org";

@@ -134,11 +134,11 @@ TAboutform::TAboutform(QWidget *parent) : QWidget(parent)
 
     Label7 = label(this, "Label7", tr("Runbolt homepage:"), normal, Qt::black);
     place(Label7, 56, 240, 94, 13);
-    Label8 = label(this, "Label8", latin1(runboltHomepage), normal, Qt::red);
+    Label8 = label(this, "Label8", latin1(RunboltHomepage), normal, Qt::red);
     place(Label8, 152, 240, 0, 13);
     Label9 = label(this, "Label9", tr("Ixo homepage:"), normal, Qt::black);
     place(Label9, 56, 272, 84, 13);
-    Label10 = label(this, "Label10", latin1(ixoHomepage), normal, Qt::red);
+    Label10 = label(this, "Label10", latin1(IxoHomepage), normal, Qt::red);
     place(Label10, 144, 272, 0, 13);
 
     Label4 = label(this, "Label4", tr("If you have any praise, money or bugs please email me at: "),
@@ -147,7 +147,7 @@ TAboutform::TAboutform(QWidget *parent) : QWidget(parent)
     Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     place(Label4, 56, 304, 305, 32);
 
-    Label6 = label(this, "Label6", latin1(runboltMail), 13, navy, true);
+    Label6 = label(this, "Label6", latin1(RunboltMail), 13, navy, true);
     place(Label6, 136, 320, 0, 16);
 
     Button1 = named(new QPushButton(tr("&OK"), this), "Button1");

@@ -74,7 +74,7 @@ TSettings::TSettings(QWidget *parent) : QWidget(parent)
     // typing pauses.
     m_typingPause = new QTimer(this);
     m_typingPause->setSingleShot(true);
-    m_typingPause->setInterval(typingPauseMs);
+    m_typingPause->setInterval(TypingPauseMs);
     connect(m_typingPause, &QTimer::timeout, this, handler(this, &TSettings::Quake2locationChange));
     connect(Quake2location, &QLineEdit::textChanged, m_typingPause, qOverload<>(&QTimer::start));
 }

@@ -30,7 +30,7 @@ public:
     void Quake2locationChange();
 
     // How long the typing must pause before the status line looks at the disk.
-    static constexpr int typingPauseMs = 300;
+    static constexpr int TypingPauseMs = 300;
 
 Q_SIGNALS:
     // "Store settings" stored the game directory.

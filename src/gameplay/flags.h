@@ -40,7 +40,7 @@ inline constexpr int FlagCount = 19;
 // The flags in the order of their bits, which is also the order they are stored in and
 // shown in: entries 0 to 9 form the window's left column, 10 to 18 its right one. Bit
 // 16 (65536) belongs to no flag: CTF forced join adds 131072.
-inline constexpr std::array<DeathmatchFlag, FlagCount> deathmatchFlags{{
+inline constexpr std::array<DeathmatchFlag, FlagCount> DeathmatchFlags{{
     {Stored::Nohealth, QT_TRANSLATE_NOOP("Deathmatch flags", "No Health"), 1},
     {Stored::Nopowerups, QT_TRANSLATE_NOOP("Deathmatch flags", "No Powerups"), 2},
     {Stored::Weaponsstay, QT_TRANSLATE_NOOP("Deathmatch flags", "Weapons Stay"), 4},

@@ -125,7 +125,7 @@ void TGameplaysettings::buildFlags()
     DMFlagbox = named(new QGroupBox(tr("Deathmatch flags"), this), "DMFlagbox");
     place(DMFlagbox, 0, 96, 329, 185);
     for (int i = 0; i < FlagCount; ++i) {
-        const DeathmatchFlag &flag = deathmatchFlags[std::size_t(i)];
+        const DeathmatchFlag &flag = DeathmatchFlags[std::size_t(i)];
         auto *box = new QCheckBox(flag.captionText(), DMFlagbox);
         box->setObjectName(flag.name());
         box->setChecked(flag.initiallyChecked());
@@ -166,7 +166,7 @@ void TGameplaysettings::readStoredSettings()
     // stores good values over it.
     for (int i = 0; i < FlagCount; ++i) {
         reportErrors([&] {
-            flagBox(i)->setChecked(store.readFlag(deathmatchFlags[std::size_t(i)].stored));
+            flagBox(i)->setChecked(store.readFlag(DeathmatchFlags[std::size_t(i)].stored));
         });
     }
     // Checking the box runs FragcheckboxClick, which enables the bar and its labels.
@@ -220,7 +220,7 @@ void TGameplaysettings::OKbuttonClick()
         FlagStates checked{};
         for (int i = 0; i < FlagCount; ++i) {
             checked[std::size_t(i)] = flagBox(i)->isChecked();
-            values.flag(deathmatchFlags[std::size_t(i)].stored, checked[std::size_t(i)]);
+            values.flag(DeathmatchFlags[std::size_t(i)].stored, checked[std::size_t(i)]);
         }
         values.flag(Stored::Fragcheckbox, Fragcheckbox->isChecked())
             .number(Stored::Fragbar, Fragbar->value())

@@ -70,10 +70,10 @@ private:
     QPushButton *OKbutton;
     QPushButton *Cancelbutton;
 
-    // The flag check boxes in the order of deathmatchFlags.
+    // The flag check boxes in the order of DeathmatchFlags.
     using FlagMember = QCheckBox *TGameplaysettings::*;
     static FlagMember flagMember(int index);
-    // The check box of the flag at this place in deathmatchFlags.
+    // The check box of the flag at this place in DeathmatchFlags.
     QCheckBox *flagBox(int index) const;
     void buildLimits();
     void buildFlags();

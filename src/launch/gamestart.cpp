@@ -44,7 +44,7 @@ GameStart startProgram(const QString &program, const QString &workingDirectory)
 {
     const std::wstring application = QDir::toNativeSeparators(program).toStdWString();
     // CreateProcessW may write into the command line, so it gets a copy of its own.
-    std::wstring commandLine = latin1(gameCommandLine).toStdWString();
+    std::wstring commandLine = latin1(GameCommandLine).toStdWString();
     const std::wstring directory = QDir::toNativeSeparators(workingDirectory).toStdWString();
     STARTUPINFOW startup{};
     startup.cb = static_cast<DWORD>(sizeof startup);
@@ -191,7 +191,7 @@ GameStart startProgram(const QString &program, const QString &workingDirectory)
 
 QStringList gameArguments()
 {
-    return latin1(gameCommandLine).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return latin1(GameCommandLine).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
 QString gameProgramPath(const QString &gameDirectory, const QString &programName)
@@ -199,13 +199,13 @@ QString gameProgramPath(const QString &gameDirectory, const QString &programName
     const QDir directory(gameDirectory);
     if (!programName.isEmpty())
         return directory.absoluteFilePath(programName);
-    const QString program = directory.absoluteFilePath(latin1(gameProgramName));
+    const QString program = directory.absoluteFilePath(latin1(GameProgramName));
 #ifndef Q_OS_WIN
     // The Linux engines are called "quake2". A "quake2.exe" wins only when it can run: a
     // Windows install copied over leaves one (or a directory of that name) that cannot.
     const QFileInfo windowsProgram(program);
     if (!windowsProgram.isFile() || !windowsProgram.isExecutable())
-        return directory.absoluteFilePath(latin1(nativeGameProgramName));
+        return directory.absoluteFilePath(latin1(NativeGameProgramName));
 #endif
     return program;
 }

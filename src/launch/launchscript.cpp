@@ -29,7 +29,7 @@ QString onOff(const char *name, bool on)
 
 QString frameAddress(const QString &address)
 {
-    const qsizetype free = qMax(qsizetype(0), qsizetype(bannerFrameWidth) - address.size());
+    const qsizetype free = qMax(qsizetype(0), qsizetype(BannerFrameWidth) - address.size());
     const qsizetype left = (free + 1) / 2;
     const qsizetype right = free / 2;
     return QStringLiteral("echo *") + QString(left, QLatin1Char('-')) + address +
@@ -43,10 +43,10 @@ QStringList BuildLaunchScript(const LaunchChoices &choices)
           << QStringLiteral("echo *--==RunBolt variables accepted==--*")
           << QStringLiteral("echo *----------------------------------*")
           << QStringLiteral("echo *--Visit the Runbolt homepage at---*")
-          << frameAddress(latin1(runboltHomepage))
+          << frameAddress(latin1(RunboltHomepage))
           << QStringLiteral("echo *----------------------------------*")
           << QStringLiteral("echo *-----Visit the Ixo homepage at----*")
-          << frameAddress(latin1(ixoHomepage))
+          << frameAddress(latin1(IxoHomepage))
           << QStringLiteral("echo ************************************") << QStringLiteral("echo");
 
     lines << QStringLiteral("maxclients 32");

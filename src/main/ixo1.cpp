@@ -215,8 +215,8 @@ void TIxomain::buildMenu()
     Closeonlaunch = named(Options1->addAction(tr("Close on launch")), "Closeonlaunch");
     Closeonlaunch->setCheckable(true);
     Closeonlaunch->setChecked(Stored::Closeonlaunch.seedOn());
-    // What the next launch would write, for players who like to know.
     N3 = named(Options1->addSeparator(), "N3");
+    // What the next launch would write, for players who like to know.
     Showlaunchscript = named(Options1->addAction(tr("Show launch script")), "Showlaunchscript");
     // Made when first asked for: every start-up would pay for its fixed-width font.
     Scriptpreview = nullptr;
@@ -366,8 +366,8 @@ void TIxomain::LaunchquakeClick()
     if (runLaunchSequence(choices, closeOnLaunch) == GameStart::NotStarted) {
         // A game that did not start is always reported, with or without Close on launch.
         QMessageBox message(QMessageBox::NoIcon,
-                            QCoreApplication::translate("Launch", gameNotFoundCaption.data()),
-                            QCoreApplication::translate("Launch", gameNotFoundMessage.data()),
+                            QCoreApplication::translate("Launch", GameNotFoundCaption.data()),
+                            QCoreApplication::translate("Launch", GameNotFoundMessage.data()),
                             QMessageBox::Ok, this);
         message.setObjectName(QStringLiteral("GameNotFoundMessage"));
         message.exec();

@@ -308,7 +308,7 @@ private Q_SLOTS:
         // never before most of the pause has passed.
         QTRY_COMPARE(findControl<QLabel>(Settings, "Gamestatus")->text(),
                      QStringLiteral("Quake 2 and the Ixo add-on found."));
-        QVERIFY2(sinceLastKey.elapsed() >= TSettings::typingPauseMs * 9 / 10,
+        QVERIFY2(sinceLastKey.elapsed() >= TSettings::TypingPauseMs * 9 / 10,
                  qPrintable(QString::number(sinceLastKey.elapsed())));
     }
 

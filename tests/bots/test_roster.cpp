@@ -703,7 +703,7 @@ private Q_SLOTS:
     }
 
 #ifdef Q_OS_UNIX
-    // A write that fails halfway (the file size limit stands in for a full disk, and
+    // A write that fails halfway (the file size limit plays a full disk, and
     // works for root too) leaves the old file byte for byte.
     void failedWriteKeepsOldFile()
     {

@@ -35,7 +35,7 @@ QWidget *window()
 QStringList gameplayValueNames()
 {
     QStringList names;
-    for (const DeathmatchFlag &flag : deathmatchFlags)
+    for (const DeathmatchFlag &flag : DeathmatchFlags)
         names << flag.name();
     names << "Fragcheckbox"
           << "Fragbar"
@@ -202,7 +202,7 @@ private Q_SLOTS:
         const QMap<QString, int> widths = {
             {"Nofallingdamage", 121}, {"Instantpowerups", 105}, {"CTFnotechpowerups", 137}};
         for (int i = 0; i < FlagCount; ++i) {
-            const DeathmatchFlag &flag = deathmatchFlags[std::size_t(i)];
+            const DeathmatchFlag &flag = DeathmatchFlags[std::size_t(i)];
             QCheckBox *box = members[i];
             QCOMPARE(box->objectName(), flag.name());
             QCOMPARE(box->parentWidget(), findControl<QGroupBox>(w, "DMFlagbox"));
@@ -243,7 +243,7 @@ private Q_SLOTS:
         QVERIFY(m_test->answerer.boxes().isEmpty());
         TGameplaysettings *w = Gameplaysettings;
         const QStringList on = {"Nohealth", "Instantpowerups", "Spawnfurthest", "Quaddrop"};
-        for (const DeathmatchFlag &flag : deathmatchFlags)
+        for (const DeathmatchFlag &flag : DeathmatchFlags)
             QCOMPARE(findControl<QCheckBox>(w, flag.name())->isChecked(), on.contains(flag.name()));
         QVERIFY(findControl<QCheckBox>(w, "Fragcheckbox")->isChecked());
         QVERIFY(findControl<QSlider>(w, "Fragbar")->isEnabled());
@@ -425,7 +425,7 @@ private Q_SLOTS:
         QVERIFY(m_test->answerer.boxes().isEmpty());
 
         QMap<QString, QString> expected;
-        for (const DeathmatchFlag &flag : deathmatchFlags)
+        for (const DeathmatchFlag &flag : DeathmatchFlags)
             expected[flag.name()] = flag.initiallyChecked() ? "1" : "0";
         expected["Fragcheckbox"] = "0";
         expected["Fragbar"] = "33";
@@ -449,7 +449,7 @@ private Q_SLOTS:
         QTest::newRow("only CTF forced join") << QStringList{"CTFforcedjoin"} << "131072";
         QTest::newRow("none") << QStringList{} << "0";
         QStringList all;
-        for (const DeathmatchFlag &flag : deathmatchFlags)
+        for (const DeathmatchFlag &flag : DeathmatchFlags)
             all << flag.name();
         QTest::newRow("all") << all << "983039";
     }
@@ -460,7 +460,7 @@ private Q_SLOTS:
         seed({});
         m_test->start();
         openWindow();
-        for (const DeathmatchFlag &flag : deathmatchFlags) {
+        for (const DeathmatchFlag &flag : DeathmatchFlags) {
             auto *box = findControl<QCheckBox>(Gameplaysettings, flag.name());
             if (box->isChecked() != ticked.contains(box->objectName()))
                 clickBox(box);
@@ -468,7 +468,7 @@ private Q_SLOTS:
         QTest::mouseClick(findControl<QPushButton>(Gameplaysettings, "OKbutton"), Qt::LeftButton);
         QCOMPARE(storedText("Total"), total);
         for (int i = 0; i < FlagCount; ++i) {
-            const QString name = deathmatchFlags[std::size_t(i)].name();
+            const QString name = DeathmatchFlags[std::size_t(i)].name();
             QCOMPARE(storedText(name), ticked.contains(name) ? "1" : "0");
         }
     }
@@ -653,7 +653,7 @@ private Q_SLOTS:
             visited << QApplication::focusWidget()->objectName();
         }
         QStringList expected = {"Fragcheckbox", "Fragbar", "Timecheckbox", "Timebar"};
-        for (const DeathmatchFlag &flag : deathmatchFlags)
+        for (const DeathmatchFlag &flag : DeathmatchFlags)
             expected << flag.name();
         expected << "OKbutton"
                  << "Cancelbutton";

@@ -95,6 +95,10 @@ private:
     std::function<bool()> m_gameDirectoryKnown;
 
     void buildControls();
+    // The bot's fields, the player's team and their captions on the Bots page.
+    void buildBotFields();
+    void buildButtons();
+    void connectControls();
     // The index of the selected list entry, -1 when none is selected.
     int selectedEntry() const;
     // Gives list entry i a new text; fails when the list has no entry i.

@@ -109,6 +109,25 @@ void TIxomain::buildControls()
     auto *client = named(new QWidget(this), "Client");
     setCentralWidget(client);
 
+    buildBotGroup(client);
+    buildMapGroup(client);
+    buildAdvancedGroup(client);
+    buildLimitsGroup(client);
+    Launchquake = named(new QPushButton(tr("&Launch Quake2"), client), "Launchquake");
+    Launchquake->setFocusPolicy(Qt::NoFocus);
+    place(Launchquake, 168, 200, 161, 33);
+
+    connect(Botbar, &QSlider::valueChanged, this, handler(this, &TIxomain::Updatenumlabel));
+    connect(Botcustomize, &QPushButton::clicked, this, handler(this, &TIxomain::BotcustomizeClick));
+    connect(Viewsettings, &QPushButton::clicked, this, handler(this, &TIxomain::ViewsettingsClick));
+    connect(Launchquake, &QPushButton::clicked, this, handler(this, &TIxomain::LaunchquakeClick));
+    // Runs on the user's toggles and on changes made by code alike; setting the state
+    // the box already has runs nothing.
+    connect(Usecustommaps, &QCheckBox::toggled, this, handler(this, &TIxomain::UsecustommapsClick));
+}
+
+void TIxomain::buildBotGroup(QWidget *client)
+{
     BotGroupBox = named(new QGroupBox(tr("Bots"), client), "BotGroupBox");
     place(BotGroupBox, 0, 0, 161, 105);
     Botnumlabel = named(new QLabel(tr("Number of bots:"), BotGroupBox), "Botnumlabel");
@@ -128,7 +147,10 @@ void TIxomain::buildControls()
     Botcustomize->setEnabled(false);
     Botcustomize->setToolTip(tr("Click to edit the bots"));
     place(Botcustomize, 40, 72, 81, 25);
+}
 
+void TIxomain::buildMapGroup(QWidget *client)
+{
     MapGroupBox = named(new QGroupBox(tr("Map"), client), "MapGroupBox");
     place(MapGroupBox, 168, 0, 161, 105);
     Mapbox = named(new QComboBox(MapGroupBox), "Mapbox");
@@ -148,7 +170,10 @@ void TIxomain::buildControls()
     Hiddenmaplist->hide();
     Customfilelist = named(new QListWidget(MapGroupBox), "Customfilelist");
     Customfilelist->hide();
+}
 
+void TIxomain::buildAdvancedGroup(QWidget *client)
+{
     Advanced = named(new QGroupBox(tr("Advanced"), client), "Advanced");
     place(Advanced, 0, 112, 161, 121);
     Useteamplay = named(new QCheckBox(tr("Enable teamplay"), Advanced), "Useteamplay");
@@ -166,7 +191,10 @@ void TIxomain::buildControls()
     Useixopath->setChecked(Stored::Useixopath.seedOn());
     Useixopath->setToolTip(tr("Enables or disables dynamic pathing"));
     place(Useixopath, 8, 96, 145, 17);
+}
 
+void TIxomain::buildLimitsGroup(QWidget *client)
+{
     Limits = named(new QGroupBox(tr("Limits"), client), "Limits");
     place(Limits, 168, 112, 161, 81);
     Deathmatch = named(new QCheckBox(tr("Use deathmatch flags"), Limits), "Deathmatch");
@@ -185,18 +213,6 @@ void TIxomain::buildControls()
         black.setColor(QPalette::Button, QColor(224, 224, 224));
     Viewsettings->setPalette(black);
     place(Viewsettings, 96, 48, 41, 17);
-
-    Launchquake = named(new QPushButton(tr("&Launch Quake2"), client), "Launchquake");
-    Launchquake->setFocusPolicy(Qt::NoFocus);
-    place(Launchquake, 168, 200, 161, 33);
-
-    connect(Botbar, &QSlider::valueChanged, this, handler(this, &TIxomain::Updatenumlabel));
-    connect(Botcustomize, &QPushButton::clicked, this, handler(this, &TIxomain::BotcustomizeClick));
-    connect(Viewsettings, &QPushButton::clicked, this, handler(this, &TIxomain::ViewsettingsClick));
-    connect(Launchquake, &QPushButton::clicked, this, handler(this, &TIxomain::LaunchquakeClick));
-    // Runs on the user's toggles and on changes made by code alike; setting the state
-    // the box already has runs nothing.
-    connect(Usecustommaps, &QCheckBox::toggled, this, handler(this, &TIxomain::UsecustommapsClick));
 }
 
 void TIxomain::buildMenu()

@@ -105,6 +105,11 @@ private:
     std::function<void(LaunchChoices &)> m_otherChoices;
 
     void buildControls();
+    // The four group boxes of the client area.
+    void buildBotGroup(QWidget *client);
+    void buildMapGroup(QWidget *client);
+    void buildAdvancedGroup(QWidget *client);
+    void buildLimitsGroup(QWidget *client);
     void buildMenu();
     void readStoredChoices();
 };

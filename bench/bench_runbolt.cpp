@@ -31,6 +31,7 @@
 // "--no-callgrind" skips the instruction counts; "--seed-home=<dir>" only seeds a home
 // there and prints the environment that points at it, to profile a start-up in.
 #include "benchkit.h"
+#include "controls.h"
 #include "launchfloor.h"
 #include "widgetrecipe.h"
 
@@ -487,9 +488,9 @@ void launches(std::vector<Figure> &figures, const BenchHome &home, bool quick, b
     const int iterations = scaled(200, quick);
     home.activate();
     BoxWatch boxes;
-    Ixomain->Closeonlaunch->setChecked(false);
+    findControl<QAction>(Ixomain, "Closeonlaunch")->setChecked(false);
     // One launch first: the settings file and the script at the sizes a launch leaves.
-    Ixomain->Launchquake->click();
+    findControl<QPushButton>(Ixomain, "Launchquake")->click();
     boxes.check(QStringLiteral("The launch"));
     home.waitForGame();
     settle();
@@ -523,7 +524,7 @@ void launches(std::vector<Figure> &figures, const BenchHome &home, bool quick, b
     takeTurns(iterations, 10,
               {timed(runboltMs, runboltCpu,
                      [&boxes] {
-                         Ixomain->Launchquake->click();
+                         findControl<QPushButton>(Ixomain, "Launchquake")->click();
                          boxes.check(QStringLiteral("The launch"));
                          // Runbolt's game is reaped by Runbolt.
                          return pid_t(0);
@@ -663,14 +664,14 @@ void customMaps(std::vector<Figure> &figures, const BenchHome &home, bool quick)
     takeTurns(iterations, 5,
               {[&](bool counted) {
                    const long long started = nowNs();
-                   Ixomain->Usecustommaps->setChecked(true);
+                   findControl<QCheckBox>(Ixomain, "Usecustommaps")->setChecked(true);
                    const double ms = msSince(started);
                    boxes.check(QStringLiteral("Ticking \"Use custom maps\""));
-                   if (Ixomain->Mapbox->count() != mapCount)
+                   if (findControl<QComboBox>(Ixomain, "Mapbox")->count() != mapCount)
                        fail(QStringLiteral("the map box holds %1 maps, not %2")
-                                .arg(Ixomain->Mapbox->count())
+                                .arg(findControl<QComboBox>(Ixomain, "Mapbox")->count())
                                 .arg(mapCount));
-                   Ixomain->Usecustommaps->setChecked(false);
+                   findControl<QCheckBox>(Ixomain, "Usecustommaps")->setChecked(false);
                    settle();
                    if (counted)
                        runbolt.push_back(ms);
@@ -764,11 +765,11 @@ void readme(const BenchHome &home, bool quick)
         QString outcome = QStringLiteral("shown");
         for (int i = 0; i < runs; ++i) {
             Readmeform->hide();
-            Readmeform->Richedit1->clear();
+            findControl<QTextEdit>(Readmeform, "Richedit1")->clear();
             settle();
             const long long started = nowNs();
             const double cpuStarted = cpuMs();
-            Ixomain->Ixoreadme->trigger();
+            findControl<QAction>(Ixomain, "Ixoreadme")->trigger();
             QCoreApplication::processEvents();
             wall.push_back(msSince(started));
             cpu.push_back(cpuMs() - cpuStarted);
@@ -781,7 +782,7 @@ void readme(const BenchHome &home, bool quick)
             if (!shape.plainBaseline)
                 continue;
             QTextEdit bare;
-            bare.resize(Readmeform->Richedit1->size());
+            bare.resize(findControl<QTextEdit>(Readmeform, "Richedit1")->size());
             const long long bareStarted = nowNs();
             const double bareCpuStarted = cpuMs();
             QFile in(file);
@@ -805,7 +806,7 @@ void readme(const BenchHome &home, bool quick)
                     qPrintable(bare), residentKiB() / 1024.0);
         std::fflush(stdout);
         Readmeform->hide();
-        Readmeform->Richedit1->clear();
+        findControl<QTextEdit>(Readmeform, "Richedit1")->clear();
         settle();
     }
 }
@@ -815,9 +816,9 @@ void manyLaunches(const BenchHome &home, bool quick)
     const int count = scaled(1000, quick);
     home.activate();
     BoxWatch boxes;
-    Ixomain->Closeonlaunch->setChecked(false);
+    findControl<QAction>(Ixomain, "Closeonlaunch")->setChecked(false);
     const auto launch = [&home, &boxes] {
-        Ixomain->Launchquake->click();
+        findControl<QPushButton>(Ixomain, "Launchquake")->click();
         boxes.check(QStringLiteral("The launch"));
         home.waitForGame();
         settle();

@@ -18,6 +18,7 @@
 #include "auxwin/readme.h"
 #include "auxwin/settings.h"
 #include "bots/customize.h"
+#include "controls.h"
 #include "gameplay/limits.h"
 #include "launch/preview.h"
 #include "main/ixo1.h"
@@ -314,18 +315,24 @@ int main(int argc, char *argv[])
         start.stop();
         shooter.shoot(Ixomain, QStringLiteral("main.png"), [] {});
         if (hint)
-            shooter.shootHint(Ixomain, Ixomain->Botbar, QStringLiteral("main-hint.png"));
-        shooter.shoot(Customizeform, QStringLiteral("customize.png"),
-                      [] { QTest::mouseClick(Ixomain->Botcustomize, Qt::LeftButton); });
-        shooter.shoot(Gameplaysettings, QStringLiteral("gameplay.png"),
-                      [] { QTest::mouseClick(Ixomain->Viewsettings, Qt::LeftButton); });
+            shooter.shootHint(Ixomain, findControl<QSlider>(Ixomain, "Botbar"),
+                              QStringLiteral("main-hint.png"));
+        shooter.shoot(Customizeform, QStringLiteral("customize.png"), [] {
+            QTest::mouseClick(findControl<QPushButton>(Ixomain, "Botcustomize"), Qt::LeftButton);
+        });
+        shooter.shoot(Gameplaysettings, QStringLiteral("gameplay.png"), [] {
+            QTest::mouseClick(findControl<QPushButton>(Ixomain, "Viewsettings"), Qt::LeftButton);
+        });
         shooter.shoot(Settings, QStringLiteral("settings.png"),
-                      [] { Ixomain->Settings1->trigger(); });
-        shooter.shoot(Aboutform, QStringLiteral("about.png"), [] { Ixomain->About1->trigger(); });
+                      [] { findControl<QAction>(Ixomain, "Settings1")->trigger(); });
+        shooter.shoot(Aboutform, QStringLiteral("about.png"),
+                      [] { findControl<QAction>(Ixomain, "About1")->trigger(); });
         shooter.shoot(Readmeform, QStringLiteral("readme.png"),
-                      [] { Ixomain->Ixoreadme->trigger(); });
-        shooter.shoot(Ixomain->Scriptpreview, QStringLiteral("preview.png"),
-                      [] { Ixomain->Showlaunchscript->trigger(); });
+                      [] { findControl<QAction>(Ixomain, "Ixoreadme")->trigger(); });
+        // The preview is made at its first opening: open it, then find it.
+        findControl<QAction>(Ixomain, "Showlaunchscript")->trigger();
+        shooter.shoot(findControl<TScriptpreview>(Ixomain, "Scriptpreview"),
+                      QStringLiteral("preview.png"), [] {});
         QCoreApplication::exit(shooter.failed() ? 1 : 0);
     });
     start.start();

@@ -126,7 +126,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/textfile.cpp" line="+25"/>
+        <location filename="../src/app/textfile.cpp" line="+26"/>
         <source>%1 is not a regular file; Runbolt reads only regular files</source>
         <translation type="unfinished"></translation>
     </message>
@@ -182,7 +182,7 @@
 <context>
     <name>Launch</name>
     <message>
-        <location filename="../src/launch/launchsequence.cpp" line="+108"/>
+        <location filename="../src/launch/launchsequence.cpp" line="+103"/>
         <source>The map name must not contain a line break or a null character</source>
         <translation type="unfinished"></translation>
     </message>
@@ -274,7 +274,7 @@
 <context>
     <name>Roster</name>
     <message>
-        <location filename="../src/bots/roster.cpp" line="+31"/>
+        <location filename="../src/bots/roster.cpp" line="+30"/>
         <source>%1 holds more than %2 bots, the most Runbolt can keep</source>
         <translation type="unfinished"></translation>
     </message>
@@ -284,7 +284,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+122"/>
         <source>A roster of %1 bots cannot be written to %2; the most Runbolt can keep is %3</source>
         <translation type="unfinished"></translation>
     </message>
@@ -412,17 +412,12 @@
 <context>
     <name>TAboutform</name>
     <message>
-        <location filename="../src/auxwin/about.cpp" line="+98"/>
+        <location filename="../src/auxwin/about.cpp" line="+100"/>
         <source>About Runbolt for Ixo II 0.3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>Runbolt for Ixo II 0.3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+15"/>
         <source>By the Runbolt developers, December 2026</source>
         <translation type="unfinished"></translation>
     </message>
@@ -460,7 +455,7 @@
 <context>
     <name>TCustomizeform</name>
     <message>
-        <location filename="../src/bots/customize.cpp" line="+115"/>
+        <location filename="../src/bots/customize.cpp" line="+113"/>
         <source>Customize bots</source>
         <translation type="unfinished"></translation>
     </message>
@@ -570,7 +565,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+131"/>
         <source>The last line of %1, &quot;%2&quot;, holds a bot, but the file&apos;s last line is never listed. Runbolt keeps that line as it is; to list the bot, end the file with one more line.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -578,7 +573,7 @@
 <context>
     <name>TGameplaysettings</name>
     <message>
-        <location filename="../src/gameplay/limits.cpp" line="+73"/>
+        <location filename="../src/gameplay/limits.cpp" line="+58"/>
         <source>Gameplay Settings</source>
         <translation type="unfinished"></translation>
     </message>
@@ -651,7 +646,7 @@
 <context>
     <name>TIxomain</name>
     <message>
-        <location filename="../src/main/ixo1.cpp" line="+58"/>
+        <location filename="../src/main/ixo1.cpp" line="+47"/>
         <source>Quake2 directory message</source>
         <translation type="unfinished"></translation>
     </message>
@@ -834,7 +829,7 @@
 <context>
     <name>TReadmeform</name>
     <message>
-        <location filename="../src/auxwin/readme.cpp" line="+111"/>
+        <location filename="../src/auxwin/readme.cpp" line="+107"/>
         <source>Readme.txt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -849,7 +844,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+41"/>
         <source>Ixo readme.txt file</source>
         <translation type="unfinished"></translation>
     </message>
@@ -890,7 +885,7 @@
 <context>
     <name>TSettings</name>
     <message>
-        <location filename="../src/auxwin/settings.cpp" line="+21"/>
+        <location filename="../src/auxwin/settings.cpp" line="+19"/>
         <source>Settings</source>
         <translation type="unfinished"></translation>
     </message>
@@ -920,7 +915,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+54"/>
         <source>Quake 2 directory</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1,33 +1,12 @@
-// Start-up: the application title, the hint settings and the six windows, created
-// once in a fixed order (the main window first: on a first run it seeds the store
-// before the gameplay settings window reads it).
+// Start-up: the translation, the application title and the hint settings; then the
+// window set (app/windows.h) is created and the main window shown.
 #pragma once
-
-#include <memory>
 
 class QApplication;
 class QCoreApplication;
 class QLocale;
-class QObject;
 class QString;
 class QTranslator;
-class QWidget;
-
-// Owns the six windows from creation to the end of the program and sets the window
-// references; while it lives, Enter presses the focused push button in every window.
-// Creating it can fail with a RunboltError only when no usable main window results.
-class WindowSet
-{
-public:
-    WindowSet();
-    ~WindowSet();
-    WindowSet(const WindowSet &) = delete;
-    WindowSet &operator=(const WindowSet &) = delete;
-
-private:
-    std::unique_ptr<QObject> m_enterPressesButtons;
-    std::unique_ptr<QWidget> m_windows[6];
-};
 
 // Hints shown after a 1000 ms pause, on lime green.
 void applyHintSettings();

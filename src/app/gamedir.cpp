@@ -1,6 +1,13 @@
 #include "app/gamedir.h"
 
+#include "app/settingsstore.h"
+
 #include <QDir>
+
+QString storedGameDirectory()
+{
+    return SettingsStore().read(Stored::Quakelocation);
+}
 
 QString startDirectory()
 {

@@ -6,6 +6,10 @@
 
 #include <QString>
 
+// The game directory as the store holds it now, or "Error" when none is stored. Each
+// call reads the store afresh: nothing read from it is kept.
+QString storedGameDirectory();
+
 // The directory Runbolt was started in; fixed by the first call (the program entry
 // makes that call before anything changes the current directory).
 QString startDirectory();

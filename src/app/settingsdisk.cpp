@@ -34,9 +34,9 @@
 
 namespace {
 
-constexpr qsizetype largestFile = 1024 * 1024;
+constexpr qsizetype LargestFile = 1024 * 1024;
 // How long after a change the file's times may still not tell a second change.
-constexpr time_t racySeconds = 2;
+constexpr time_t RacySeconds = 2;
 
 RunboltError notRegular(const QString &path)
 {
@@ -80,8 +80,8 @@ bool changedRecently(const Identity &identity)
 {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    return identity.modified.tv_sec + racySeconds >= now.tv_sec ||
-           identity.changed.tv_sec + racySeconds >= now.tv_sec;
+    return identity.modified.tv_sec + RacySeconds >= now.tv_sec ||
+           identity.changed.tv_sec + RacySeconds >= now.tv_sec;
 }
 
 class Descriptor
@@ -135,16 +135,16 @@ Found readFile(const QString &path)
         return refuse(RunboltError::cannotOpen(path));
     if (!S_ISREG(st.st_mode))
         return refuse(notRegular(path));
-    if (st.st_size > largestFile)
+    if (st.st_size > LargestFile)
         return refuse(tooLarge(path));
     QByteArray bytes(qsizetype(st.st_size) + 1, Qt::Uninitialized);
     qsizetype done = 0;
     for (;;) {
         if (done == bytes.size()) {
             // The file grew while it was read.
-            if (bytes.size() > largestFile)
+            if (bytes.size() > LargestFile)
                 return refuse(tooLarge(path));
-            bytes.resize(std::min(bytes.size() * 2, largestFile + 1));
+            bytes.resize(std::min(bytes.size() * 2, LargestFile + 1));
         }
         const ssize_t n = ::read(file.get(), bytes.data() + done, size_t(bytes.size() - done));
         if (n > 0)
@@ -264,7 +264,7 @@ public:
             throw failed;
         const QByteArray bytes = m_file.bytesWith(values);
         // A file the next read would refuse would lock the user out.
-        if (bytes.size() > largestFile)
+        if (bytes.size() > LargestFile)
             throw failed;
         QSaveFile file(m_path);
         // Unbuffered, so that a disk that takes only part of the bytes fails the write

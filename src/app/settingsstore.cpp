@@ -52,20 +52,25 @@ RunboltError failedToSetData(const QString &valueName)
                             .arg(valueName));
 }
 
-ValuesToStore &ValuesToStore::text(const StoredValue &value, const QString &t)
+ValuesToStore &ValuesToStore::storedText(const StoredValue &value, const QString &t)
 {
     m_texts.append({name(value), t});
     return *this;
 }
 
-ValuesToStore &ValuesToStore::flag(const StoredValue &value, bool on)
+ValuesToStore &ValuesToStore::text(const TextValue &value, const QString &t)
 {
-    return text(value, flagText(on));
+    return storedText(value, t);
 }
 
-ValuesToStore &ValuesToStore::number(const StoredValue &value, int number)
+ValuesToStore &ValuesToStore::flag(const FlagValue &value, bool on)
 {
-    return text(value, IntToStr(number));
+    return storedText(value, flagText(on));
+}
+
+ValuesToStore &ValuesToStore::number(const NumberValue &value, int number)
+{
+    return storedText(value, IntToStr(number));
 }
 
 QString SettingsStore::location()
@@ -114,39 +119,44 @@ QString SettingsStore::unreadableReport() const
     return m_backend.unreadableReport();
 }
 
-QString SettingsStore::read(const StoredValue &value) const
+QString SettingsStore::read(const TextValue &value) const
 {
     return ReadString(name(value), text(value.missing));
 }
 
-QString SettingsStore::read(const StoredValue &value, const QString &missing) const
+QString SettingsStore::read(const TextValue &value, const QString &missing) const
 {
     return ReadString(name(value), missing);
 }
 
-bool SettingsStore::readFlag(const StoredValue &value) const
+bool SettingsStore::readFlag(const FlagValue &value) const
 {
-    return flagIsOn(read(value));
+    return flagIsOn(ReadString(name(value), text(value.missing)));
 }
 
-int SettingsStore::readNumber(const StoredValue &value) const
+int SettingsStore::readNumber(const NumberValue &value) const
 {
-    return StrToInt(read(value));
+    return StrToInt(readNumberText(value));
 }
 
-void SettingsStore::write(const StoredValue &value, const QString &t)
+QString SettingsStore::readNumberText(const NumberValue &value) const
+{
+    return ReadString(name(value), text(value.missing));
+}
+
+void SettingsStore::write(const TextValue &value, const QString &t)
 {
     WriteString(name(value), t);
 }
 
-void SettingsStore::writeFlag(const StoredValue &value, bool on)
+void SettingsStore::writeFlag(const FlagValue &value, bool on)
 {
-    write(value, flagText(on));
+    WriteString(name(value), flagText(on));
 }
 
-void SettingsStore::writeNumber(const StoredValue &value, int number)
+void SettingsStore::writeNumber(const NumberValue &value, int number)
 {
-    write(value, IntToStr(number));
+    WriteString(name(value), IntToStr(number));
 }
 
 void seedFirstRun(SettingsStore &store)
@@ -154,7 +164,7 @@ void seedFirstRun(SettingsStore &store)
     ValuesToStore seeds;
     for (const StoredValue *value : Stored::all) {
         if (!value->seed.empty())
-            seeds.text(*value, text(value->seed));
+            seeds.storedText(*value, text(value->seed));
     }
     store.write(seeds);
 }

@@ -20,9 +20,11 @@ class RunboltError;
 class ValuesToStore
 {
 public:
-    ValuesToStore &text(const StoredValue &value, const QString &text);
-    ValuesToStore &flag(const StoredValue &value, bool on);
-    ValuesToStore &number(const StoredValue &value, int number);
+    ValuesToStore &text(const TextValue &value, const QString &text);
+    ValuesToStore &flag(const FlagValue &value, bool on);
+    ValuesToStore &number(const NumberValue &value, int number);
+    // Any value's text as given, unchecked: for the first-run seeds.
+    ValuesToStore &storedText(const StoredValue &value, const QString &text);
     const QList<NamedText> &texts() const { return m_texts; }
 
 private:
@@ -50,14 +52,19 @@ public:
     // for '<name>'": the values before it are stored, it and the later ones are not.
     void write(const ValuesToStore &values);
 
-    // Readers and writers by the table, each passing the value's own missing-value text.
-    QString read(const StoredValue &value) const;
-    QString read(const StoredValue &value, const QString &missing) const;
-    bool readFlag(const StoredValue &value) const;
-    int readNumber(const StoredValue &value) const;
-    void write(const StoredValue &value, const QString &text);
-    void writeFlag(const StoredValue &value, bool on);
-    void writeNumber(const StoredValue &value, int number);
+    // Readers and writers by the table, each in the value's own form and passing the
+    // value's own missing-value text. Reading a flag gives a bool, a number an int (and
+    // fails as StrToInt does), a text a QString.
+    QString read(const TextValue &value) const;
+    QString read(const TextValue &value, const QString &missing) const;
+    bool readFlag(const FlagValue &value) const;
+    int readNumber(const NumberValue &value) const;
+    // A number's text as stored, not converted: what a caption beside its control shows,
+    // and what the launch script takes unchanged.
+    QString readNumberText(const NumberValue &value) const;
+    void write(const TextValue &value, const QString &text);
+    void writeFlag(const FlagValue &value, bool on);
+    void writeNumber(const NumberValue &value, int number);
 
     // What start-up tells the user about stored values that cannot be read (the lines
     // of the settings file that give no value, by number), or the empty text.
@@ -70,8 +77,8 @@ private:
     SettingsBackend &m_backend;
 };
 
-// Writes the 34 seed values, in the order of the table of stored values, over whatever is stored,
-// in one save.
+// Writes the 34 seed values, in the order of the table of stored values, over whatever
+// is stored, in one save.
 void seedFirstRun(SettingsStore &store);
 
 // The store's two errors about a value.

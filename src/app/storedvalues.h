@@ -13,6 +13,10 @@ enum class ValueForm
     Number, // decimal digits, converted strictly
 };
 
+// What every stored value has, whatever its form: the table of all values and the
+// first-run seeding use it. Readers and writers take the typed values below, so that a
+// value is read in its own form only: a flag as a bool, a number as an int, a text as
+// a QString.
 struct StoredValue
 {
     std::string_view name;
@@ -21,50 +25,83 @@ struct StoredValue
     std::string_view missing;
 };
 
+struct TextValue : StoredValue
+{
+    constexpr TextValue(std::string_view valueName, std::string_view seedText,
+                        std::string_view missingText)
+        : StoredValue{valueName, ValueForm::Text, seedText, missingText}
+    {}
+};
+
+struct FlagValue : StoredValue
+{
+    constexpr FlagValue(std::string_view valueName, bool seedState)
+        : StoredValue{valueName, ValueForm::Flag, seedState ? "1" : "0", "Error"}
+    {}
+    // The seed's state: a control of this value starts in it.
+    constexpr bool seedOn() const { return seed == "1"; }
+};
+
+struct NumberValue : StoredValue
+{
+    constexpr NumberValue(std::string_view valueName, std::string_view seedText,
+                          std::string_view missingText)
+        : StoredValue{valueName, ValueForm::Number, seedText, missingText}
+    {}
+    // The seed's number (the seeds are plain decimal digits): a control of this value
+    // starts at it.
+    constexpr int seedNumber() const
+    {
+        int number = 0;
+        for (const char digit : seed)
+            number = number * 10 + (digit - '0');
+        return number;
+    }
+};
+
 namespace Stored {
 // The game directory. Its readers pass different texts (see the named constants).
-inline constexpr StoredValue Quakelocation{"Quakelocation", ValueForm::Text, "", "Error"};
+inline constexpr TextValue Quakelocation{"Quakelocation", "", "Error"};
 inline constexpr std::string_view QuakelocationAtLaunch = "";
 inline constexpr std::string_view QuakelocationInSettings = "None specified";
-// The deathmatch flags, in the order of their bits.
-inline constexpr StoredValue Nohealth{"Nohealth", ValueForm::Flag, "0", "Error"};
-inline constexpr StoredValue Nopowerups{"Nopowerups", ValueForm::Flag, "0", "Error"};
-inline constexpr StoredValue Weaponsstay{"Weaponsstay", ValueForm::Flag, "1", "Error"};
-inline constexpr StoredValue Nofallingdamage{"Nofallingdamage", ValueForm::Flag, "0", "Error"};
-inline constexpr StoredValue Instantpowerups{"Instantpowerups", ValueForm::Flag, "1", "Error"};
-inline constexpr StoredValue Samemap{"Samemap", ValueForm::Flag, "0", "Error"};
-inline constexpr StoredValue Teamsbyskin{"Teamsbyskin", ValueForm::Flag, "0", "Error"};
-inline constexpr StoredValue Teamsbymodel{"Teamsbymodel", ValueForm::Flag, "0", "Error"};
-inline constexpr StoredValue Nofriendlyfire{"Nofriendlyfire", ValueForm::Flag, "0", "Error"};
-inline constexpr StoredValue Forcerespawn{"Forcerespawn", ValueForm::Flag, "0", "Error"};
-inline constexpr StoredValue Spawnfurthest{"Spawnfurthest", ValueForm::Flag, "1", "Error"};
-inline constexpr StoredValue Noarmour{"Noarmour", ValueForm::Flag, "0", "Error"};
-inline constexpr StoredValue Allowexit{"Allowexit", ValueForm::Flag, "0", "Error"};
-inline constexpr StoredValue Infiniteammo{"Infiniteammo", ValueForm::Flag, "0", "Error"};
-inline constexpr StoredValue Quaddrop{"Quaddrop", ValueForm::Flag, "0", "Error"};
-inline constexpr StoredValue Fixedfov{"Fixedfov", ValueForm::Flag, "0", "Error"};
-inline constexpr StoredValue CTFforcedjoin{"CTFforcedjoin", ValueForm::Flag, "0", "Error"};
-inline constexpr StoredValue Armourprotect{"Armourprotect", ValueForm::Flag, "0", "Error"};
-inline constexpr StoredValue CTFnotechpowerups{"CTFnotechpowerups", ValueForm::Flag, "0", "Error"};
+// The deathmatch flags, in the order the first run seeds them.
+inline constexpr FlagValue Nohealth{"Nohealth", false};
+inline constexpr FlagValue Nopowerups{"Nopowerups", false};
+inline constexpr FlagValue Weaponsstay{"Weaponsstay", true};
+inline constexpr FlagValue Nofallingdamage{"Nofallingdamage", false};
+inline constexpr FlagValue Instantpowerups{"Instantpowerups", true};
+inline constexpr FlagValue Samemap{"Samemap", false};
+inline constexpr FlagValue Teamsbyskin{"Teamsbyskin", false};
+inline constexpr FlagValue Teamsbymodel{"Teamsbymodel", false};
+inline constexpr FlagValue Nofriendlyfire{"Nofriendlyfire", false};
+inline constexpr FlagValue Forcerespawn{"Forcerespawn", false};
+inline constexpr FlagValue Spawnfurthest{"Spawnfurthest", true};
+inline constexpr FlagValue Noarmour{"Noarmour", false};
+inline constexpr FlagValue Allowexit{"Allowexit", false};
+inline constexpr FlagValue Infiniteammo{"Infiniteammo", false};
+inline constexpr FlagValue Quaddrop{"Quaddrop", false};
+inline constexpr FlagValue Fixedfov{"Fixedfov", false};
+inline constexpr FlagValue CTFforcedjoin{"CTFforcedjoin", false};
+inline constexpr FlagValue Armourprotect{"Armourprotect", false};
+inline constexpr FlagValue CTFnotechpowerups{"CTFnotechpowerups", false};
 // The flags value; only the launch reads it.
-inline constexpr StoredValue Total{"Total", ValueForm::Number, "532", "0"};
+inline constexpr NumberValue Total{"Total", "532", "0"};
 // The limits.
-inline constexpr StoredValue Fragcheckbox{"Fragcheckbox", ValueForm::Flag, "0", "Error"};
-inline constexpr StoredValue Timecheckbox{"Timecheckbox", ValueForm::Flag, "0", "Error"};
-inline constexpr StoredValue Fragbar{"Fragbar", ValueForm::Number, "15", "99"};
-inline constexpr StoredValue Timebar{"Timebar", ValueForm::Number, "15", "Error"};
+inline constexpr FlagValue Fragcheckbox{"Fragcheckbox", false};
+inline constexpr FlagValue Timecheckbox{"Timecheckbox", false};
+inline constexpr NumberValue Fragbar{"Fragbar", "15", "99"};
+inline constexpr NumberValue Timebar{"Timebar", "15", "Error"};
 // The main window's choices, stored by every launch.
-inline constexpr StoredValue Botbar{"Botbar", ValueForm::Number, "3", "Error"};
-inline constexpr StoredValue Mapbox{"Mapbox", ValueForm::Text, "q2dm1", "Error"};
-inline constexpr StoredValue Usecustommaps{"Usecustommaps", ValueForm::Flag, "0", "Error"};
-inline constexpr StoredValue Useteamplay{"Useteamplay", ValueForm::Flag, "0", "Error"};
-inline constexpr StoredValue Usefastweapons{"Usefastweapons", ValueForm::Flag, "0", "Error"};
-inline constexpr StoredValue Useviewableweapons{"Useviewableweapons", ValueForm::Flag, "1",
-                                                "Error"};
-inline constexpr StoredValue Useixopath{"Useixopath", ValueForm::Flag, "1", "Error"};
-inline constexpr StoredValue Deathmatch{"Deathmatch", ValueForm::Flag, "0", "Error"};
-inline constexpr StoredValue Uselimits{"Uselimits", ValueForm::Flag, "0", "Error"};
-inline constexpr StoredValue Closeonlaunch{"Closeonlaunch", ValueForm::Flag, "1", "Error"};
+inline constexpr NumberValue Botbar{"Botbar", "3", "Error"};
+inline constexpr TextValue Mapbox{"Mapbox", "q2dm1", "Error"};
+inline constexpr FlagValue Usecustommaps{"Usecustommaps", false};
+inline constexpr FlagValue Useteamplay{"Useteamplay", false};
+inline constexpr FlagValue Usefastweapons{"Usefastweapons", false};
+inline constexpr FlagValue Useviewableweapons{"Useviewableweapons", true};
+inline constexpr FlagValue Useixopath{"Useixopath", true};
+inline constexpr FlagValue Deathmatch{"Deathmatch", false};
+inline constexpr FlagValue Uselimits{"Uselimits", false};
+inline constexpr FlagValue Closeonlaunch{"Closeonlaunch", true};
 
 // All 35, in the order the first-run seeding writes them (the game directory first,
 // which the seeding skips).

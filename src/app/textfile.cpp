@@ -1,5 +1,6 @@
 #include "app/textfile.h"
 
+#include "app/gamedir.h"
 #include "app/runbolterror.h"
 
 #include <QCoreApplication>
@@ -327,4 +328,18 @@ void writeTextLines(const QString &path, const QString &displayName, const QStri
         bytes += "\r\n";
     }
     replaceFile(path, displayName, bytes, linkRefusal, sync);
+}
+
+QString readmeFileName()
+{
+    return QStringLiteral("readme.txt");
+}
+
+QByteArray readReadmeFile()
+{
+    const QString ixoDirectory = gamePath(storedGameDirectory(), ixoSuffix());
+    if (!QDir::setCurrent(ixoDirectory))
+        throw RunboltError::cannotOpen(readmeFileName());
+    return readBoundedFile(QDir(ixoDirectory).filePath(readmeFileName()),
+                           QStringLiteral("ixo/") + readmeFileName(), ReadmeMiB);
 }

@@ -11,6 +11,13 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <string_view>
+
+// A fixed text of our own, one character per byte.
+inline QString latin1(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
 
 // Splits file bytes into lines: CR, LF and CR LF each end a line, a last line without
 // an ending still counts, a line ending at the very end starts no further line, and a
@@ -25,6 +32,18 @@ QStringList splitTextLines(const QByteArray &bytes);
 // message naming the place for any other kind of file (a FIFO, a device, a socket) and
 // for a file larger than the limit.
 QByteArray readBoundedFile(const QString &path, const QString &place, int limitMiB);
+
+// The Ixo add-on's readme, and the largest one read, in mebibytes: a readme is a few
+// dozen kilobytes.
+QString readmeFileName();
+inline constexpr int ReadmeMiB = 4;
+
+// Reads readme.txt from the add-on's directory below the stored game directory, making
+// that directory the current one. The readme is read from there and from nowhere else:
+// when the directory cannot be entered, a readme.txt in whatever directory is current is
+// not the add-on's. Fails as readBoundedFile does, and with "Cannot open file
+// readme.txt" when the directory cannot be entered.
+QByteArray readReadmeFile();
 
 // True when something, a dangling link included, stands at the path's name.
 bool nameTaken(const QString &path);

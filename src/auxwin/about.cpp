@@ -2,6 +2,8 @@
 
 #include "app/errorreport.h"
 #include "app/formkit.h"
+#include "app/programinfo.h"
+#include "app/textfile.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -104,7 +106,7 @@ TAboutform::TAboutform(QWidget *parent) : QWidget(parent)
 
     const int normal = font().pixelSize();
 
-    Label1 = label(this, "Label1", tr("Runbolt for Ixo II 0.3"), 19, Qt::black);
+    Label1 = label(this, "Label1", applicationTitle(), 19, Qt::black);
     place(Label1, 110, 16, 180, 24);
 
     Image1 = picture(this, "Image1");
@@ -132,11 +134,11 @@ TAboutform::TAboutform(QWidget *parent) : QWidget(parent)
 
     Label7 = label(this, "Label7", tr("Runbolt homepage:"), normal, Qt::black);
     place(Label7, 56, 240, 94, 13);
-    Label8 = label(this, "Label8", QStringLiteral("www.example.org/runbolt"), normal, Qt::red);
+    Label8 = label(this, "Label8", latin1(RunboltHomepage), normal, Qt::red);
     place(Label8, 152, 240, 0, 13);
     Label9 = label(this, "Label9", tr("Ixo homepage:"), normal, Qt::black);
     place(Label9, 56, 272, 84, 13);
-    Label10 = label(this, "Label10", QStringLiteral("www.example.org/ixo"), normal, Qt::red);
+    Label10 = label(this, "Label10", latin1(IxoHomepage), normal, Qt::red);
     place(Label10, 144, 272, 0, 13);
 
     Label4 = label(this, "Label4", tr("If you have any praise, money or bugs please email me at: "),
@@ -145,7 +147,7 @@ TAboutform::TAboutform(QWidget *parent) : QWidget(parent)
     Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     place(Label4, 56, 304, 305, 32);
 
-    Label6 = label(this, "Label6", QStringLiteral("runbolt@example.org"), 13, navy, true);
+    Label6 = label(this, "Label6", latin1(RunboltMail), 13, navy, true);
     place(Label6, 136, 320, 0, 16);
 
     Button1 = named(new QPushButton(tr("&OK"), this), "Button1");

@@ -14,6 +14,10 @@ class TAboutform : public QWidget
 public:
     explicit TAboutform(QWidget *parent = nullptr);
 
+    // Closes (hides) the window.
+    void Button1Click();
+
+private:
     QLabel *Label1;
     QLabel *Image1;
     QLabel *Label2;
@@ -27,7 +31,4 @@ public:
     QLabel *Label4;
     QLabel *Label6;
     QPushButton *Button1;
-
-    // Closes (hides) the window.
-    void Button1Click();
 };

@@ -26,10 +26,6 @@
 
 namespace {
 
-const QString readmeFileName = QStringLiteral("readme.txt");
-// The largest readme shown, in mebibytes: a readme is a few dozen kilobytes.
-constexpr int ReadmeMiB = 4;
-
 // The print button's picture: a small printer with a sheet coming out of it.
 QPixmap printerPicture()
 {
@@ -166,22 +162,10 @@ void TReadmeform::showEvent(QShowEvent *event)
 
 void TReadmeform::loadreadmefile()
 {
-    QString gameDir;
-    {
-        SettingsStore store;
-        gameDir = store.read(Stored::Quakelocation);
-    }
-    // The readme is read from the add-on's directory and from nowhere else: when that
-    // directory cannot be entered, a readme.txt in whatever directory is current is not
-    // the add-on's.
-    const QString ixoDirectory = gamePath(gameDir, ixoSuffix());
-    if (!QDir::setCurrent(ixoDirectory))
-        throw RunboltError::cannotOpen(readmeFileName);
-    const QByteArray bytes = readBoundedFile(QDir(ixoDirectory).filePath(readmeFileName),
-                                             QStringLiteral("ixo/") + readmeFileName, ReadmeMiB);
+    const QByteArray bytes = readReadmeFile();
     QTextDocument &document = *Richedit1->document();
     // Looked over first: a text refused leaves the box as it was.
-    const QTextOption::WrapMode wrapMode = inspectText(bytes, document, readmeFileName);
+    const QTextOption::WrapMode wrapMode = inspectText(bytes, document, readmeFileName());
     // No caret while the text goes in: a caret pushed to its end would have all of it
     // laid out before the window could show. With the caret back at the top, the box
     // lays out what it shows, and the rest while the user reads.
@@ -194,7 +178,7 @@ void TReadmeform::loadreadmefile()
     // anywhere.
     document.clear();
     Richedit1->setWordWrapMode(wrapMode);
-    loadDocumentBytes(bytes, document, readmeFileName);
+    loadDocumentBytes(bytes, document, readmeFileName());
 }
 
 void TReadmeform::PrintbuttonClick()

@@ -17,12 +17,6 @@ class TReadmeform : public QWidget
 public:
     explicit TReadmeform(QWidget *parent = nullptr);
 
-    QFrame *Panel1;
-    QTextEdit *Richedit1;
-    QFrame *Panel2;
-    QPushButton *OKbutton;
-    QPushButton *Printbutton;
-
     // The show handler: enters the add-on's directory and loads readme.txt from it,
     // replacing the box's content, with the caret at the top. Fails with "Cannot open
     // file readme.txt" when the directory cannot be entered or the file cannot be read,
@@ -36,4 +30,11 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+
+private:
+    QFrame *Panel1;
+    QTextEdit *Richedit1;
+    QFrame *Panel2;
+    QPushButton *OKbutton;
+    QPushButton *Printbutton;
 };

@@ -27,42 +27,42 @@ namespace {
 
 // Groups nested deeper than this still pair their braces, but share the state of the
 // deepest tracked group: a hostile file cannot make the state stack grow without end.
-constexpr std::size_t kMaxDepth = 1000;
+constexpr std::size_t MaxDepth = 1000;
 // Colour table entries beyond this are dropped; their indexes read as automatic colour.
-constexpr int kMaxColours = 1024;
+constexpr int MaxColours = 1024;
 // Font table entries beyond this are dropped, and so are the letters of a font's name
 // beyond its length cap; text in a dropped font takes the document's default font.
-constexpr std::size_t kMaxFonts = 1024;
-constexpr qsizetype kMaxFontNameLength = 256;
+constexpr std::size_t MaxFonts = 1024;
+constexpr qsizetype MaxFontNameLength = 256;
 // Numeric parameters saturate here, however many digits the file gives.
 constexpr qint64 kMaxParameter = 1'000'000'000;
 // Font sizes in half-points: from 1 point to Word's largest size, 1638 points.
-constexpr int kMinHalfPoints = 2;
-constexpr int kMaxHalfPoints = 3276;
+constexpr int MinHalfPoints = 2;
+constexpr int MaxHalfPoints = 3276;
 // No control word is longer than this; longer runs of letters are unknown words.
-constexpr std::size_t kMaxWordLength = 32;
+constexpr std::size_t MaxWordLength = 32;
 // A paragraph is an object of its own in a document, costly to make and to lay out: past
 // this many, further paragraph ends break the line within the paragraph they end, which
-// then holds up to kGatheredLines lines and looks the same.
-constexpr int kMaxParagraphs = 1 << 17;
-constexpr int kGatheredLines = 64;
+// then holds up to GatheredLines lines and looks the same.
+constexpr int MaxParagraphs = 1 << 17;
+constexpr int GatheredLines = 64;
 
 // Qt's document layout takes 8,388,607 pixels (QFIXED_MAX) for the height of an endless
 // page; text that runs past it is laid out as if on further pages, which can keep the
 // layout busy for ever. A text whose estimated height passes half of that is not shown:
 // the other half leaves room for a box narrower than the estimate assumes.
-constexpr double kMostHeight = 8'388'607.0 / 2;
+constexpr double MostHeight = 8'388'607.0 / 2;
 // The estimate: every line as high as 1.25 times the largest font on it, every
 // character 0.6 of its font's size wide (a tab the 80 pixels between tab stops), and a
 // paragraph wrapped in a box 400 pixels wide. Real text in the viewer's box is lower.
-constexpr double kLineSpacing = 1.25;
-constexpr double kAdvance = 0.6;
-constexpr double kTabAdvance = 80;
-constexpr double kBoxWidth = 400;
+constexpr double LineSpacing = 1.25;
+constexpr double Advance = 0.6;
+constexpr double TabAdvance = 80;
+constexpr double BoxWidth = 400;
 
 // Word-boundary wrapping takes time that grows with the square of the length of a run
 // without a place to break; past this length the viewer breaks lines anywhere.
-constexpr qsizetype kLongestRun = 1000;
+constexpr qsizetype LongestRun = 1000;
 
 constexpr char16_t kReplacement = 0xFFFD;
 
@@ -100,7 +100,7 @@ int hexValue(char c)
 }
 
 // Looks a text over as it goes by: how high it stands in the viewer, line by line (see
-// kLineSpacing), and how long its longest run without a place to break is.
+// LineSpacing), and how long its longest run without a place to break is.
 class HeightMeter
 {
 public:
@@ -115,7 +115,7 @@ public:
     {
         const double em = this->em(halfPoints);
         m_lineEm = std::max(m_lineEm, em);
-        m_lineWidth += unit == u'\t' ? std::max(kTabAdvance, em * kAdvance) : em * kAdvance;
+        m_lineWidth += unit == u'\t' ? std::max(TabAdvance, em * Advance) : em * Advance;
         m_run = unit == u' ' || unit == u'\t' ? 0 : m_run + 1;
         m_longestRun = std::max(m_longestRun, m_run);
     }
@@ -130,9 +130,9 @@ public:
     }
     // The height so far, the open line included.
     double height() const { return m_height + lineHeight(); }
-    bool tooHigh() const { return height() > kMostHeight; }
+    bool tooHigh() const { return height() > MostHeight; }
     // About how many lines of the default font fit the height the viewer can show.
-    int mostDefaultLines() const { return int(kMostHeight / (m_defaultEm * kLineSpacing)); }
+    int mostDefaultLines() const { return int(MostHeight / (m_defaultEm * LineSpacing)); }
     qsizetype longestRun() const { return m_longestRun; }
 
 private:
@@ -144,9 +144,9 @@ private:
     {
         const double em = m_lineEm > 0 ? m_lineEm : m_defaultEm;
         // A character wider than the box takes a line of its own.
-        const double perLine = std::max(kBoxWidth, em * kAdvance);
+        const double perLine = std::max(BoxWidth, em * Advance);
         const double wrapped = std::max(1.0, std::ceil(m_lineWidth / perLine));
-        return wrapped * em * kLineSpacing;
+        return wrapped * em * LineSpacing;
     }
 
     double m_defaultEm;
@@ -392,7 +392,7 @@ Keyword lookUp(std::string_view name)
         {"pntxta", {Word::SkippedDestination}},
         {"pntxtb", {Word::SkippedDestination}},
     };
-    if (name.size() > kMaxWordLength)
+    if (name.size() > MaxWordLength)
         return {};
     const auto found = words.find(name);
     return found == words.end() ? Keyword{} : found->second;
@@ -440,7 +440,7 @@ private:
     void openGroup()
     {
         m_fallbackLeft = 0;
-        if (m_stack.size() >= kMaxDepth)
+        if (m_stack.size() >= MaxDepth)
             ++m_untrackedDepth;
         else
             m_stack.push_back(m_state);
@@ -619,14 +619,14 @@ private:
             break;
         case Word::FontSize:
             chars.halfPoints = hasParameter && parameter > 0
-                                   ? std::clamp(parameter, kMinHalfPoints, kMaxHalfPoints)
+                                   ? std::clamp(parameter, MinHalfPoints, MaxHalfPoints)
                                    : 0;
             break;
         case Word::Colour:
-            chars.colour = std::clamp(parameter, 0, kMaxColours);
+            chars.colour = std::clamp(parameter, 0, MaxColours);
             break;
         case Word::Background:
-            chars.background = std::clamp(parameter, 0, kMaxColours);
+            chars.background = std::clamp(parameter, 0, MaxColours);
             break;
         case Word::Plain:
             chars = CharState();
@@ -704,14 +704,14 @@ private:
 
     void addToFontName(char16_t unit)
     {
-        if (m_fontNumber >= 0 && m_fontEntry.name.size() < kMaxFontNameLength)
+        if (m_fontNumber >= 0 && m_fontEntry.name.size() < MaxFontNameLength)
             m_fontEntry.name.append(QChar(unit));
     }
 
     void endFontEntry()
     {
         if (m_fontNumber >= 0 &&
-            (m_fonts.size() < kMaxFonts || m_fonts.find(m_fontNumber) != m_fonts.end())) {
+            (m_fonts.size() < MaxFonts || m_fonts.find(m_fontNumber) != m_fonts.end())) {
             m_fontEntry.name = m_fontEntry.name.trimmed();
             m_fontEntry.fixedPitch = isFixedPitch(m_fontEntry);
             m_fonts[m_fontNumber] = m_fontEntry;
@@ -782,7 +782,7 @@ private:
     void endColourEntry(bool atSemicolon)
     {
         const bool given = m_red >= 0 || m_green >= 0 || m_blue >= 0;
-        if ((atSemicolon || given) && m_colours.size() < static_cast<std::size_t>(kMaxColours))
+        if ((atSemicolon || given) && m_colours.size() < static_cast<std::size_t>(MaxColours))
             m_colours.push_back(
                 given ? QColor(std::max(m_red, 0), std::max(m_green, 0), std::max(m_blue, 0))
                       : QColor());
@@ -853,7 +853,7 @@ private:
     {
         if (!showing())
             return;
-        if (m_paragraphs >= kMaxParagraphs && m_gatheredLines < kGatheredLines) {
+        if (m_paragraphs >= MaxParagraphs && m_gatheredLines < GatheredLines) {
             ++m_gatheredLines;
             putText(QChar::LineSeparator);
             return;
@@ -991,7 +991,7 @@ private:
 
     GroupState m_state;
     std::vector<GroupState> m_stack; // the states of the enclosing groups
-    qsizetype m_untrackedDepth = 0;  // groups open beyond kMaxDepth
+    qsizetype m_untrackedDepth = 0;  // groups open beyond MaxDepth
     int m_fallbackLeft = 0;
 
     std::unordered_map<int, FontFace> m_fonts; // the font table by font number
@@ -1015,7 +1015,7 @@ private:
 };
 
 // The text of a plain file, one byte per character: CR LF, CR and LF end a paragraph, and
-// past kMaxParagraphs paragraphs a line, as in rich text.
+// past MaxParagraphs paragraphs a line, as in rich text.
 QString plainText(const QByteArray &bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
@@ -1032,7 +1032,7 @@ QString plainText(const QByteArray &bytes)
         }
         if (c == '\r' && in < end && *in == '\n')
             ++in;
-        if (paragraphs >= kMaxParagraphs && gatheredLines < kGatheredLines) {
+        if (paragraphs >= MaxParagraphs && gatheredLines < GatheredLines) {
             ++gatheredLines;
             *out++ = QChar::LineSeparator;
         } else {
@@ -1120,6 +1120,6 @@ QTextOption::WrapMode inspectText(const QByteArray &bytes, const QTextDocument &
 {
     const HeightMeter meter = inspect(bytes, document);
     checkHeight(meter, name);
-    return meter.longestRun() > kLongestRun ? QTextOption::WrapAnywhere
-                                            : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    return meter.longestRun() > LongestRun ? QTextOption::WrapAnywhere
+                                           : QTextOption::WrapAtWordBoundaryOrAnywhere;
 }

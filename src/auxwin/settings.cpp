@@ -3,9 +3,7 @@
 #include "app/errorreport.h"
 #include "app/formkit.h"
 #include "app/settingsstore.h"
-#include "app/windows.h"
 #include "auxwin/gamecheck.h"
-#include "main/ixo1.h"
 
 #include <QAction>
 #include <QDir>
@@ -76,7 +74,7 @@ TSettings::TSettings(QWidget *parent) : QWidget(parent)
     // typing pauses.
     m_typingPause = new QTimer(this);
     m_typingPause->setSingleShot(true);
-    m_typingPause->setInterval(typingPauseMs);
+    m_typingPause->setInterval(TypingPauseMs);
     connect(m_typingPause, &QTimer::timeout, this, handler(this, &TSettings::Quake2locationChange));
     connect(Quake2location, &QLineEdit::textChanged, m_typingPause, qOverload<>(&QTimer::start));
 }
@@ -90,8 +88,7 @@ void TSettings::ContinuebuttonClick()
         SettingsStore store;
         store.write(Stored::Quakelocation, gameDir);
     }
-    Ixomain->Botcustomize->setEnabled(true);
-    Ixomain->Ixoreadme->setEnabled(true);
+    Q_EMIT gameDirectoryStored();
     close();
 }
 

@@ -19,15 +19,9 @@ class TSettings : public QWidget
 public:
     explicit TSettings(QWidget *parent = nullptr);
 
-    QLabel *Label2;
-    QLabel *Label1;
-    QPushButton *Continuebutton;
-    QLineEdit *Quake2location;
-    QPushButton *Browsebutton;
-    QLabel *Gamestatus;
-
-    // "Store settings": stores the text unchanged, enables Botcustomize and Ixoreadme
-    // in the main window and closes (hides) the window.
+    // "Store settings": stores the text unchanged, tells that a game directory is
+    // stored (the main window then enables Botcustomize and Ixoreadme) and closes
+    // (hides) the window.
     void ContinuebuttonClick();
     // "Browse…": picks a directory, starting at the typed one, into the edit box.
     // Nothing is stored.
@@ -36,9 +30,20 @@ public:
     void Quake2locationChange();
 
     // How long the typing must pause before the status line looks at the disk.
-    static constexpr int typingPauseMs = 300;
+    static constexpr int TypingPauseMs = 300;
+
+Q_SIGNALS:
+    // "Store settings" stored the game directory.
+    void gameDirectoryStored();
 
 private:
+    QLabel *Label2;
+    QLabel *Label1;
+    QPushButton *Continuebutton;
+    QLineEdit *Quake2location;
+    QPushButton *Browsebutton;
+    QLabel *Gamestatus;
+
     // Runs Quake2locationChange once the typing has paused.
     QTimer *m_typingPause;
 };

@@ -4,8 +4,6 @@
 #include "app/formkit.h"
 #include "app/runbolterror.h"
 #include "app/settingsstore.h"
-#include "app/windows.h"
-#include "main/ixo1.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -138,6 +136,20 @@ void TCustomizeform::buildControls()
     Botlist->setSortingEnabled(false);
     place(Botlist, 0, 0, 193, 249);
 
+    buildBotFields();
+    buildButtons();
+
+    QWidget *const tabOrder[] = {Tabpage,    Botlist,   Botname,     Botsex,       Skillbar,
+                                 Skinbar,    Healthbar, Addbutton,   Deletebutton, Teambox,
+                                 Playerteam, OKbutton,  Cancelbutton};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    connectControls();
+}
+
+void TCustomizeform::buildBotFields()
+{
     Name = named(new QLabel(tr("Name:"), Bots), "Name");
     place(Name, 208, 0, 0, 0);
     // The bot controls' initial texts are placeholders for a bot's data, which goes into
@@ -164,30 +176,47 @@ void TCustomizeform::buildControls()
     Botsex->setToolTip(tr("Choose male or female"));
     place(Botsex, 208, 56, 115, 21);
 
-    Skill = named(new QLabel(tr("Skill:"), Bots), "Skill");
-    place(Skill, 208, 80, 0, 0);
-    Skillnum = named(new QLabel(QStringLiteral("Skillnum"), Bots), "Skillnum");
-    place(Skillnum, 232, 80, 0, 0);
-    Skillbar = makeBar(Bots, "Skillbar", 3);
-    Skillbar->setToolTip(tr("Skill 1 is low, 3 is high"));
-    place(Skillbar, 208, 96, 115, 25);
-
-    Skin = named(new QLabel(tr("Skin:"), Bots), "Skin");
-    place(Skin, 208, 128, 0, 0);
-    Skinnumber = named(new QLabel(QStringLiteral("Skinnumber"), Bots), "Skinnumber");
-    place(Skinnumber, 232, 128, 0, 0);
-    Skinbar = makeBar(Bots, "Skinbar", 12);
-    Skinbar->setToolTip(tr("Slide to select skin number"));
-    place(Skinbar, 208, 144, 115, 33);
-
-    Minhealth = named(new QLabel(tr("Minimum health:"), Bots), "Minhealth");
-    place(Minhealth, 208, 176, 0, 0);
-    Health = named(new QLabel(QStringLiteral("Health"), Bots), "Health");
-    place(Health, 288, 176, 0, 0);
-    Healthbar = makeBar(Bots, "Healthbar", 99);
-    Healthbar->setToolTip(tr("Slide to select the minimum health level bots will "
-                             "fight to before looking for health"));
-    place(Healthbar, 208, 192, 115, 33);
+    // The three bars, each with its caption and the number it shows.
+    struct BarRow
+    {
+        QLabel *TCustomizeform::*caption;
+        const char *captionName;
+        QString captionText;
+        QLabel *TCustomizeform::*number;
+        const char *numberName;
+        int numberLeft;
+        QSlider *TCustomizeform::*bar;
+        const char *barName;
+        int maximum;
+        QString hint;
+        int top;
+        int barHeight;
+    };
+    const BarRow bars[] = {
+        {&TCustomizeform::Skill, "Skill", tr("Skill:"), &TCustomizeform::Skillnum, "Skillnum", 232,
+         &TCustomizeform::Skillbar, "Skillbar", 3, tr("Skill 1 is low, 3 is high"), 80, 25},
+        {&TCustomizeform::Skin, "Skin", tr("Skin:"), &TCustomizeform::Skinnumber, "Skinnumber", 232,
+         &TCustomizeform::Skinbar, "Skinbar", 12, tr("Slide to select skin number"), 128, 33},
+        {&TCustomizeform::Minhealth, "Minhealth", tr("Minimum health:"), &TCustomizeform::Health,
+         "Health", 288, &TCustomizeform::Healthbar, "Healthbar", 99,
+         tr("Slide to select the minimum health level bots will "
+            "fight to before looking for health"),
+         176, 33},
+    };
+    for (const BarRow &row : bars) {
+        QLabel *const caption = named(new QLabel(row.captionText, Bots), row.captionName);
+        place(caption, 208, row.top, 0, 0);
+        this->*row.caption = caption;
+        // The number's initial text is a placeholder, like the edits' texts.
+        QLabel *const number =
+            named(new QLabel(QString::fromLatin1(row.numberName), Bots), row.numberName);
+        place(number, row.numberLeft, row.top, 0, 0);
+        this->*row.number = number;
+        QSlider *const bar = makeBar(Bots, row.barName, row.maximum);
+        bar->setToolTip(row.hint);
+        place(bar, 208, row.top + 16, 115, row.barHeight);
+        this->*row.bar = bar;
+    }
 
     Team = named(new QLabel(tr("Team:"), Bots), "Team");
     place(Team, 208, 224, 0, 0);
@@ -205,7 +234,10 @@ void TCustomizeform::buildControls()
     allowAnyLength(Playerteam);
     Playerteam->setToolTip(tr("Enter the players team here"));
     place(Playerteam, 208, 288, 115, 21);
+}
 
+void TCustomizeform::buildButtons()
+{
     Addbutton = named(new QPushButton(tr("&Add"), Bots), "Addbutton");
     place(Addbutton, 32, 280, 49, 25);
     Deletebutton = named(new QPushButton(tr("&Delete"), Bots), "Deletebutton");
@@ -215,13 +247,10 @@ void TCustomizeform::buildControls()
     place(OKbutton, 0, 344, 177, 25);
     Cancelbutton = named(new QPushButton(tr("&Cancel"), this), "Cancelbutton");
     place(Cancelbutton, 176, 344, 185, 25);
+}
 
-    QWidget *const tabOrder[] = {Tabpage,    Botlist,   Botname,     Botsex,       Skillbar,
-                                 Skinbar,    Healthbar, Addbutton,   Deletebutton, Teambox,
-                                 Playerteam, OKbutton,  Cancelbutton};
-    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
-
+void TCustomizeform::connectControls()
+{
     // The user's choices in the list only: code that fills the list blocks its signals.
     connect(Botlist, &QListWidget::itemSelectionChanged, this, &TCustomizeform::entryChosen);
     connect(Botlist, &QListWidget::itemClicked, this, &TCustomizeform::entryClicked);
@@ -381,8 +410,18 @@ void TCustomizeform::Reloadbots()
 
 void TCustomizeform::Showbots()
 {
-    if (Ixomain->Botcustomize->isEnabled())
+    if (m_gameDirectoryKnown && m_gameDirectoryKnown())
         Reloadbots();
+}
+
+QString TCustomizeform::playerTeam() const
+{
+    return Playerteam->text();
+}
+
+void TCustomizeform::setGameDirectoryKnown(std::function<bool()> known)
+{
+    m_gameDirectoryKnown = std::move(known);
 }
 
 void TCustomizeform::Updatebots()
@@ -426,20 +465,15 @@ void TCustomizeform::tellLastLineKept()
 
 void TCustomizeform::AddbuttonClick()
 {
-    if (Roster.Botcount >= 50)
+    const int added = addBot(Roster);
+    if (added < 0)
         return;
-    const int added = Roster.Botcount;
-    Roster.Botroster.at(std::size_t(added)) = {
-        QStringLiteral("Newbot"), QStringLiteral("Male"), QStringLiteral("3"),
-        QStringLiteral("SR"),     QStringLiteral("1"),    QStringLiteral("50"),
-    };
     {
         const QSignalBlocker quiet(Botlist);
         Botlist->addItem(Roster.Botroster.at(std::size_t(added)).name);
     }
     Displaybot(added);
     Roster.Currentbot = added;
-    ++Roster.Botcount;
 }
 
 void TCustomizeform::DeletebuttonClick()
@@ -447,13 +481,8 @@ void TCustomizeform::DeletebuttonClick()
     const int chosen = selectedEntry();
     // An entry left over in the list after a failed write may stand for no bot at all:
     // an empty roster has nothing to delete.
-    if (chosen < 0 || Roster.Botcount <= 0)
+    if (chosen < 0 || !deleteBot(Roster, chosen))
         return;
-    --Roster.Botcount;
-    Roster.Currentbot = 0;
-    // The following bots move up by one, the trailing slot with them.
-    for (int i = chosen; i <= Roster.Botcount; ++i)
-        Roster.Botroster.at(std::size_t(i)) = Roster.Botroster.at(std::size_t(i) + 1);
     if (Roster.Botcount > 0)
         Displaybot(0);
     Writebotfile(Roster);

@@ -16,6 +16,7 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -32,6 +33,38 @@ class TCustomizeform : public QWidget
 public:
     explicit TCustomizeform(QWidget *parent = nullptr);
 
+    // The roster being edited: empty at start-up, filled by each showing.
+    const BotRosterTable &roster() const { return Roster; }
+    // The player's own team for team play, as typed.
+    QString playerTeam() const;
+    // Where the window learns whether a game directory is known: a showing reloads the
+    // roster only then. Set once where the window set is built; unset, none is known.
+    void setGameDirectoryKnown(std::function<bool()> known);
+
+    // Fills the bot controls from slot i, field by field; a skill, skin or health that
+    // is not an integer fails, leaving the controls after it as they were.
+    void Displaybot(int i);
+    // Copies the bot controls into slot Currentbot, texts exactly as typed.
+    void Storebot();
+    // Empties the list, reads botnames.cfg, lists its bots and shows the first one.
+    void Reloadbots();
+
+    void Showbots();
+    void Updatebots();
+    void Updatebotname();
+    void AddbuttonClick();
+    void DeletebuttonClick();
+    void OKbuttonClick();
+    void CancelbuttonClick();
+    void Updateskillnum();
+    void Updateskinum();
+    void Updatehealth();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
     QTabWidget *Tabpage;
     QWidget *Bots;
     QListWidget *Botlist;
@@ -58,34 +91,14 @@ public:
     QPushButton *OKbutton;
     QPushButton *Cancelbutton;
 
-    // The roster being edited: empty at start-up, filled by each showing.
     BotRosterTable Roster;
+    std::function<bool()> m_gameDirectoryKnown;
 
-    // Fills the bot controls from slot i, field by field; a skill, skin or health that
-    // is not an integer fails, leaving the controls after it as they were.
-    void Displaybot(int i);
-    // Copies the bot controls into slot Currentbot, texts exactly as typed.
-    void Storebot();
-    // Empties the list, reads botnames.cfg, lists its bots and shows the first one.
-    void Reloadbots();
-
-    void Showbots();
-    void Updatebots();
-    void Updatebotname();
-    void AddbuttonClick();
-    void DeletebuttonClick();
-    void OKbuttonClick();
-    void CancelbuttonClick();
-    void Updateskillnum();
-    void Updateskinum();
-    void Updatehealth();
-
-protected:
-    void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
     void buildControls();
+    // The bot's fields, the player's team and their captions on the Bots page.
+    void buildBotFields();
+    void buildButtons();
+    void connectControls();
     // The index of the selected list entry, -1 when none is selected.
     int selectedEntry() const;
     // Gives list entry i a new text; fails when the list has no entry i.

@@ -19,8 +19,7 @@ namespace {
 // directory's botnames.cfg is ever taken for it.
 std::optional<QString> enterRosterDirectory()
 {
-    const QString gameDir = SettingsStore().read(Stored::Quakelocation);
-    const QString directory = gamePath(gameDir, ixoSuffix());
+    const QString directory = gamePath(storedGameDirectory(), ixoSuffix());
     if (!QDir::setCurrent(directory))
         return std::nullopt;
     return directory;
@@ -118,6 +117,34 @@ QString botLine(const botnamescfg &bot)
 bool lineHoldsBot(const QString &line)
 {
     return line.count(QLatin1Char(' ')) >= 5 && line.size() > line.count(QLatin1Char(' '));
+}
+
+botnamescfg newBot()
+{
+    return {QStringLiteral("Newbot"), QStringLiteral("Male"), QStringLiteral("3"),
+            QStringLiteral("SR"),     QStringLiteral("1"),    QStringLiteral("50")};
+}
+
+int addBot(BotRosterTable &roster)
+{
+    if (roster.Botcount >= MostBotsAdded)
+        return -1;
+    const int added = roster.Botcount;
+    roster.Botroster.at(std::size_t(added)) = newBot();
+    ++roster.Botcount;
+    return added;
+}
+
+bool deleteBot(BotRosterTable &roster, int slot)
+{
+    if (slot < 0 || roster.Botcount <= 0)
+        return false;
+    --roster.Botcount;
+    roster.Currentbot = 0;
+    // The following bots move up by one, the trailing slot with them.
+    for (int i = slot; i <= roster.Botcount; ++i)
+        roster.Botroster.at(std::size_t(i)) = roster.Botroster.at(std::size_t(i) + 1);
+    return true;
 }
 
 void Readbotfile(BotRosterTable &roster)

@@ -35,6 +35,10 @@ inline constexpr int RosterSlots = 55;
 // The most bots a roster file may hold, the trailing line needing a slot of its own.
 inline constexpr int MostBotsInFile = RosterSlots - 1;
 
+// The most bots "Add" builds a roster up to; a file read may hold more.
+inline constexpr int MostBotsAdded = 50;
+static_assert(MostBotsAdded <= MostBotsInFile, "an added bot must fit in the file");
+
 // The largest roster file read, in mebibytes: 54 bots take a few kilobytes.
 inline constexpr int RosterFileMiB = 1;
 
@@ -77,6 +81,21 @@ QString botLine(const botnamescfg &bot);
 // not all of them are empty. The trailing line Runbolt writes for a slot never filled
 // (five spaces) holds none.
 bool lineHoldsBot(const QString &line);
+
+// The bot "Add" puts into a new slot.
+botnamescfg newBot();
+
+// Adds newBot() at slot Botcount, the trailing slot, and counts it; Currentbot is not
+// changed. Returns the slot the bot went into, or -1 (changing nothing) when the roster
+// already holds MostBotsAdded bots or more.
+int addBot(BotRosterTable &roster);
+
+// Deletes the bot in `slot`: each following bot moves up one slot, the trailing slot
+// with them, Botcount shrinks by one and Currentbot becomes 0. The slot the trailing
+// slot leaves keeps its texts. A slot past the bots (a list entry left over after a
+// failed write) moves nothing, yet the count still shrinks. Returns false (changing
+// nothing) for a negative slot or an empty roster.
+bool deleteBot(BotRosterTable &roster, int slot);
 
 // Reads botnames.cfg from the add-on's directory: a file of L lines gives L-1 bots in
 // slots 0 to L-2; the slots after the bots are not touched, nor is Currentbot. The last

@@ -15,7 +15,7 @@ constexpr bool isPowerOfTwo(int bit)
 constexpr bool bitsAreDistinctPowersOfTwo()
 {
     int seen = 0;
-    for (const DeathmatchFlag &flag : deathmatchFlags) {
+    for (const DeathmatchFlag &flag : DeathmatchFlags) {
         if (!isPowerOfTwo(flag.bit) || (seen & flag.bit) != 0)
             return false;
         seen |= flag.bit;
@@ -31,17 +31,17 @@ static_assert(bitsAreDistinctPowersOfTwo());
 FlagStates initialFlagStates()
 {
     FlagStates states{};
-    for (std::size_t i = 0; i < deathmatchFlags.size(); ++i)
-        states[i] = deathmatchFlags[i].initiallyChecked;
+    for (std::size_t i = 0; i < DeathmatchFlags.size(); ++i)
+        states[i] = DeathmatchFlags[i].initiallyChecked();
     return states;
 }
 
 int flagsValue(const FlagStates &checked)
 {
     int value = 0;
-    for (std::size_t i = 0; i < deathmatchFlags.size(); ++i) {
+    for (std::size_t i = 0; i < DeathmatchFlags.size(); ++i) {
         if (checked[i])
-            value += deathmatchFlags[i].bit;
+            value += DeathmatchFlags[i].bit;
     }
     return value;
 }

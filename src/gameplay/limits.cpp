@@ -3,9 +3,8 @@
 #include "app/errorreport.h"
 #include "app/formkit.h"
 #include "app/settingsstore.h"
-#include "app/windows.h"
 #include "gameplay/flags.h"
-#include "main/ixo1.h"
+#include "launch/launchscript.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -14,20 +13,6 @@
 #include <QSlider>
 
 namespace {
-
-// The flag check boxes in the order of deathmatchFlags.
-constexpr std::array<QCheckBox * TGameplaysettings::*, FlagCount> flagMembers{
-    &TGameplaysettings::Nohealth,          &TGameplaysettings::Nopowerups,
-    &TGameplaysettings::Weaponsstay,       &TGameplaysettings::Nofallingdamage,
-    &TGameplaysettings::Instantpowerups,   &TGameplaysettings::Samemap,
-    &TGameplaysettings::Teamsbyskin,       &TGameplaysettings::Teamsbymodel,
-    &TGameplaysettings::Nofriendlyfire,    &TGameplaysettings::Spawnfurthest,
-    &TGameplaysettings::Forcerespawn,      &TGameplaysettings::Noarmour,
-    &TGameplaysettings::Allowexit,         &TGameplaysettings::Infiniteammo,
-    &TGameplaysettings::Quaddrop,          &TGameplaysettings::Fixedfov,
-    &TGameplaysettings::CTFforcedjoin,     &TGameplaysettings::Armourprotect,
-    &TGameplaysettings::CTFnotechpowerups,
-};
 
 // The first ten flags form the left column of the flag group, the rest the right one.
 constexpr int LeftColumnCount = 10;
@@ -104,6 +89,10 @@ TGameplaysettings::TGameplaysettings(QWidget *parent) : QWidget(parent)
     readStoredSettings();
 }
 
+// A limit's bar and number start disabled, as its box starts unticked.
+static_assert(!Stored::Fragcheckbox.seedOn() && !Stored::Timecheckbox.seedOn(),
+              "the limit boxes start unticked");
+
 void TGameplaysettings::buildLimits()
 {
     Fraglimitbox = named(new QGroupBox(tr("Frag limit"), this), "Fraglimitbox");
@@ -136,20 +125,37 @@ void TGameplaysettings::buildFlags()
     DMFlagbox = named(new QGroupBox(tr("Deathmatch flags"), this), "DMFlagbox");
     place(DMFlagbox, 0, 96, 329, 185);
     for (int i = 0; i < FlagCount; ++i) {
-        const DeathmatchFlag &flag = deathmatchFlags[std::size_t(i)];
+        const DeathmatchFlag &flag = DeathmatchFlags[std::size_t(i)];
         auto *box = new QCheckBox(flag.captionText(), DMFlagbox);
         box->setObjectName(flag.name());
-        box->setChecked(flag.initiallyChecked);
+        box->setChecked(flag.initiallyChecked());
         const bool left = i < LeftColumnCount;
         const int row = (left ? i : i - LeftColumnCount) + 1;
         place(box, left ? 32 : 184, 16 * row, flagBoxWidth(flag.name()), 17);
-        this->*flagMembers[std::size_t(i)] = box;
+        this->*flagMember(i) = box;
     }
+}
+
+TGameplaysettings::FlagMember TGameplaysettings::flagMember(int index)
+{
+    static constexpr std::array<FlagMember, FlagCount> members{
+        &TGameplaysettings::Nohealth,          &TGameplaysettings::Nopowerups,
+        &TGameplaysettings::Weaponsstay,       &TGameplaysettings::Nofallingdamage,
+        &TGameplaysettings::Instantpowerups,   &TGameplaysettings::Samemap,
+        &TGameplaysettings::Teamsbyskin,       &TGameplaysettings::Teamsbymodel,
+        &TGameplaysettings::Nofriendlyfire,    &TGameplaysettings::Spawnfurthest,
+        &TGameplaysettings::Forcerespawn,      &TGameplaysettings::Noarmour,
+        &TGameplaysettings::Allowexit,         &TGameplaysettings::Infiniteammo,
+        &TGameplaysettings::Quaddrop,          &TGameplaysettings::Fixedfov,
+        &TGameplaysettings::CTFforcedjoin,     &TGameplaysettings::Armourprotect,
+        &TGameplaysettings::CTFnotechpowerups,
+    };
+    return members[std::size_t(index)];
 }
 
 QCheckBox *TGameplaysettings::flagBox(int index) const
 {
-    return this->*flagMembers[std::size_t(index)];
+    return this->*flagMember(index);
 }
 
 void TGameplaysettings::readStoredSettings()
@@ -160,7 +166,7 @@ void TGameplaysettings::readStoredSettings()
     // stores good values over it.
     for (int i = 0; i < FlagCount; ++i) {
         reportErrors([&] {
-            flagBox(i)->setChecked(store.readFlag(deathmatchFlags[std::size_t(i)].stored));
+            flagBox(i)->setChecked(store.readFlag(DeathmatchFlags[std::size_t(i)].stored));
         });
     }
     // Checking the box runs FragcheckboxClick, which enables the bar and its labels.
@@ -168,12 +174,12 @@ void TGameplaysettings::readStoredSettings()
     // The number label shows the text as stored (07 stays 07, 150 stays 150) until the
     // user moves the bar.
     reportErrors([&] {
-        const QString frags = store.read(Stored::Fragbar);
+        const QString frags = store.readNumberText(Stored::Fragbar);
         setPositionQuietly(Fragbar, limitPosition(frags));
         setCaption(Fragnumber, frags);
     });
     reportErrors([&] {
-        const QString minutes = store.read(Stored::Timebar);
+        const QString minutes = store.readNumberText(Stored::Timebar);
         setPositionQuietly(Timebar, limitPosition(minutes));
         setCaption(Timenumber, minutes);
     });
@@ -214,20 +220,28 @@ void TGameplaysettings::OKbuttonClick()
         FlagStates checked{};
         for (int i = 0; i < FlagCount; ++i) {
             checked[std::size_t(i)] = flagBox(i)->isChecked();
-            values.flag(deathmatchFlags[std::size_t(i)].stored, checked[std::size_t(i)]);
+            values.flag(DeathmatchFlags[std::size_t(i)].stored, checked[std::size_t(i)]);
         }
         values.flag(Stored::Fragcheckbox, Fragcheckbox->isChecked())
-            .text(Stored::Fragbar, limitText(Fragbar->value()))
+            .number(Stored::Fragbar, Fragbar->value())
             .flag(Stored::Timecheckbox, Timecheckbox->isChecked())
-            .text(Stored::Timebar, limitText(Timebar->value()))
+            .number(Stored::Timebar, Timebar->value())
             // Recomputed from the boxes at every OK, whatever was stored before.
             .number(Stored::Total, flagsValue(checked));
         SettingsStore().write(values);
     }
     // The main window stores "Enable limits" at its next launch; "Use deathmatch
     // flags" is the user's own choice and stays as it is.
-    Ixomain->Uselimits->setChecked(Fragcheckbox->isChecked() || Timecheckbox->isChecked());
+    Q_EMIT limitsChosen(Fragcheckbox->isChecked() || Timecheckbox->isChecked());
     close();
+}
+
+void TGameplaysettings::addLiveLimits(LaunchChoices &choices) const
+{
+    choices.Fragcheckbox = Fragcheckbox->isChecked();
+    choices.Fragbar = Fragbar->value();
+    choices.Timecheckbox = Timecheckbox->isChecked();
+    choices.Timebar = Timebar->value();
 }
 
 void TGameplaysettings::CancelbuttonClick()

@@ -11,6 +11,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QSlider;
+struct LaunchChoices;
 
 class TGameplaysettings : public QWidget
 {
@@ -19,6 +20,22 @@ class TGameplaysettings : public QWidget
 public:
     explicit TGameplaysettings(QWidget *parent = nullptr);
 
+    // The frag and time limits as the controls hold them now, put into the launch
+    // choices: the launch reads them live, not from the store.
+    void addLiveLimits(LaunchChoices &choices) const;
+
+    void FragcheckboxClick();
+    void TimecheckboxClick();
+    void FragbarChange();
+    void TimebarChange();
+    void OKbuttonClick();
+    void CancelbuttonClick();
+
+Q_SIGNALS:
+    // OK stored the values: `chosen` when either limit is switched on.
+    void limitsChosen(bool chosen);
+
+private:
     QGroupBox *Fraglimitbox;
     QCheckBox *Fragcheckbox;
     QSlider *Fragbar;
@@ -53,17 +70,11 @@ public:
     QPushButton *OKbutton;
     QPushButton *Cancelbutton;
 
-    // The check box of the flag at this place in deathmatchFlags.
+    // The flag check boxes in the order of DeathmatchFlags.
+    using FlagMember = QCheckBox *TGameplaysettings::*;
+    static FlagMember flagMember(int index);
+    // The check box of the flag at this place in DeathmatchFlags.
     QCheckBox *flagBox(int index) const;
-
-    void FragcheckboxClick();
-    void TimecheckboxClick();
-    void FragbarChange();
-    void TimebarChange();
-    void OKbuttonClick();
-    void CancelbuttonClick();
-
-private:
     void buildLimits();
     void buildFlags();
     void readStoredSettings();

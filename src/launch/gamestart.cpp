@@ -1,5 +1,7 @@
 #include "launch/gamestart.h"
 
+#include "app/textfile.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -33,11 +35,6 @@ extern char **environ;
 
 namespace {
 
-QString latin1(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
-
 #ifdef Q_OS_WIN
 
 // The command line goes to the game exactly as it stands: no program name before it,
@@ -47,7 +44,7 @@ GameStart startProgram(const QString &program, const QString &workingDirectory)
 {
     const std::wstring application = QDir::toNativeSeparators(program).toStdWString();
     // CreateProcessW may write into the command line, so it gets a copy of its own.
-    std::wstring commandLine = latin1(gameCommandLine).toStdWString();
+    std::wstring commandLine = latin1(GameCommandLine).toStdWString();
     const std::wstring directory = QDir::toNativeSeparators(workingDirectory).toStdWString();
     STARTUPINFOW startup{};
     startup.cb = static_cast<DWORD>(sizeof startup);
@@ -194,7 +191,7 @@ GameStart startProgram(const QString &program, const QString &workingDirectory)
 
 QStringList gameArguments()
 {
-    return latin1(gameCommandLine).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return latin1(GameCommandLine).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
 QString gameProgramPath(const QString &gameDirectory, const QString &programName)
@@ -202,13 +199,13 @@ QString gameProgramPath(const QString &gameDirectory, const QString &programName
     const QDir directory(gameDirectory);
     if (!programName.isEmpty())
         return directory.absoluteFilePath(programName);
-    const QString program = directory.absoluteFilePath(latin1(gameProgramName));
+    const QString program = directory.absoluteFilePath(latin1(GameProgramName));
 #ifndef Q_OS_WIN
     // The Linux engines are called "quake2". A "quake2.exe" wins only when it can run: a
     // Windows install copied over leaves one (or a directory of that name) that cannot.
     const QFileInfo windowsProgram(program);
     if (!windowsProgram.isFile() || !windowsProgram.isExecutable())
-        return directory.absoluteFilePath(latin1(nativeGameProgramName));
+        return directory.absoluteFilePath(latin1(NativeGameProgramName));
 #endif
     return program;
 }

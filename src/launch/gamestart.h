@@ -19,15 +19,15 @@ enum class GameStart
 
 // The engine's program name, and on systems other than Windows the name used when the
 // game directory holds no "quake2.exe" that can run.
-inline constexpr std::string_view gameProgramName = "quake2.exe";
-inline constexpr std::string_view nativeGameProgramName = "quake2";
+inline constexpr std::string_view GameProgramName = "quake2.exe";
+inline constexpr std::string_view NativeGameProgramName = "quake2";
 
 // The whole command line the game is given, leading blank included and no program name
 // before it. On Windows it is handed over as it stands; elsewhere its words are the
 // program's arguments.
-inline constexpr std::string_view gameCommandLine =
+inline constexpr std::string_view GameCommandLine =
     " +set game ixo +deathmatch 1 +exec runbolt.tmp";
-static_assert(gameCommandLine.size() == 46);
+static_assert(GameCommandLine.size() == 46);
 
 // The words of the command line: "+set", "game", "ixo", "+deathmatch", "1", "+exec",
 // "runbolt.tmp".

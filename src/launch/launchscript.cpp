@@ -1,11 +1,8 @@
 #include "launch/launchscript.h"
 
-namespace {
+#include "app/textfile.h"
 
-QString latin1(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
+namespace {
 
 // Custom maps are listed as file names; the cut removes their extension without
 // looking at it. The engine opens a map by the bytes of its file's name, so a listed
@@ -32,7 +29,7 @@ QString onOff(const char *name, bool on)
 
 QString frameAddress(const QString &address)
 {
-    const qsizetype free = qMax(qsizetype(0), qsizetype(bannerFrameWidth) - address.size());
+    const qsizetype free = qMax(qsizetype(0), qsizetype(BannerFrameWidth) - address.size());
     const qsizetype left = (free + 1) / 2;
     const qsizetype right = free / 2;
     return QStringLiteral("echo *") + QString(left, QLatin1Char('-')) + address +
@@ -46,10 +43,10 @@ QStringList BuildLaunchScript(const LaunchChoices &choices)
           << QStringLiteral("echo *--==RunBolt variables accepted==--*")
           << QStringLiteral("echo *----------------------------------*")
           << QStringLiteral("echo *--Visit the Runbolt homepage at---*")
-          << frameAddress(latin1(runboltHomepage))
+          << frameAddress(latin1(RunboltHomepage))
           << QStringLiteral("echo *----------------------------------*")
           << QStringLiteral("echo *-----Visit the Ixo homepage at----*")
-          << frameAddress(latin1(ixoHomepage))
+          << frameAddress(latin1(IxoHomepage))
           << QStringLiteral("echo ************************************") << QStringLiteral("echo");
 
     lines << QStringLiteral("maxclients 32");

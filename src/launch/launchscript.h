@@ -4,6 +4,8 @@
 // limits and spawn the bots. Building them needs no window and no file.
 #pragma once
 
+#include "app/programinfo.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -35,13 +37,11 @@ struct LaunchChoices
 };
 
 // The width of the banner's frame between its two asterisks.
-inline constexpr std::string_view::size_type bannerFrameWidth = 34;
+inline constexpr std::string_view::size_type BannerFrameWidth = 34;
 
-// The homepage addresses the banner shows; each must fit inside the frame.
-inline constexpr std::string_view runboltHomepage = "www.example.org/runbolt";
-inline constexpr std::string_view ixoHomepage = "www.example.org/ixo";
-static_assert(runboltHomepage.size() <= bannerFrameWidth, "the Runbolt address breaks the frame");
-static_assert(ixoHomepage.size() <= bannerFrameWidth, "the Ixo address breaks the frame");
+// The homepage addresses the banner shows (app/programinfo.h) must fit inside the frame.
+static_assert(RunboltHomepage.size() <= BannerFrameWidth, "the Runbolt address breaks the frame");
+static_assert(IxoHomepage.size() <= BannerFrameWidth, "the Ixo address breaks the frame");
 
 // The banner line that shows an address: "echo *", dashes, the address, dashes, "*".
 // The dashes fill what the address leaves of the frame, split evenly, the left run one

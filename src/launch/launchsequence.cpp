@@ -16,11 +16,6 @@
 
 namespace {
 
-QString latin1(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
-
 bool breaksLine(const QString &text)
 {
     return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')) ||
@@ -42,7 +37,7 @@ void checkScriptText(const QString &text, const ScriptTextRefusals &refusals)
         throw RunboltError(QCoreApplication::translate("Launch", refusals.lineBreak));
     if (!isSingleByte(text))
         throw RunboltError(QCoreApplication::translate("Launch", refusals.characters)
-                               .arg(text, latin1(scriptFileName)));
+                               .arg(text, latin1(ScriptFileName)));
 }
 
 #ifndef Q_OS_WIN
@@ -52,9 +47,9 @@ void checkScriptText(const QString &text, const ScriptTextRefusals &refusals)
 void linkScript(const QString &directory)
 {
     const QByteArray script =
-        QFile::encodeName(directory + QLatin1Char('/') + latin1(scriptFileName));
+        QFile::encodeName(directory + QLatin1Char('/') + latin1(ScriptFileName));
     const QByteArray link =
-        QFile::encodeName(directory + QLatin1Char('/') + latin1(scriptLinkName));
+        QFile::encodeName(directory + QLatin1Char('/') + latin1(ScriptLinkName));
     struct stat scriptStat = {};
     struct stat linkStat = {};
     if (::stat(script.constData(), &scriptStat) == 0 && ::stat(link.constData(), &linkStat) == 0 &&
@@ -62,10 +57,10 @@ void linkScript(const QString &directory)
         return;
     // A stale file or link of that name gives way.
     if (::lstat(link.constData(), &linkStat) == 0 && ::unlink(link.constData()) != 0)
-        throw RunboltError::cannotCreate(latin1(scriptLinkName));
-    const QByteArray target = QFile::encodeName(latin1(scriptFileName));
+        throw RunboltError::cannotCreate(latin1(ScriptLinkName));
+    const QByteArray target = QFile::encodeName(latin1(ScriptFileName));
     if (::symlink(target.constData(), link.constData()) != 0)
-        throw RunboltError::cannotCreate(latin1(scriptLinkName));
+        throw RunboltError::cannotCreate(latin1(ScriptLinkName));
 }
 #endif
 
@@ -75,7 +70,7 @@ QStringList scriptFromStore(const SettingsStore &store, LaunchChoices &choices, 
     gameDir = store.read(Stored::Quakelocation, latin1(Stored::QuakelocationAtLaunch));
     // The flags reach the script only as stored, and only when they are asked for.
     if (choices.Deathmatch)
-        choices.Total = store.read(Stored::Total);
+        choices.Total = store.readNumberText(Stored::Total);
     checkScriptTexts(choices);
     return BuildLaunchScript(choices);
 }
@@ -91,11 +86,11 @@ LaunchPreview previewLaunch(LaunchChoices choices)
         preview.lines = scriptFromStore(store, choices, gameDir);
     }
     preview.scriptPath =
-        gamePath(gameDir, baseq2Suffix()) + QDir::separator() + latin1(scriptFileName);
+        gamePath(gameDir, baseq2Suffix()) + QDir::separator() + latin1(ScriptFileName);
     preview.program = gameDir.isEmpty()
                           ? QString()
                           : QDir::toNativeSeparators(gameProgramPath(gamePath(gameDir)));
-    preview.commandLine = latin1(gameCommandLine);
+    preview.commandLine = latin1(GameCommandLine);
     return preview;
 }
 
@@ -132,9 +127,9 @@ void saveLaunchScript(const QString &directory, const QStringList &lines)
 {
     // The script is complete and closed before the game can read it; it is not waited
     // onto the disk, since every launch writes it again.
-    const QString place = QStringLiteral("baseq2/") + latin1(scriptFileName);
+    const QString place = QStringLiteral("baseq2/") + latin1(ScriptFileName);
     writeTextLines(
-        directory + QLatin1Char('/') + latin1(scriptFileName), latin1(scriptFileName), lines,
+        directory + QLatin1Char('/') + latin1(ScriptFileName), latin1(ScriptFileName), lines,
         QCoreApplication::translate("Launch", "%1 is a link; Runbolt does not write through "
                                               "links. Remove it and launch again")
             .arg(QDir::toNativeSeparators(place)),
@@ -177,7 +172,7 @@ GameStart runLaunchSequence(LaunchChoices choices, bool closeOnLaunch)
     // entered, the file cannot be made where the game looks for it.
     const QString scriptDirectory = gamePath(gameDir, baseq2Suffix());
     if (!QDir::setCurrent(scriptDirectory))
-        throw RunboltError::cannotCreate(latin1(scriptFileName));
+        throw RunboltError::cannotCreate(latin1(ScriptFileName));
     saveLaunchScript(scriptDirectory, lines);
 
     const QString gameDirectory = gamePath(gameDir);

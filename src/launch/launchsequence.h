@@ -1,7 +1,7 @@
 // The launch, without its window: store the main window's ten choices, write the
 // launch script into the game's baseq2 directory and start the game from the game
 // directory. What follows a start (ending the launcher when "Close on launch" is
-// ticked, or showing gameNotFoundMessage) is the main window's part.
+// ticked, or showing GameNotFoundMessage) is the main window's part.
 #pragma once
 
 #include "launch/gamestart.h"
@@ -13,14 +13,14 @@
 
 // The script's file name in the baseq2 directory, and the name the command line uses
 // for it. Where the file system tells case apart the second is a link to the first.
-inline constexpr std::string_view scriptFileName = "Runbolt.tmp";
-inline constexpr std::string_view scriptLinkName = "runbolt.tmp";
+inline constexpr std::string_view ScriptFileName = "Runbolt.tmp";
+inline constexpr std::string_view ScriptLinkName = "runbolt.tmp";
 
-// What the main window shows, captioned gameNotFoundCaption, when the game did not
+// What the main window shows, captioned GameNotFoundCaption, when the game did not
 // start; both are translated in the context "Launch" when shown.
-inline constexpr std::string_view gameNotFoundMessage =
+inline constexpr std::string_view GameNotFoundMessage =
     QT_TRANSLATE_NOOP("Launch", "Quake2 directory not found!");
-inline constexpr std::string_view gameNotFoundCaption = QT_TRANSLATE_NOOP("Launch", "Error");
+inline constexpr std::string_view GameNotFoundCaption = QT_TRANSLATE_NOOP("Launch", "Error");
 
 // Refuses texts that would not stay one script line each, or that cannot be written
 // with one byte per character: the map box's text (a listed map file's own name in its
@@ -28,11 +28,11 @@ inline constexpr std::string_view gameNotFoundCaption = QT_TRANSLATE_NOOP("Launc
 // a message that names the text.
 void checkScriptTexts(const LaunchChoices &choices);
 
-// Saves the lines as scriptFileName in the directory (absolute), replacing the earlier
+// Saves the lines as ScriptFileName in the directory (absolute), replacing the earlier
 // file atomically (complete and closed on return, but not waited onto the disk), and,
-// where the file system tells case apart, makes scriptLinkName
+// where the file system tells case apart, makes ScriptLinkName
 // there a link to it, replacing whatever stood under that name. A symbolic link at
-// scriptFileName is never written through: it is refused with a message naming it and
+// ScriptFileName is never written through: it is refused with a message naming it and
 // nothing is saved. Fails with that message, "Cannot create file Runbolt.tmp", "Stream
 // write error" or "Cannot create file runbolt.tmp".
 void saveLaunchScript(const QString &directory, const QStringList &lines);

@@ -19,6 +19,7 @@ public:
     // Shows what a launch would do now.
     void showPreview(const LaunchPreview &preview);
 
+private:
     QLabel *Scriptlabel;
     QPlainTextEdit *Scripttext;
     QLabel *Commandlabel;

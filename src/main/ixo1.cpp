@@ -5,12 +5,7 @@
 #include "app/formkit.h"
 #include "app/gamedir.h"
 #include "app/settingsstore.h"
-#include "app/windows.h"
-#include "auxwin/about.h"
-#include "auxwin/readme.h"
-#include "auxwin/settings.h"
-#include "bots/customize.h"
-#include "gameplay/limits.h"
+#include "app/textfile.h"
 #include "launch/launchsequence.h"
 #include "launch/preview.h"
 #include "main/maplist.h"
@@ -49,12 +44,7 @@ TIxomain::TIxomain(QWidget *parent) : QMainWindow(parent)
     setFixedSize(sizeHint());
 
     // No game directory stored: say where to enter one and seed the store.
-    QString gameDir;
-    {
-        SettingsStore store;
-        gameDir = store.read(Stored::Quakelocation);
-    }
-    if (gameDir == QLatin1String("Error")) {
+    if (storedGameDirectory() == QLatin1String("Error")) {
         QMessageBox message(QMessageBox::NoIcon, tr("Quake2 directory message"),
                             tr("Please input the location of the Quake2 directory in "
                                "Options-Settings"),
@@ -78,7 +68,7 @@ void TIxomain::readStoredChoices()
     // A value that cannot be read or converted is reported, and its control keeps its
     // initial state: a bad stored value never locks the user out.
     reportErrors([&] {
-        const QString bots = store.read(Stored::Botbar);
+        const QString bots = store.readNumberText(Stored::Botbar);
         setPositionQuietly(Botbar, StrToInt(bots));
         setCaption(Botnum, bots);
     });
@@ -101,7 +91,7 @@ void TIxomain::readStoredChoices()
         }
     });
     reportErrors([&] { Mapbox->setEditText(store.read(Stored::Mapbox)); });
-    const std::pair<QCheckBox *, const StoredValue *> options[] = {
+    const std::pair<QCheckBox *, const FlagValue *> options[] = {
         {Useteamplay, &Stored::Useteamplay},
         {Usefastweapons, &Stored::Usefastweapons},
         {Useviewableweapons, &Stored::Useviewableweapons},
@@ -119,16 +109,35 @@ void TIxomain::buildControls()
     auto *client = named(new QWidget(this), "Client");
     setCentralWidget(client);
 
+    buildBotGroup(client);
+    buildMapGroup(client);
+    buildAdvancedGroup(client);
+    buildLimitsGroup(client);
+    Launchquake = named(new QPushButton(tr("&Launch Quake2"), client), "Launchquake");
+    Launchquake->setFocusPolicy(Qt::NoFocus);
+    place(Launchquake, 168, 200, 161, 33);
+
+    connect(Botbar, &QSlider::valueChanged, this, handler(this, &TIxomain::Updatenumlabel));
+    connect(Botcustomize, &QPushButton::clicked, this, handler(this, &TIxomain::BotcustomizeClick));
+    connect(Viewsettings, &QPushButton::clicked, this, handler(this, &TIxomain::ViewsettingsClick));
+    connect(Launchquake, &QPushButton::clicked, this, handler(this, &TIxomain::LaunchquakeClick));
+    // Runs on the user's toggles and on changes made by code alike; setting the state
+    // the box already has runs nothing.
+    connect(Usecustommaps, &QCheckBox::toggled, this, handler(this, &TIxomain::UsecustommapsClick));
+}
+
+void TIxomain::buildBotGroup(QWidget *client)
+{
     BotGroupBox = named(new QGroupBox(tr("Bots"), client), "BotGroupBox");
     place(BotGroupBox, 0, 0, 161, 105);
     Botnumlabel = named(new QLabel(tr("Number of bots:"), BotGroupBox), "Botnumlabel");
     place(Botnumlabel, 16, 24, 75, 13);
-    Botnum = named(new QLabel(QStringLiteral("3"), BotGroupBox), "Botnum");
+    Botnum = named(new QLabel(latin1(Stored::Botbar.seed), BotGroupBox), "Botnum");
     Botnum->setToolTip(tr("The number of bots to be spawned"));
     place(Botnum, 96, 24, 6, 13);
     Botbar = named(new QSlider(Qt::Horizontal, BotGroupBox), "Botbar");
     Botbar->setRange(0, 31);
-    Botbar->setValue(3);
+    Botbar->setValue(Stored::Botbar.seedNumber());
     Botbar->setSingleStep(1);
     Botbar->setPageStep(2);
     Botbar->setTickPosition(QSlider::NoTicks);
@@ -138,7 +147,10 @@ void TIxomain::buildControls()
     Botcustomize->setEnabled(false);
     Botcustomize->setToolTip(tr("Click to edit the bots"));
     place(Botcustomize, 40, 72, 81, 25);
+}
 
+void TIxomain::buildMapGroup(QWidget *client)
+{
     MapGroupBox = named(new QGroupBox(tr("Map"), client), "MapGroupBox");
     place(MapGroupBox, 168, 0, 161, 105);
     Mapbox = named(new QComboBox(MapGroupBox), "Mapbox");
@@ -147,7 +159,7 @@ void TIxomain::buildControls()
     // The text is what the user typed: an editable box would complete "cit" to "city1".
     Mapbox->setCompleter(nullptr);
     Mapbox->addItems(builtInMaps());
-    Mapbox->setEditText(QStringLiteral("q2dm1"));
+    Mapbox->setEditText(latin1(Stored::Mapbox.seed));
     Mapbox->setToolTip(tr("Select the map you wish to play"));
     place(Mapbox, 16, 32, 129, 21);
     Usecustommaps = named(new QCheckBox(tr("Use custom maps"), MapGroupBox), "Usecustommaps");
@@ -158,7 +170,10 @@ void TIxomain::buildControls()
     Hiddenmaplist->hide();
     Customfilelist = named(new QListWidget(MapGroupBox), "Customfilelist");
     Customfilelist->hide();
+}
 
+void TIxomain::buildAdvancedGroup(QWidget *client)
+{
     Advanced = named(new QGroupBox(tr("Advanced"), client), "Advanced");
     place(Advanced, 0, 112, 161, 121);
     Useteamplay = named(new QCheckBox(tr("Enable teamplay"), Advanced), "Useteamplay");
@@ -169,14 +184,17 @@ void TIxomain::buildControls()
     place(Usefastweapons, 8, 48, 137, 17);
     Useviewableweapons =
         named(new QCheckBox(tr("Enable viewable weapons"), Advanced), "Useviewableweapons");
-    Useviewableweapons->setChecked(true);
+    Useviewableweapons->setChecked(Stored::Useviewableweapons.seedOn());
     Useviewableweapons->setToolTip(tr("Enables viewable weapons"));
     place(Useviewableweapons, 8, 72, 145, 17);
     Useixopath = named(new QCheckBox(tr("Enable dynamic pathing"), Advanced), "Useixopath");
-    Useixopath->setChecked(true);
+    Useixopath->setChecked(Stored::Useixopath.seedOn());
     Useixopath->setToolTip(tr("Enables or disables dynamic pathing"));
     place(Useixopath, 8, 96, 145, 17);
+}
 
+void TIxomain::buildLimitsGroup(QWidget *client)
+{
     Limits = named(new QGroupBox(tr("Limits"), client), "Limits");
     place(Limits, 168, 112, 161, 81);
     Deathmatch = named(new QCheckBox(tr("Use deathmatch flags"), Limits), "Deathmatch");
@@ -195,18 +213,6 @@ void TIxomain::buildControls()
         black.setColor(QPalette::Button, QColor(224, 224, 224));
     Viewsettings->setPalette(black);
     place(Viewsettings, 96, 48, 41, 17);
-
-    Launchquake = named(new QPushButton(tr("&Launch Quake2"), client), "Launchquake");
-    Launchquake->setFocusPolicy(Qt::NoFocus);
-    place(Launchquake, 168, 200, 161, 33);
-
-    connect(Botbar, &QSlider::valueChanged, this, handler(this, &TIxomain::Updatenumlabel));
-    connect(Botcustomize, &QPushButton::clicked, this, handler(this, &TIxomain::BotcustomizeClick));
-    connect(Viewsettings, &QPushButton::clicked, this, handler(this, &TIxomain::ViewsettingsClick));
-    connect(Launchquake, &QPushButton::clicked, this, handler(this, &TIxomain::LaunchquakeClick));
-    // Runs on the user's toggles and on changes made by code alike; setting the state
-    // the box already has runs nothing.
-    connect(Usecustommaps, &QCheckBox::toggled, this, handler(this, &TIxomain::UsecustommapsClick));
 }
 
 void TIxomain::buildMenu()
@@ -224,9 +230,9 @@ void TIxomain::buildMenu()
     N1 = named(Options1->addSeparator(), "N1");
     Closeonlaunch = named(Options1->addAction(tr("Close on launch")), "Closeonlaunch");
     Closeonlaunch->setCheckable(true);
-    Closeonlaunch->setChecked(true);
-    // What the next launch would write, for players who like to know.
+    Closeonlaunch->setChecked(Stored::Closeonlaunch.seedOn());
     N3 = named(Options1->addSeparator(), "N3");
+    // What the next launch would write, for players who like to know.
     Showlaunchscript = named(Options1->addAction(tr("Show launch script")), "Showlaunchscript");
     // Made when first asked for: every start-up would pay for its fixed-width font.
     Scriptpreview = nullptr;
@@ -256,27 +262,27 @@ void TIxomain::Updatenumlabel()
 
 void TIxomain::BotcustomizeClick()
 {
-    showWindow(Customizeform);
+    Q_EMIT customizeWanted();
 }
 
 void TIxomain::ViewsettingsClick()
 {
-    showWindow(Gameplaysettings);
+    Q_EMIT gameplayWanted();
 }
 
 void TIxomain::Settings1Click()
 {
-    showWindow(Settings);
+    Q_EMIT settingsWanted();
 }
 
 void TIxomain::Deatmatchflags1Click()
 {
-    showWindow(Gameplaysettings);
+    Q_EMIT gameplayWanted();
 }
 
 void TIxomain::IxoreadmeClick()
 {
-    showWindow(Readmeform);
+    Q_EMIT readmeWanted();
 }
 
 void TIxomain::CloseonlaunchClick()
@@ -287,17 +293,13 @@ void TIxomain::CloseonlaunchClick()
 
 void TIxomain::About1Click()
 {
-    showWindow(Aboutform);
+    Q_EMIT aboutWanted();
 }
 
 void TIxomain::UsecustommapsClick()
 {
     if (Usecustommaps->isChecked()) {
-        QString gameDir;
-        {
-            SettingsStore store;
-            gameDir = store.read(Stored::Quakelocation);
-        }
+        const QString gameDir = storedGameDirectory();
         if (gameDir == QLatin1String("Error"))
             return;
         const QList<CustomMap> maps = listCustomMaps(gamePath(gameDir, mapsSuffix()));
@@ -338,12 +340,30 @@ LaunchChoices TIxomain::launchChoices() const
     choices.Useixopath = Useixopath->isChecked();
     choices.Deathmatch = Deathmatch->isChecked();
     choices.Uselimits = Uselimits->isChecked();
-    choices.Playerteam = Customizeform->Playerteam->text();
-    choices.Fragcheckbox = Gameplaysettings->Fragcheckbox->isChecked();
-    choices.Fragbar = Gameplaysettings->Fragbar->value();
-    choices.Timecheckbox = Gameplaysettings->Timecheckbox->isChecked();
-    choices.Timebar = Gameplaysettings->Timebar->value();
+    if (m_otherChoices)
+        m_otherChoices(choices);
     return choices;
+}
+
+void TIxomain::setOtherChoices(std::function<void(LaunchChoices &)> source)
+{
+    m_otherChoices = std::move(source);
+}
+
+bool TIxomain::gameDirectoryKnown() const
+{
+    return Botcustomize->isEnabled();
+}
+
+void TIxomain::gameDirectoryStored()
+{
+    Botcustomize->setEnabled(true);
+    Ixoreadme->setEnabled(true);
+}
+
+void TIxomain::setLimitsEnabled(bool enabled)
+{
+    Uselimits->setChecked(enabled);
 }
 
 void TIxomain::ShowlaunchscriptClick()
@@ -362,8 +382,8 @@ void TIxomain::LaunchquakeClick()
     if (runLaunchSequence(choices, closeOnLaunch) == GameStart::NotStarted) {
         // A game that did not start is always reported, with or without Close on launch.
         QMessageBox message(QMessageBox::NoIcon,
-                            QCoreApplication::translate("Launch", gameNotFoundCaption.data()),
-                            QCoreApplication::translate("Launch", gameNotFoundMessage.data()),
+                            QCoreApplication::translate("Launch", GameNotFoundCaption.data()),
+                            QCoreApplication::translate("Launch", GameNotFoundMessage.data()),
                             QMessageBox::Ok, this);
         message.setObjectName(QStringLiteral("GameNotFoundMessage"));
         message.exec();

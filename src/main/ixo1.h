@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
 
 class QAction;
 class QCheckBox;
@@ -25,6 +26,46 @@ class TIxomain : public QMainWindow
 public:
     explicit TIxomain(QWidget *parent = nullptr);
 
+    void Exit1Click();
+    void Updatenumlabel();
+    void BotcustomizeClick();
+    void ViewsettingsClick();
+    void Settings1Click();
+    void Deatmatchflags1Click();
+    void IxoreadmeClick();
+    void CloseonlaunchClick();
+    void UsecustommapsClick();
+    void LaunchquakeClick();
+    void About1Click();
+    void ShowlaunchscriptClick();
+
+    // The launch choices as the windows hold them now: this window's controls, and
+    // what the other windows add through the source set with setOtherChoices.
+    LaunchChoices launchChoices() const;
+
+    // What the other windows add to the launch choices (the player's team, the live
+    // limits); set once where the window set is built.
+    void setOtherChoices(std::function<void(LaunchChoices &)> source);
+    // True while a game directory is known: the bot and readme controls are enabled.
+    bool gameDirectoryKnown() const;
+    // A game directory has been stored: enables Botcustomize and Ixoreadme.
+    void gameDirectoryStored();
+    // Limits were chosen in the gameplay window: sets "Enable limits" (stored at the
+    // next launch).
+    void setLimitsEnabled(bool enabled);
+
+Q_SIGNALS:
+    // The buttons and menu items that open the other windows ask for them here.
+    void customizeWanted();
+    void gameplayWanted();
+    void settingsWanted();
+    void readmeWanted();
+    void aboutWanted();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
     QMenuBar *MainMenu1;
     QMenu *File1;
     QAction *Exit1;
@@ -61,27 +102,14 @@ public:
     QAction *Showlaunchscript;
     TScriptpreview *Scriptpreview;
 
-    void Exit1Click();
-    void Updatenumlabel();
-    void BotcustomizeClick();
-    void ViewsettingsClick();
-    void Settings1Click();
-    void Deatmatchflags1Click();
-    void IxoreadmeClick();
-    void CloseonlaunchClick();
-    void UsecustommapsClick();
-    void LaunchquakeClick();
-    void About1Click();
-    void ShowlaunchscriptClick();
+    std::function<void(LaunchChoices &)> m_otherChoices;
 
-    // The launch choices as the windows hold them now.
-    LaunchChoices launchChoices() const;
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
-private:
     void buildControls();
+    // The four group boxes of the client area.
+    void buildBotGroup(QWidget *client);
+    void buildMapGroup(QWidget *client);
+    void buildAdvancedGroup(QWidget *client);
+    void buildLimitsGroup(QWidget *client);
     void buildMenu();
     void readStoredChoices();
 };

@@ -10,6 +10,7 @@
 #include "auxwin/readme.h"
 #include "auxwin/settings.h"
 #include "bots/customize.h"
+#include "controls.h"
 #include "gameplay/limits.h"
 #include "launch/preview.h"
 #include "main/ixo1.h"
@@ -66,23 +67,24 @@ void recordWindow(QWidget *window)
 void openEverything()
 {
     recordWindow(Ixomain);
-    Ixomain->Settings1->trigger();
+    findControl<QAction>(Ixomain, "Settings1")->trigger();
     recordWindow(Settings);
-    Settings->Quake2location->setText(qEnvironmentVariable("RUNBOLT_CAPTIONS_GAME"));
-    QTest::mouseClick(Settings->Continuebutton, Qt::LeftButton);
+    findControl<QLineEdit>(Settings, "Quake2location")
+        ->setText(qEnvironmentVariable("RUNBOLT_CAPTIONS_GAME"));
+    QTest::mouseClick(findControl<QPushButton>(Settings, "Continuebutton"), Qt::LeftButton);
     // No roster file: the window opens after an error box.
-    QTest::mouseClick(Ixomain->Botcustomize, Qt::LeftButton);
+    QTest::mouseClick(findControl<QPushButton>(Ixomain, "Botcustomize"), Qt::LeftButton);
     recordWindow(Customizeform);
-    QTest::mouseClick(Ixomain->Viewsettings, Qt::LeftButton);
+    QTest::mouseClick(findControl<QPushButton>(Ixomain, "Viewsettings"), Qt::LeftButton);
     recordWindow(Gameplaysettings);
-    Ixomain->About1->trigger();
+    findControl<QAction>(Ixomain, "About1")->trigger();
     recordWindow(Aboutform);
-    Ixomain->Ixoreadme->trigger();
+    findControl<QAction>(Ixomain, "Ixoreadme")->trigger();
     recordWindow(Readmeform);
-    Ixomain->Showlaunchscript->trigger();
-    recordWindow(Ixomain->Scriptpreview);
+    findControl<QAction>(Ixomain, "Showlaunchscript")->trigger();
+    recordWindow(findControl<TScriptpreview>(Ixomain, "Scriptpreview"));
     // No game in the game directory: the launch says so.
-    QTest::mouseClick(Ixomain->Launchquake, Qt::LeftButton);
+    QTest::mouseClick(findControl<QPushButton>(Ixomain, "Launchquake"), Qt::LeftButton);
 }
 
 } // namespace

@@ -95,15 +95,16 @@ private Q_SLOTS:
     void heldEnterPressesOnce()
     {
         QWidget *shown = open(QStringLiteral("Customizeform"));
-        QSignalSpy clicked(Customizeform->Addbutton, &QPushButton::clicked);
-        Customizeform->Addbutton->setFocus(Qt::TabFocusReason);
-        QTest::keyPress(Customizeform->Addbutton, Qt::Key_Return);
+        QSignalSpy clicked(findControl<QPushButton>(Customizeform, "Addbutton"),
+                           &QPushButton::clicked);
+        findControl<QPushButton>(Customizeform, "Addbutton")->setFocus(Qt::TabFocusReason);
+        QTest::keyPress(findControl<QPushButton>(Customizeform, "Addbutton"), Qt::Key_Return);
         QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
                            true);
-        QApplication::sendEvent(Customizeform->Addbutton, &repeated);
-        QTest::keyRelease(Customizeform->Addbutton, Qt::Key_Return);
+        QApplication::sendEvent(findControl<QPushButton>(Customizeform, "Addbutton"), &repeated);
+        QTest::keyRelease(findControl<QPushButton>(Customizeform, "Addbutton"), Qt::Key_Return);
         QCOMPARE(clicked.count(), 1);
-        QCOMPARE(Customizeform->Botlist->count(), 2);
+        QCOMPARE(findControl<QListWidget>(Customizeform, "Botlist")->count(), 2);
         QVERIFY(shown->isVisible());
     }
 
@@ -114,17 +115,17 @@ private:
         if (window == QLatin1String("Ixomain"))
             return Ixomain;
         if (window == QLatin1String("Customizeform"))
-            QTest::mouseClick(Ixomain->Botcustomize, Qt::LeftButton);
+            QTest::mouseClick(findControl<QPushButton>(Ixomain, "Botcustomize"), Qt::LeftButton);
         else if (window == QLatin1String("Gameplaysettings"))
-            QTest::mouseClick(Ixomain->Viewsettings, Qt::LeftButton);
+            QTest::mouseClick(findControl<QPushButton>(Ixomain, "Viewsettings"), Qt::LeftButton);
         else if (window == QLatin1String("Settings"))
-            Ixomain->Settings1->trigger();
+            findControl<QAction>(Ixomain, "Settings1")->trigger();
         else if (window == QLatin1String("Aboutform"))
-            Ixomain->About1->trigger();
+            findControl<QAction>(Ixomain, "About1")->trigger();
         else if (window == QLatin1String("Readmeform"))
-            Ixomain->Ixoreadme->trigger();
+            findControl<QAction>(Ixomain, "Ixoreadme")->trigger();
         else if (window == QLatin1String("Scriptpreview"))
-            Ixomain->Showlaunchscript->trigger();
+            findControl<QAction>(Ixomain, "Showlaunchscript")->trigger();
         for (QWidget *top : QApplication::topLevelWidgets()) {
             if (top->objectName() == window)
                 return top;

@@ -3,15 +3,44 @@
 #include "app/settingsstore.h"
 #include "fileevents.h"
 #include "memorystore.h"
+#include "storedtext.h"
 #include "testhome.h"
 
 #include <QFile>
 #include <QSettings>
 #include <QtTest>
 
+#include <concepts>
 #include <iterator>
 #include <sys/stat.h>
 #include <utime.h>
+
+// Each value is read in its own form only: reading a flag as a number, a number as a
+// flag or either as a text does not compile.
+template <class Value>
+concept ReadsAsFlag = requires(const SettingsStore &store, const Value &value)
+{
+    {
+        store.readFlag(value)
+        } -> std::same_as<bool>;
+};
+template <class Value>
+concept ReadsAsNumber = requires(const SettingsStore &store, const Value &value)
+{
+    {
+        store.readNumber(value)
+        } -> std::same_as<int>;
+};
+template <class Value>
+concept ReadsAsText = requires(const SettingsStore &store, const Value &value)
+{
+    {
+        store.read(value)
+        } -> std::same_as<QString>;
+};
+static_assert(ReadsAsFlag<FlagValue> && !ReadsAsNumber<FlagValue> && !ReadsAsText<FlagValue>);
+static_assert(ReadsAsNumber<NumberValue> && !ReadsAsFlag<NumberValue> && !ReadsAsText<NumberValue>);
+static_assert(ReadsAsText<TextValue> && !ReadsAsFlag<TextValue> && !ReadsAsNumber<TextValue>);
 
 class TestSettingsStore : public QObject
 {
@@ -31,8 +60,8 @@ private Q_SLOTS:
         SettingsStore store;
         QCOMPARE(store.ReadString(QStringLiteral("Botbar"), QStringLiteral("Error")),
                  QStringLiteral("Error"));
-        QCOMPARE(store.read(Stored::Fragbar), QStringLiteral("99"));
-        QCOMPARE(store.read(Stored::Total), QStringLiteral("0"));
+        QCOMPARE(rawStoredText(store, Stored::Fragbar), QStringLiteral("99"));
+        QCOMPARE(rawStoredText(store, Stored::Total), QStringLiteral("0"));
         QCOMPARE(store.read(Stored::Quakelocation, QStringLiteral("None specified")),
                  QStringLiteral("None specified"));
         QVERIFY(!store.readFlag(Stored::Useixopath));
@@ -90,7 +119,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(bool, on);
         SettingsStore store;
-        store.write(Stored::Useviewableweapons, text);
+        writeRawText(store, Stored::Useviewableweapons, text);
         QCOMPARE(store.readFlag(Stored::Useviewableweapons), on);
     }
 
@@ -201,7 +230,7 @@ private Q_SLOTS:
         }
         SettingsStore store;
         QCOMPARE(store.read(Stored::Mapbox), text);
-        QCOMPARE(store.read(Stored::Botbar), QStringLiteral("3"));
+        QCOMPARE(rawStoredText(store, Stored::Botbar), QStringLiteral("3"));
         QCOMPARE(store.unreadableReport(), QString());
     }
 
@@ -230,7 +259,7 @@ private Q_SLOTS:
         TestHome::writeBytes(m_home->settingsFile(), "[General]\nBotbar=3\n" + line + "\n");
         SettingsStore store;
         QCOMPARE(store.read(Stored::Mapbox), QStringLiteral("Error"));
-        QCOMPARE(store.read(Stored::Botbar), QStringLiteral("3"));
+        QCOMPARE(rawStoredText(store, Stored::Botbar), QStringLiteral("3"));
         QCOMPARE(store.unreadableReport(),
                  QStringLiteral("Runbolt cannot read these lines of its settings file %1. Their "
                                 "values count as not stored; the lines stay in the file as they "
@@ -244,9 +273,9 @@ private Q_SLOTS:
         QDir().mkpath(m_home->path(QStringLiteral("config/Runbolt")));
         TestHome::writeBytes(m_home->settingsFile(), "[General]\nBOTBAR=9\nmapBox=base1\n");
         SettingsStore store;
-        QCOMPARE(store.read(Stored::Botbar), QStringLiteral("9"));
+        QCOMPARE(rawStoredText(store, Stored::Botbar), QStringLiteral("9"));
         QCOMPARE(store.ReadString(QStringLiteral("MAPBOX"), {}), QStringLiteral("base1"));
-        store.write(Stored::Botbar, QStringLiteral("4"));
+        writeRawText(store, Stored::Botbar, QStringLiteral("4"));
         QCOMPARE(TestHome::readBytes(m_home->settingsFile()),
                  QByteArray("[General]\nBotbar=4\nmapBox=base1\n"));
     }
@@ -267,7 +296,7 @@ private Q_SLOTS:
         for (int i = 0; i < 6; ++i) {
             SettingsStore store;
             for (const StoredValue *value : Stored::all)
-                store.read(*value);
+                rawStoredText(store, *value);
         }
         QCOMPARE(events.opened(QStringLiteral("Ixo.conf")), 1);
 
@@ -279,7 +308,7 @@ private Q_SLOTS:
         QCOMPARE(::utime(name.constData(), &aMinuteAgo), 0);
         events.opened(QStringLiteral("Ixo.conf"));
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(SettingsStore().read(Stored::Botbar), QStringLiteral("7"));
+            QCOMPARE(rawStoredText(SettingsStore(), Stored::Botbar), QStringLiteral("7"));
         QCOMPARE(events.opened(QStringLiteral("Ixo.conf")), 1);
     }
 
@@ -295,9 +324,9 @@ private Q_SLOTS:
                         .text(Stored::Mapbox, QStringLiteral("base1"))
                         .flag(Stored::Uselimits, true));
         QCOMPARE(inFolder.replaced(QStringLiteral("Ixo.conf")), 1);
-        QCOMPARE(SettingsStore().read(Stored::Botbar), QStringLiteral("5"));
+        QCOMPARE(rawStoredText(SettingsStore(), Stored::Botbar), QStringLiteral("5"));
         QCOMPARE(SettingsStore().read(Stored::Mapbox), QStringLiteral("base1"));
-        QCOMPARE(SettingsStore().read(Stored::Uselimits), QStringLiteral("1"));
+        QCOMPARE(rawStoredText(SettingsStore(), Stored::Uselimits), QStringLiteral("1"));
     }
 
     // A group whose save fails is stored value by value: the values before the one that
@@ -328,7 +357,7 @@ private Q_SLOTS:
         TestHome::writeBytes(target, "[General]\nBotbar=3\n");
         QVERIFY(QFile::link(target, m_home->settingsFile()));
         SettingsStore store;
-        QCOMPARE(store.read(Stored::Botbar), QStringLiteral("3"));
+        QCOMPARE(rawStoredText(store, Stored::Botbar), QStringLiteral("3"));
         store.write(Stored::Mapbox, QStringLiteral("base1"));
         QVERIFY(QFileInfo(m_home->settingsFile()).isSymLink());
         QCOMPARE(TestHome::readBytes(target), QByteArray("[General]\nBotbar=3\nMapbox=base1\n"));
@@ -372,10 +401,10 @@ private Q_SLOTS:
                  QByteArray("[General]\nMapbox=base1\n"));
 
         // The value that failed is not carried into the next write that succeeds.
-        SettingsStore().write(Stored::Botbar, QStringLiteral("4"));
+        writeRawText(SettingsStore(), Stored::Botbar, QStringLiteral("4"));
         SettingsStore later;
         QCOMPARE(later.read(Stored::Mapbox), QStringLiteral("base1"));
-        QCOMPARE(later.read(Stored::Botbar), QStringLiteral("4"));
+        QCOMPARE(rawStoredText(later, Stored::Botbar), QStringLiteral("4"));
     }
 
 private:

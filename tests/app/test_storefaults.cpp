@@ -5,6 +5,7 @@
 // each other's values.
 #include "app/runbolterror.h"
 #include "app/settingsstore.h"
+#include "errortext.h"
 #include "faultchild.h"
 #include "launch/launchsequence.h"
 #include "testhome.h"
@@ -32,16 +33,6 @@ QString readOutcome(const QString &name)
     } catch (const RunboltError &error) {
         return error.message();
     }
-}
-
-QString errorOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const RunboltError &error) {
-        return error.message();
-    }
-    return noError();
 }
 
 // The numbers of the lines that start-up reports, as "2,3".

@@ -2,6 +2,7 @@
 // bounded size and never waits, a write never goes through a link at the file's name.
 #include "app/runbolterror.h"
 #include "app/textfile.h"
+#include "errortext.h"
 #include "faultchild.h"
 #include "testhome.h"
 
@@ -17,16 +18,6 @@
 #include <unistd.h>
 
 namespace {
-
-QString errorOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const RunboltError &error) {
-        return error.message();
-    }
-    return noError();
-}
 
 QStringList entries(const QString &directory)
 {

@@ -65,24 +65,32 @@ private Q_SLOTS:
         QCOMPARE(look.pixelColor(2, 2), QColor(Qt::white));
         QCOMPARE(look.pixelColor(look.width() - 3, look.height() - 3), QColor(Qt::white));
 
-        QCOMPARE(Aboutform->Label1->text(), QStringLiteral("Runbolt for Ixo II 0.3"));
-        QCOMPARE(Aboutform->Label4->text(),
+        QCOMPARE(findControl<QLabel>(Aboutform, "Label1")->text(),
+                 QStringLiteral("Runbolt for Ixo II 0.3"));
+        QCOMPARE(findControl<QLabel>(Aboutform, "Label4")->text(),
                  QStringLiteral("If you have any praise, money or bugs please email me at: "));
-        QCOMPARE(Aboutform->Label7->text(), QStringLiteral("Runbolt homepage:"));
-        QCOMPARE(Aboutform->Label9->text(), QStringLiteral("Ixo homepage:"));
-        QCOMPARE(Aboutform->Button1->text(), QStringLiteral("&OK"));
+        QCOMPARE(findControl<QLabel>(Aboutform, "Label7")->text(),
+                 QStringLiteral("Runbolt homepage:"));
+        QCOMPARE(findControl<QLabel>(Aboutform, "Label9")->text(), QStringLiteral("Ixo homepage:"));
+        QCOMPARE(findControl<QPushButton>(Aboutform, "Button1")->text(), QStringLiteral("&OK"));
         // Our own credits and neutral addresses.
-        for (QLabel *label : {Aboutform->Label2, Aboutform->Label3, Aboutform->Label5})
+        for (QLabel *label :
+             {findControl<QLabel>(Aboutform, "Label2"), findControl<QLabel>(Aboutform, "Label3"),
+              findControl<QLabel>(Aboutform, "Label5")})
             QVERIFY2(label->text().contains(QStringLiteral("Runbolt")) ||
                          label->text().contains(QStringLiteral("Ixo")),
                      qPrintable(label->text()));
-        for (QLabel *label : {Aboutform->Label8, Aboutform->Label10, Aboutform->Label6})
+        for (QLabel *label :
+             {findControl<QLabel>(Aboutform, "Label8"), findControl<QLabel>(Aboutform, "Label10"),
+              findControl<QLabel>(Aboutform, "Label6")})
             QVERIFY2(label->text().contains(QStringLiteral("example.org")),
                      qPrintable(label->text()));
-        QVERIFY(Aboutform->Label6->text().contains(QLatin1Char('@')));
+        QVERIFY(findControl<QLabel>(Aboutform, "Label6")->text().contains(QLatin1Char('@')));
         // Each caption ends before its address begins.
-        QVERIFY(Aboutform->Label7->geometry().right() < Aboutform->Label8->x());
-        QVERIFY(Aboutform->Label9->geometry().right() < Aboutform->Label10->x());
+        QVERIFY(findControl<QLabel>(Aboutform, "Label7")->geometry().right() <
+                findControl<QLabel>(Aboutform, "Label8")->x());
+        QVERIFY(findControl<QLabel>(Aboutform, "Label9")->geometry().right() <
+                findControl<QLabel>(Aboutform, "Label10")->x());
     }
 
     void controlsAtTheirPlaces_data()
@@ -129,7 +137,7 @@ private Q_SLOTS:
         QFETCH(bool, wrapped);
         // As the user sees it: the window fits its captions and paints its pictures when
         // it is first opened.
-        Ixomain->About1->trigger();
+        findControl<QAction>(Ixomain, "About1")->trigger();
         QVERIFY(Aboutform->isVisible());
         auto *control = Aboutform->findChild<QWidget *>(name);
         QVERIFY(control != nullptr);
@@ -174,7 +182,7 @@ private Q_SLOTS:
     // in use, whatever size it had while it was never shown.
     void firstOpeningIsCentredAtTheShownSize()
     {
-        Ixomain->About1->trigger();
+        findControl<QAction>(Ixomain, "About1")->trigger();
         QVERIFY(Aboutform->isVisible());
         QCOMPARE(Aboutform->minimumSize(), Aboutform->maximumSize());
         QCOMPARE(Aboutform->size(), Aboutform->minimumSize());
@@ -197,18 +205,18 @@ private Q_SLOTS:
         const QByteArray settings = TestHome::readBytes(m_test->home.settingsFile());
         const QString directory = QDir::currentPath();
 
-        Ixomain->About1->trigger();
+        findControl<QAction>(Ixomain, "About1")->trigger();
         QVERIFY(Aboutform->isVisible());
         const QImage first = Aboutform->grab().toImage();
-        QTest::mouseClick(Aboutform->Button1, Qt::LeftButton);
+        QTest::mouseClick(findControl<QPushButton>(Aboutform, "Button1"), Qt::LeftButton);
         QVERIFY(!Aboutform->isVisible());
 
-        Ixomain->About1->trigger();
+        findControl<QAction>(Ixomain, "About1")->trigger();
         QVERIFY(Aboutform->isVisible());
         QCOMPARE(Aboutform->grab().toImage(), first);
         QVERIFY(Aboutform->close());
         QVERIFY(!Aboutform->isVisible());
-        Ixomain->About1->trigger();
+        findControl<QAction>(Ixomain, "About1")->trigger();
         QCOMPARE(Aboutform->grab().toImage(), first);
 
         QCOMPARE(TestHome::readBytes(m_test->home.settingsFile()), settings);

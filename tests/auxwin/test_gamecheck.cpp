@@ -2,6 +2,7 @@
 // the user reads for it.
 #include "app/gamedir.h"
 #include "auxwin/gamecheck.h"
+#include "startdirectory.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,13 +44,7 @@ class TestGameCheck : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY(m_start.isValid());
-        // Relative game directories are taken from the start directory: make it ours.
-        QVERIFY(QDir::setCurrent(m_start.path()));
-        QCOMPARE(startDirectory(), QDir::currentPath());
-    }
+    void initTestCase() { QVERIFY(m_start.enter()); }
 
     void tellsWhatTheDirectoryHolds_data()
     {
@@ -130,7 +125,7 @@ private Q_SLOTS:
     }
 
 private:
-    QTemporaryDir m_start;
+    TestStartDirectory m_start;
 };
 
 QTEST_GUILESS_MAIN(TestGameCheck)

@@ -92,29 +92,34 @@ private Q_SLOTS:
         start(makeGame(plainReadme));
         QCOMPARE(Readmeform->windowTitle(), QStringLiteral("Readme.txt"));
         QCOMPARE(Readmeform->minimumSize(), QSize(0, 0));
-        QCOMPARE(Readmeform->Richedit1->lineWrapMode(), QTextEdit::WidgetWidth);
-        QCOMPARE(Readmeform->Richedit1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-        QVERIFY(!Readmeform->Richedit1->isReadOnly());
+        QCOMPARE(findControl<QTextEdit>(Readmeform, "Richedit1")->lineWrapMode(),
+                 QTextEdit::WidgetWidth);
+        QCOMPARE(findControl<QTextEdit>(Readmeform, "Richedit1")->verticalScrollBarPolicy(),
+                 Qt::ScrollBarAlwaysOn);
+        QVERIFY(!findControl<QTextEdit>(Readmeform, "Richedit1")->isReadOnly());
         // One empty line until the first load.
-        QCOMPARE(Readmeform->Richedit1->document()->blockCount(), 1);
-        QCOMPARE(Readmeform->Richedit1->toPlainText(), QString());
-        QCOMPARE(Readmeform->OKbutton->text(), QStringLiteral("&OK"));
-        QVERIFY(Readmeform->Printbutton->text().isEmpty());
-        QVERIFY(!Readmeform->Printbutton->icon().isNull());
-        QCOMPARE(Readmeform->Printbutton->toolTip(), QStringLiteral("Print"));
+        QCOMPARE(findControl<QTextEdit>(Readmeform, "Richedit1")->document()->blockCount(), 1);
+        QCOMPARE(findControl<QTextEdit>(Readmeform, "Richedit1")->toPlainText(), QString());
+        QCOMPARE(findControl<QPushButton>(Readmeform, "OKbutton")->text(), QStringLiteral("&OK"));
+        QVERIFY(findControl<QPushButton>(Readmeform, "Printbutton")->text().isEmpty());
+        QVERIFY(!findControl<QPushButton>(Readmeform, "Printbutton")->icon().isNull());
+        QCOMPARE(findControl<QPushButton>(Readmeform, "Printbutton")->toolTip(),
+                 QStringLiteral("Print"));
 
         openReadme();
         QCOMPARE(Readmeform->size(), QSize(498, 418));
-        QCOMPARE(Readmeform->OKbutton->geometry(), QRect(0, 0, 457, 25));
-        QCOMPARE(Readmeform->Printbutton->geometry(), QRect(457, 0, 41, 25));
+        QCOMPARE(findControl<QPushButton>(Readmeform, "OKbutton")->geometry(),
+                 QRect(0, 0, 457, 25));
+        QCOMPARE(findControl<QPushButton>(Readmeform, "Printbutton")->geometry(),
+                 QRect(457, 0, 41, 25));
         checkPanels();
 
         // The panels keep their places when the window is resized.
         Readmeform->resize(640, 300);
-        QTRY_COMPARE(Readmeform->Panel2->geometry(), QRect(0, 275, 640, 25));
+        QTRY_COMPARE(findControl<QFrame>(Readmeform, "Panel2")->geometry(), QRect(0, 275, 640, 25));
         checkPanels();
         Readmeform->resize(300, 500);
-        QTRY_COMPARE(Readmeform->Panel2->geometry(), QRect(0, 475, 300, 25));
+        QTRY_COMPARE(findControl<QFrame>(Readmeform, "Panel2")->geometry(), QRect(0, 475, 300, 25));
         checkPanels();
     }
 
@@ -124,7 +129,7 @@ private Q_SLOTS:
         start(game);
         openReadme();
         QVERIFY(m_test->answerer.boxes().isEmpty());
-        QCOMPARE(Readmeform->Richedit1->toPlainText(), plainReadmeShown);
+        QCOMPARE(findControl<QTextEdit>(Readmeform, "Richedit1")->toPlainText(), plainReadmeShown);
         QCOMPARE(QDir::currentPath(), QDir(game + QStringLiteral("/ixo")).canonicalPath());
     }
 
@@ -133,19 +138,19 @@ private Q_SLOTS:
         start(makeGame("  {\\rtf1 not rich: it does not begin with the brace}\r\n<b>no markup</b> "
                        "&amp;\rcaf\xE9\n\tend"));
         openReadme();
-        QCOMPARE(Readmeform->Richedit1->toPlainText(),
+        QCOMPARE(findControl<QTextEdit>(Readmeform, "Richedit1")->toPlainText(),
                  QStringLiteral("  {\\rtf1 not rich: it does not begin with the brace}\n<b>no "
                                 "markup</b> &amp;\ncaf\u00e9\n\tend"));
-        QVERIFY(
-            formatOf(Readmeform->Richedit1->document(), QStringLiteral("no markup")).fontWeight() !=
-            QFont::Bold);
+        QVERIFY(formatOf(findControl<QTextEdit>(Readmeform, "Richedit1")->document(),
+                         QStringLiteral("no markup"))
+                    .fontWeight() != QFont::Bold);
     }
 
     void plainTextIsReadInTheWindowsCodePage()
     {
         start(makeGame("It\x92s \x93quoted\x94 \x96 caf\xE9 \x80 5"));
         openReadme();
-        QCOMPARE(Readmeform->Richedit1->toPlainText(),
+        QCOMPARE(findControl<QTextEdit>(Readmeform, "Richedit1")->toPlainText(),
                  QStringLiteral("It\u2019s \u201Cquoted\u201D \u2013 caf\u00e9 \u20AC 5"));
     }
 
@@ -163,16 +168,19 @@ private Q_SLOTS:
         QFETCH(QString, shown);
         start(makeGame(readme));
         openReadme();
-        QTest::keyClicks(Readmeform->Richedit1, QStringLiteral(">> "));
-        QCOMPARE(Readmeform->Richedit1->toPlainText(), QStringLiteral(">> ") + shown);
+        QTest::keyClicks(findControl<QTextEdit>(Readmeform, "Richedit1"), QStringLiteral(">> "));
+        QCOMPARE(findControl<QTextEdit>(Readmeform, "Richedit1")->toPlainText(),
+                 QStringLiteral(">> ") + shown);
 
         // And again after the next load, wherever the caret was left.
-        QTest::keyClick(Readmeform->Richedit1, Qt::Key_End, Qt::ControlModifier);
-        QTest::mouseClick(Readmeform->OKbutton, Qt::LeftButton);
+        QTest::keyClick(findControl<QTextEdit>(Readmeform, "Richedit1"), Qt::Key_End,
+                        Qt::ControlModifier);
+        QTest::mouseClick(findControl<QPushButton>(Readmeform, "OKbutton"), Qt::LeftButton);
         openReadme();
-        QTest::keyClicks(Readmeform->Richedit1, QStringLiteral(">> "));
-        QCOMPARE(Readmeform->Richedit1->toPlainText(), QStringLiteral(">> ") + shown);
-        QCOMPARE(Readmeform->Richedit1->verticalScrollBar()->value(), 0);
+        QTest::keyClicks(findControl<QTextEdit>(Readmeform, "Richedit1"), QStringLiteral(">> "));
+        QCOMPARE(findControl<QTextEdit>(Readmeform, "Richedit1")->toPlainText(),
+                 QStringLiteral(">> ") + shown);
+        QCOMPARE(findControl<QTextEdit>(Readmeform, "Richedit1")->verticalScrollBar()->value(), 0);
     }
 
     void richTextIsShownWithItsFormatting()
@@ -180,8 +188,8 @@ private Q_SLOTS:
         start(makeGame("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red255\\green0\\blue0;}"
                        "\\f0 Plain words {\\b Bold words} {\\cf1 Red words}\\par Next paragraph}"));
         openReadme();
-        const QTextDocument *document = Readmeform->Richedit1->document();
-        QCOMPARE(Readmeform->Richedit1->toPlainText(),
+        const QTextDocument *document = findControl<QTextEdit>(Readmeform, "Richedit1")->document();
+        QCOMPARE(findControl<QTextEdit>(Readmeform, "Richedit1")->toPlainText(),
                  QStringLiteral("Plain words Bold words Red words\nNext paragraph"));
         QCOMPARE(formatOf(document, QStringLiteral("Plain words")).fontWeight(),
                  int(QFont::Normal));
@@ -198,19 +206,22 @@ private Q_SLOTS:
         start(game);
         openReadme();
         typeAtEnd(QStringLiteral("typed by the user"));
-        QVERIFY(Readmeform->Richedit1->toPlainText().contains(QStringLiteral("typed by the user")));
+        QVERIFY(findControl<QTextEdit>(Readmeform, "Richedit1")
+                    ->toPlainText()
+                    .contains(QStringLiteral("typed by the user")));
 
-        QTest::mouseClick(Readmeform->OKbutton, Qt::LeftButton);
+        QTest::mouseClick(findControl<QPushButton>(Readmeform, "OKbutton"), Qt::LeftButton);
         QVERIFY(!Readmeform->isVisible());
         openReadme();
-        QCOMPARE(Readmeform->Richedit1->toPlainText(), plainReadmeShown);
+        QCOMPARE(findControl<QTextEdit>(Readmeform, "Richedit1")->toPlainText(), plainReadmeShown);
 
         // The close box hides it too, and the next showing reloads as well.
         typeAtEnd(QStringLiteral("typed again"));
         TestHome::writeBytes(game + QStringLiteral("/ixo/readme.txt"), "A newer readme");
         QVERIFY(Readmeform->close());
         openReadme();
-        QCOMPARE(Readmeform->Richedit1->toPlainText(), QStringLiteral("A newer readme"));
+        QCOMPARE(findControl<QTextEdit>(Readmeform, "Richedit1")->toPlainText(),
+                 QStringLiteral("A newer readme"));
         QVERIFY(m_test->answerer.boxes().isEmpty());
     }
 
@@ -220,13 +231,13 @@ private Q_SLOTS:
         start(game);
         openReadme();
         typeAtEnd(QStringLiteral("typed by the user"));
-        const QString shown = Readmeform->Richedit1->toPlainText();
+        const QString shown = findControl<QTextEdit>(Readmeform, "Richedit1")->toPlainText();
         TestHome::writeBytes(game + QStringLiteral("/ixo/readme.txt"), "A newer readme");
         QDir::setCurrent(m_startDir);
 
-        Ixomain->Ixoreadme->trigger();
+        findControl<QAction>(Ixomain, "Ixoreadme")->trigger();
         QVERIFY(Readmeform->isVisible());
-        QCOMPARE(Readmeform->Richedit1->toPlainText(), shown);
+        QCOMPARE(findControl<QTextEdit>(Readmeform, "Richedit1")->toPlainText(), shown);
         QCOMPARE(QDir::currentPath(), m_startDir);
     }
 
@@ -240,8 +251,8 @@ private Q_SLOTS:
         QCOMPARE(box.caption, applicationTitle());
         QCOMPARE(box.icon, QMessageBox::Critical);
         QVERIFY(Readmeform->isVisible());
-        QCOMPARE(Readmeform->Richedit1->toPlainText(), QString());
-        QCOMPARE(Readmeform->Richedit1->document()->blockCount(), 1);
+        QCOMPARE(findControl<QTextEdit>(Readmeform, "Richedit1")->toPlainText(), QString());
+        QCOMPARE(findControl<QTextEdit>(Readmeform, "Richedit1")->document()->blockCount(), 1);
     }
 
     void failedLoadKeepsWhatTheBoxHeld()
@@ -250,15 +261,15 @@ private Q_SLOTS:
         start(game);
         openReadme();
         typeAtEnd(QStringLiteral(" and more"));
-        const QString shown = Readmeform->Richedit1->toPlainText();
-        QTest::mouseClick(Readmeform->OKbutton, Qt::LeftButton);
+        const QString shown = findControl<QTextEdit>(Readmeform, "Richedit1")->toPlainText();
+        QTest::mouseClick(findControl<QPushButton>(Readmeform, "OKbutton"), Qt::LeftButton);
         QVERIFY(QFile::remove(game + QStringLiteral("/ixo/readme.txt")));
 
         openReadme();
         QCOMPARE(m_test->answerer.texts(),
                  QStringList{QStringLiteral("Cannot open file readme.txt.")});
         QVERIFY(Readmeform->isVisible());
-        QCOMPARE(Readmeform->Richedit1->toPlainText(), shown);
+        QCOMPARE(findControl<QTextEdit>(Readmeform, "Richedit1")->toPlainText(), shown);
     }
 
     void unreadableReadmeIsReported()
@@ -290,13 +301,13 @@ private Q_SLOTS:
         const QString game = makeGame(plainReadme);
         start(game);
         openReadme();
-        QTest::mouseClick(Readmeform->OKbutton, Qt::LeftButton);
+        QTest::mouseClick(findControl<QPushButton>(Readmeform, "OKbutton"), Qt::LeftButton);
         TestHome::writeBytes(game + QStringLiteral("/ixo/readme.txt"), readme);
         openReadme();
         QCOMPARE(m_test->answerer.boxes().size(), 1);
         QVERIFY2(m_test->answerer.texts().first().startsWith(message),
                  qPrintable(m_test->answerer.texts().first()));
-        QCOMPARE(Readmeform->Richedit1->toPlainText(), plainReadmeShown);
+        QCOMPARE(findControl<QTextEdit>(Readmeform, "Richedit1")->toPlainText(), plainReadmeShown);
     }
 
     // A readme as large as may be is shown, from the top.
@@ -309,12 +320,15 @@ private Q_SLOTS:
         start(makeGame(readme));
         openReadme();
         QVERIFY(m_test->answerer.boxes().isEmpty());
-        QCOMPARE(Readmeform->Richedit1->toPlainText().size(), readme.size());
-        QCOMPARE(Readmeform->Richedit1->textCursor().position(), 0);
-        QCOMPARE(Readmeform->Richedit1->verticalScrollBar()->value(), 0);
+        QCOMPARE(findControl<QTextEdit>(Readmeform, "Richedit1")->toPlainText().size(),
+                 readme.size());
+        QCOMPARE(findControl<QTextEdit>(Readmeform, "Richedit1")->textCursor().position(), 0);
+        QCOMPARE(findControl<QTextEdit>(Readmeform, "Richedit1")->verticalScrollBar()->value(), 0);
         // The caret types as any caret does.
-        QTest::keyClicks(Readmeform->Richedit1, QStringLiteral("ab"));
-        QVERIFY(Readmeform->Richedit1->toPlainText().startsWith(QStringLiteral("abA line")));
+        QTest::keyClicks(findControl<QTextEdit>(Readmeform, "Richedit1"), QStringLiteral("ab"));
+        QVERIFY(findControl<QTextEdit>(Readmeform, "Richedit1")
+                    ->toPlainText()
+                    .startsWith(QStringLiteral("abA line")));
     }
 
     // Lines are broken at word boundaries, or anywhere when the text holds a run that
@@ -324,11 +338,13 @@ private Q_SLOTS:
         const QString game = makeGame("y " + QByteArray(5000, 'x'));
         start(game);
         openReadme();
-        QCOMPARE(Readmeform->Richedit1->wordWrapMode(), QTextOption::WrapAnywhere);
-        QTest::mouseClick(Readmeform->OKbutton, Qt::LeftButton);
+        QCOMPARE(findControl<QTextEdit>(Readmeform, "Richedit1")->wordWrapMode(),
+                 QTextOption::WrapAnywhere);
+        QTest::mouseClick(findControl<QPushButton>(Readmeform, "OKbutton"), Qt::LeftButton);
         TestHome::writeBytes(game + QStringLiteral("/ixo/readme.txt"), plainReadme);
         openReadme();
-        QCOMPARE(Readmeform->Richedit1->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+        QCOMPARE(findControl<QTextEdit>(Readmeform, "Richedit1")->wordWrapMode(),
+                 QTextOption::WrapAtWordBoundaryOrAnywhere);
     }
 
     // Special files where the readme should be: refused at once, never waited on. Runs
@@ -357,7 +373,7 @@ private Q_SLOTS:
         QCOMPARE(m_test->answerer.texts(),
                  QStringList{QStringLiteral(
                      "ixo/readme.txt is not a regular file; Runbolt reads only regular files.")});
-        QCOMPARE(Readmeform->Richedit1->toPlainText(), QString());
+        QCOMPARE(findControl<QTextEdit>(Readmeform, "Richedit1")->toPlainText(), QString());
     }
     void specialReadmesAreRefused()
     {
@@ -379,8 +395,10 @@ private Q_SLOTS:
         openReadme();
         QCOMPARE(m_test->answerer.texts(),
                  QStringList{QStringLiteral("Cannot open file readme.txt.")});
-        QVERIFY(!Readmeform->Richedit1->toPlainText().contains(QStringLiteral("decoy")));
-        QCOMPARE(Readmeform->Richedit1->toPlainText(), QString());
+        QVERIFY(!findControl<QTextEdit>(Readmeform, "Richedit1")
+                     ->toPlainText()
+                     .contains(QStringLiteral("decoy")));
+        QCOMPARE(findControl<QTextEdit>(Readmeform, "Richedit1")->toPlainText(), QString());
     }
 
     void printingWithoutAPrinterIsReported()
@@ -391,10 +409,10 @@ private Q_SLOTS:
             QSKIP("a printer outside this test's print system is the default one");
         start(makeGame(plainReadme));
         openReadme();
-        QTest::mouseClick(Readmeform->Printbutton, Qt::LeftButton);
+        QTest::mouseClick(findControl<QPushButton>(Readmeform, "Printbutton"), Qt::LeftButton);
         QCOMPARE(m_test->answerer.texts(), QStringList{QStringLiteral("No printer is available.")});
         QCOMPARE(m_test->answerer.boxes().first().icon, QMessageBox::Critical);
-        QCOMPARE(Readmeform->Richedit1->toPlainText(), plainReadmeShown);
+        QCOMPARE(findControl<QTextEdit>(Readmeform, "Richedit1")->toPlainText(), plainReadmeShown);
         QVERIFY(Readmeform->isVisible());
     }
 
@@ -439,10 +457,13 @@ private Q_SLOTS:
         auto *pasted = new QMimeData;
         pasted->setHtml(QStringLiteral("<p><span style=\"font-size:22px\">Pasted</span></p>"));
         QGuiApplication::clipboard()->setMimeData(pasted);
-        QTest::keyClick(Readmeform->Richedit1, Qt::Key_Return);
-        QTest::keyClick(Readmeform->Richedit1, Qt::Key_V, Qt::ControlModifier);
-        QVERIFY(Readmeform->Richedit1->toPlainText().endsWith(QStringLiteral("Pasted")));
-        QTest::mouseClick(Readmeform->Printbutton, Qt::LeftButton);
+        QTest::keyClick(findControl<QTextEdit>(Readmeform, "Richedit1"), Qt::Key_Return);
+        QTest::keyClick(findControl<QTextEdit>(Readmeform, "Richedit1"), Qt::Key_V,
+                        Qt::ControlModifier);
+        QVERIFY(findControl<QTextEdit>(Readmeform, "Richedit1")
+                    ->toPlainText()
+                    .endsWith(QStringLiteral("Pasted")));
+        QTest::mouseClick(findControl<QPushButton>(Readmeform, "Printbutton"), Qt::LeftButton);
         QVERIFY2(m_test->answerer.boxes().isEmpty(),
                  qPrintable(m_test->answerer.texts().join(QLatin1Char('|'))));
 
@@ -471,7 +492,8 @@ private Q_SLOTS:
         const std::pair<const char *, int> words[] = {
             {"Second", 11}, {"Typed", 11}, {"Pasted", 22}};
         for (const auto &[word, pixels] : words) {
-            const double points = pixels * 72.0 / Readmeform->Richedit1->logicalDpiY();
+            const double points =
+                pixels * 72.0 / findControl<QTextEdit>(Readmeform, "Richedit1")->logicalDpiY();
             const double height = heights.value(QLatin1String(word));
             QVERIFY2(height > 0.85 * points && height < 1.5 * points,
                      qPrintable(QStringLiteral("\"%1\" printed %2 pt high, the text is %3 pt")
@@ -480,7 +502,9 @@ private Q_SLOTS:
                                     .arg(points)));
         }
         // The box still shows what it showed.
-        QVERIFY(Readmeform->Richedit1->toPlainText().endsWith(QStringLiteral("Pasted")));
+        QVERIFY(findControl<QTextEdit>(Readmeform, "Richedit1")
+                    ->toPlainText()
+                    .endsWith(QStringLiteral("Pasted")));
         cups.stop();
     }
 
@@ -495,27 +519,32 @@ private:
     {
         seedStore({{"Quakelocation", game}});
         m_test->start();
-        QVERIFY(Ixomain->Ixoreadme->isEnabled());
+        QVERIFY(findControl<QAction>(Ixomain, "Ixoreadme")->isEnabled());
     }
     void openReadme()
     {
-        Ixomain->Ixoreadme->trigger();
+        findControl<QAction>(Ixomain, "Ixoreadme")->trigger();
         QVERIFY(Readmeform->isVisible());
     }
     static void typeAtEnd(const QString &text)
     {
-        QTest::keyClick(Readmeform->Richedit1, Qt::Key_End, Qt::ControlModifier);
-        QTest::keyClicks(Readmeform->Richedit1, text);
+        QTest::keyClick(findControl<QTextEdit>(Readmeform, "Richedit1"), Qt::Key_End,
+                        Qt::ControlModifier);
+        QTest::keyClicks(findControl<QTextEdit>(Readmeform, "Richedit1"), text);
     }
     static void checkPanels()
     {
         const QRect client = Readmeform->rect();
-        QCOMPARE(Readmeform->Panel2->height(), 25);
-        QCOMPARE(Readmeform->Panel2->geometry().bottom(), client.bottom());
-        QCOMPARE(Readmeform->Panel1->geometry(), QRect(0, 0, client.width(), client.height() - 25));
-        QCOMPARE(Readmeform->Richedit1->geometry(), Readmeform->Panel1->rect());
-        QCOMPARE(Readmeform->Printbutton->geometry(), QRect(client.width() - 41, 0, 41, 25));
-        QCOMPARE(Readmeform->OKbutton->geometry(), QRect(0, 0, client.width() - 41, 25));
+        QCOMPARE(findControl<QFrame>(Readmeform, "Panel2")->height(), 25);
+        QCOMPARE(findControl<QFrame>(Readmeform, "Panel2")->geometry().bottom(), client.bottom());
+        QCOMPARE(findControl<QFrame>(Readmeform, "Panel1")->geometry(),
+                 QRect(0, 0, client.width(), client.height() - 25));
+        QCOMPARE(findControl<QTextEdit>(Readmeform, "Richedit1")->geometry(),
+                 findControl<QFrame>(Readmeform, "Panel1")->rect());
+        QCOMPARE(findControl<QPushButton>(Readmeform, "Printbutton")->geometry(),
+                 QRect(client.width() - 41, 0, 41, 25));
+        QCOMPARE(findControl<QPushButton>(Readmeform, "OKbutton")->geometry(),
+                 QRect(0, 0, client.width() - 41, 25));
     }
 
     QString m_startDir;

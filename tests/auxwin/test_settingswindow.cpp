@@ -79,15 +79,16 @@ private Q_SLOTS:
     {
         m_test->start(); // the first-run box is answered by the fixture
         QCOMPARE(m_test->answerer.boxes().size(), 1);
-        QVERIFY(!Ixomain->Botcustomize->isEnabled());
-        QVERIFY(!Ixomain->Ixoreadme->isEnabled());
+        QVERIFY(!findControl<QPushButton>(Ixomain, "Botcustomize")->isEnabled());
+        QVERIFY(!findControl<QAction>(Ixomain, "Ixoreadme")->isEnabled());
         openSettings();
-        QCOMPARE(Settings->Quake2location->text(), QStringLiteral("None specified"));
+        QCOMPARE(findControl<QLineEdit>(Settings, "Quake2location")->text(),
+                 QStringLiteral("None specified"));
 
-        QTest::mouseClick(Settings->Continuebutton, Qt::LeftButton);
+        QTest::mouseClick(findControl<QPushButton>(Settings, "Continuebutton"), Qt::LeftButton);
         QCOMPARE(storedGameDir(), QStringLiteral("None specified"));
-        QVERIFY(Ixomain->Botcustomize->isEnabled());
-        QVERIFY(Ixomain->Ixoreadme->isEnabled());
+        QVERIFY(findControl<QPushButton>(Ixomain, "Botcustomize")->isEnabled());
+        QVERIFY(findControl<QAction>(Ixomain, "Ixoreadme")->isEnabled());
         QVERIFY(!Settings->isVisible());
         QCOMPARE(m_test->answerer.boxes().size(), 1);
     }
@@ -102,18 +103,23 @@ private Q_SLOTS:
         const double scale = Settings->width() / 206.0;
         QVERIFY(scale >= 1.0);
         QVERIFY(qAbs(Settings->height() - 166 * scale) <= 1.0);
-        QCOMPARE(Settings->Label2->text(), QStringLiteral("Runbolt Settings"));
-        QVERIFY(Settings->Label2->font().bold());
-        QCOMPARE(Settings->Label1->text(),
+        QCOMPARE(findControl<QLabel>(Settings, "Label2")->text(),
+                 QStringLiteral("Runbolt Settings"));
+        QVERIFY(findControl<QLabel>(Settings, "Label2")->font().bold());
+        QCOMPARE(findControl<QLabel>(Settings, "Label1")->text(),
                  QStringLiteral(
                      "Please enter the directory where Quake2 is installed. i.e. c:\\quake2"));
-        QVERIFY(Settings->Label1->wordWrap());
-        QCOMPARE(Settings->Quake2location->toolTip(),
+        QVERIFY(findControl<QLabel>(Settings, "Label1")->wordWrap());
+        QCOMPARE(findControl<QLineEdit>(Settings, "Quake2location")->toolTip(),
                  QStringLiteral("Enter quake2 directory in c:\\quake2 format"));
-        QCOMPARE(Settings->Continuebutton->text(), QStringLiteral("Store settings"));
+        QCOMPARE(findControl<QPushButton>(Settings, "Continuebutton")->text(),
+                 QStringLiteral("Store settings"));
         for (QWidget *control : std::initializer_list<QWidget *>{
-                 Settings->Label2, Settings->Label1, Settings->Quake2location, Settings->Gamestatus,
-                 Settings->Continuebutton, Settings->Browsebutton})
+                 findControl<QLabel>(Settings, "Label2"), findControl<QLabel>(Settings, "Label1"),
+                 findControl<QLineEdit>(Settings, "Quake2location"),
+                 findControl<QLabel>(Settings, "Gamestatus"),
+                 findControl<QPushButton>(Settings, "Continuebutton"),
+                 findControl<QPushButton>(Settings, "Browsebutton")})
             QVERIFY2(Settings->rect().contains(control->geometry()),
                      qPrintable(control->objectName()));
     }
@@ -123,15 +129,19 @@ private Q_SLOTS:
         seedStore({{"Quakelocation", m_test->home.makeGameDir()}});
         m_test->start();
         openSettings();
-        QCOMPARE(Settings->focusWidget(), static_cast<QWidget *>(Settings->Continuebutton));
-        QCOMPARE(Settings->Continuebutton->nextInFocusChain(),
-                 static_cast<QWidget *>(Settings->Quake2location));
-        QTest::keyClick(Settings->Continuebutton, Qt::Key_Tab);
-        QCOMPARE(Settings->focusWidget(), static_cast<QWidget *>(Settings->Quake2location));
-        QTest::keyClick(Settings->Quake2location, Qt::Key_Tab);
-        QCOMPARE(Settings->focusWidget(), static_cast<QWidget *>(Settings->Browsebutton));
-        QTest::keyClick(Settings->Browsebutton, Qt::Key_Tab);
-        QCOMPARE(Settings->focusWidget(), static_cast<QWidget *>(Settings->Continuebutton));
+        QCOMPARE(Settings->focusWidget(),
+                 static_cast<QWidget *>(findControl<QPushButton>(Settings, "Continuebutton")));
+        QCOMPARE(findControl<QPushButton>(Settings, "Continuebutton")->nextInFocusChain(),
+                 static_cast<QWidget *>(findControl<QLineEdit>(Settings, "Quake2location")));
+        QTest::keyClick(findControl<QPushButton>(Settings, "Continuebutton"), Qt::Key_Tab);
+        QCOMPARE(Settings->focusWidget(),
+                 static_cast<QWidget *>(findControl<QLineEdit>(Settings, "Quake2location")));
+        QTest::keyClick(findControl<QLineEdit>(Settings, "Quake2location"), Qt::Key_Tab);
+        QCOMPARE(Settings->focusWidget(),
+                 static_cast<QWidget *>(findControl<QPushButton>(Settings, "Browsebutton")));
+        QTest::keyClick(findControl<QPushButton>(Settings, "Browsebutton"), Qt::Key_Tab);
+        QCOMPARE(Settings->focusWidget(),
+                 static_cast<QWidget *>(findControl<QPushButton>(Settings, "Continuebutton")));
     }
 
     void storesTheTextAsTyped_data()
@@ -151,11 +161,11 @@ private Q_SLOTS:
         m_test->start();
         openSettings();
         retype(typed);
-        QCOMPARE(Settings->Quake2location->text(), typed);
-        QTest::mouseClick(Settings->Continuebutton, Qt::LeftButton);
+        QCOMPARE(findControl<QLineEdit>(Settings, "Quake2location")->text(), typed);
+        QTest::mouseClick(findControl<QPushButton>(Settings, "Continuebutton"), Qt::LeftButton);
         QCOMPARE(storedGameDir(), typed);
-        QVERIFY(Ixomain->Botcustomize->isEnabled());
-        QVERIFY(Ixomain->Ixoreadme->isEnabled());
+        QVERIFY(findControl<QPushButton>(Ixomain, "Botcustomize")->isEnabled());
+        QVERIFY(findControl<QAction>(Ixomain, "Ixoreadme")->isEnabled());
         QVERIFY(!Settings->isVisible());
         QVERIFY(m_test->answerer.boxes().isEmpty());
     }
@@ -175,8 +185,10 @@ private Q_SLOTS:
         seedStore({{"Quakelocation", m_test->home.makeGameDir()}});
         m_test->start();
         openSettings();
-        QCOMPARE(Settings->focusWidget(), static_cast<QWidget *>(Settings->Continuebutton));
-        QTest::keyClick(Settings->Continuebutton, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(Settings->focusWidget(),
+                 static_cast<QWidget *>(findControl<QPushButton>(Settings, "Continuebutton")));
+        QTest::keyClick(findControl<QPushButton>(Settings, "Continuebutton"), Qt::Key(key),
+                        Qt::KeyboardModifiers(modifiers));
         QVERIFY(!Settings->isVisible());
         QCOMPARE(storedGameDir(), m_test->home.path(QStringLiteral("quake2")));
     }
@@ -191,24 +203,27 @@ private Q_SLOTS:
         QVERIFY(!Settings->isVisible());
         QCOMPARE(TestHome::readBytes(m_test->home.settingsFile()), before);
         QCOMPARE(storedGameDir(), QStringLiteral("<absent>"));
-        QVERIFY(!Ixomain->Botcustomize->isEnabled());
-        QVERIFY(!Ixomain->Ixoreadme->isEnabled());
+        QVERIFY(!findControl<QPushButton>(Ixomain, "Botcustomize")->isEnabled());
+        QVERIFY(!findControl<QAction>(Ixomain, "Ixoreadme")->isEnabled());
 
         openSettings();
-        QCOMPARE(Settings->Quake2location->text(), QStringLiteral("/typed/but/not/stored"));
+        QCOMPARE(findControl<QLineEdit>(Settings, "Quake2location")->text(),
+                 QStringLiteral("/typed/but/not/stored"));
     }
 
     void editBoxIsFilledOnlyAtStartUp()
     {
         seedStore({{"Quakelocation", "/first"}});
         m_test->start();
-        QCOMPARE(Settings->Quake2location->text(), QStringLiteral("/first"));
+        QCOMPARE(findControl<QLineEdit>(Settings, "Quake2location")->text(),
+                 QStringLiteral("/first"));
         {
             SettingsStore store;
             store.write(Stored::Quakelocation, QStringLiteral("/changed/elsewhere"));
         }
         openSettings();
-        QCOMPARE(Settings->Quake2location->text(), QStringLiteral("/first"));
+        QCOMPARE(findControl<QLineEdit>(Settings, "Quake2location")->text(),
+                 QStringLiteral("/first"));
     }
 
     void nextLaunchUsesTheStoredDirectoryWithoutRestart()
@@ -221,8 +236,8 @@ private Q_SLOTS:
 
         openSettings();
         retype(newGame);
-        QTest::mouseClick(Settings->Continuebutton, Qt::LeftButton);
-        QTest::mouseClick(Ixomain->Launchquake, Qt::LeftButton);
+        QTest::mouseClick(findControl<QPushButton>(Settings, "Continuebutton"), Qt::LeftButton);
+        QTest::mouseClick(findControl<QPushButton>(Ixomain, "Launchquake"), Qt::LeftButton);
 
         QVERIFY(m_test->answerer.boxes().isEmpty());
         QVERIFY(QFile::exists(newGame + QStringLiteral("/baseq2/Runbolt.tmp")));
@@ -249,20 +264,23 @@ private Q_SLOTS:
         seedStore({{"Quakelocation", "/nowhere/at/all"}});
         m_test->start();
         openSettings();
-        QCOMPARE(Settings->Gamestatus->text(), QStringLiteral("There is no such directory."));
+        QCOMPARE(findControl<QLabel>(Settings, "Gamestatus")->text(),
+                 QStringLiteral("There is no such directory."));
 
         retype(game);
-        QTRY_COMPARE(Settings->Gamestatus->text(), line);
-        QTest::keyClicks(Settings->Quake2location, QStringLiteral("x"));
-        QTRY_COMPARE(Settings->Gamestatus->text(), QStringLiteral("There is no such directory."));
-        QTest::keyClick(Settings->Quake2location, Qt::Key_Backspace);
-        QTRY_COMPARE(Settings->Gamestatus->text(), line);
+        QTRY_COMPARE(findControl<QLabel>(Settings, "Gamestatus")->text(), line);
+        QTest::keyClicks(findControl<QLineEdit>(Settings, "Quake2location"), QStringLiteral("x"));
+        QTRY_COMPARE(findControl<QLabel>(Settings, "Gamestatus")->text(),
+                     QStringLiteral("There is no such directory."));
+        QTest::keyClick(findControl<QLineEdit>(Settings, "Quake2location"), Qt::Key_Backspace);
+        QTRY_COMPARE(findControl<QLabel>(Settings, "Gamestatus")->text(), line);
         retype(QString());
-        QTRY_COMPARE(Settings->Gamestatus->text(), QStringLiteral("No directory entered."));
+        QTRY_COMPARE(findControl<QLabel>(Settings, "Gamestatus")->text(),
+                     QStringLiteral("No directory entered."));
 
         // Information only: the text is stored whatever the line says, and no box is shown.
         retype(game + QStringLiteral("/ixo"));
-        QTest::mouseClick(Settings->Continuebutton, Qt::LeftButton);
+        QTest::mouseClick(findControl<QPushButton>(Settings, "Continuebutton"), Qt::LeftButton);
         QCOMPARE(storedGameDir(), game + QStringLiteral("/ixo"));
         QVERIFY(m_test->answerer.boxes().isEmpty());
     }
@@ -274,21 +292,23 @@ private Q_SLOTS:
         seedStore({{"Quakelocation", "/nowhere/at/all"}});
         m_test->start();
         openSettings();
-        QCOMPARE(Settings->Gamestatus->text(), QStringLiteral("There is no such directory."));
+        QCOMPARE(findControl<QLabel>(Settings, "Gamestatus")->text(),
+                 QStringLiteral("There is no such directory."));
 
         // Typed key by key: no keystroke looks at the disk by itself.
         retype(QString());
         QElapsedTimer sinceLastKey;
         for (const QChar c : game) {
             sinceLastKey.start();
-            QTest::keyClicks(Settings->Quake2location, QString(c));
-            QCOMPARE(Settings->Gamestatus->text(), QStringLiteral("There is no such directory."));
+            QTest::keyClicks(findControl<QLineEdit>(Settings, "Quake2location"), QString(c));
+            QCOMPARE(findControl<QLabel>(Settings, "Gamestatus")->text(),
+                     QStringLiteral("There is no such directory."));
         }
         // The line looks once the typing has paused; timers may fire a little early, but
         // never before most of the pause has passed.
-        QTRY_COMPARE(Settings->Gamestatus->text(),
+        QTRY_COMPARE(findControl<QLabel>(Settings, "Gamestatus")->text(),
                      QStringLiteral("Quake 2 and the Ixo add-on found."));
-        QVERIFY2(sinceLastKey.elapsed() >= TSettings::typingPauseMs * 9 / 10,
+        QVERIFY2(sinceLastKey.elapsed() >= TSettings::TypingPauseMs * 9 / 10,
                  qPrintable(QString::number(sinceLastKey.elapsed())));
     }
 
@@ -299,7 +319,7 @@ private Q_SLOTS:
         QDir(game + QStringLiteral("/ixo")).removeRecursively();
         seedStore({{"Quakelocation", game}});
         m_test->start();
-        QCOMPARE(Settings->Gamestatus->text(),
+        QCOMPARE(findControl<QLabel>(Settings, "Gamestatus")->text(),
                  QStringLiteral("Quake 2 found, but the ixo add-on is missing."));
     }
 
@@ -322,17 +342,18 @@ private Q_SLOTS:
             if (dialog->isVisible())
                 dialog->reject(); // never leave the test waiting on the dialog
         });
-        QTest::mouseClick(Settings->Browsebutton, Qt::LeftButton);
+        QTest::mouseClick(findControl<QPushButton>(Settings, "Browsebutton"), Qt::LeftButton);
         QVERIFY(choose.answered());
         QVERIFY(directoriesOnly);
         QCOMPARE(QDir(choose.openedAt()).canonicalPath(), QDir(game).canonicalPath());
-        QCOMPARE(QDir(Settings->Quake2location->text()).canonicalPath(),
+        QCOMPARE(QDir(findControl<QLineEdit>(Settings, "Quake2location")->text()).canonicalPath(),
                  QDir(other).canonicalPath());
-        QCOMPARE(Settings->Gamestatus->text(), QStringLiteral("Quake 2 and the Ixo add-on found."));
+        QCOMPARE(findControl<QLabel>(Settings, "Gamestatus")->text(),
+                 QStringLiteral("Quake 2 and the Ixo add-on found."));
         QVERIFY(Settings->isVisible());
         QCOMPARE(TestHome::readBytes(m_test->home.settingsFile()), before);
 
-        QTest::mouseClick(Settings->Continuebutton, Qt::LeftButton);
+        QTest::mouseClick(findControl<QPushButton>(Settings, "Continuebutton"), Qt::LeftButton);
         QCOMPARE(QDir(storedGameDir()).canonicalPath(), QDir(other).canonicalPath());
     }
 
@@ -343,24 +364,26 @@ private Q_SLOTS:
         openSettings();
         retype(QStringLiteral("typed"));
         DialogAnswerer cancel([](QFileDialog *dialog) { dialog->reject(); });
-        QTest::mouseClick(Settings->Browsebutton, Qt::LeftButton);
+        QTest::mouseClick(findControl<QPushButton>(Settings, "Browsebutton"), Qt::LeftButton);
         QVERIFY(cancel.answered());
-        QCOMPARE(Settings->Quake2location->text(), QStringLiteral("typed"));
+        QCOMPARE(findControl<QLineEdit>(Settings, "Quake2location")->text(),
+                 QStringLiteral("typed"));
     }
 
 private:
     void openSettings()
     {
-        Ixomain->Settings1->trigger();
+        findControl<QAction>(Ixomain, "Settings1")->trigger();
         QVERIFY(Settings->isVisible());
     }
 
     // Replaces the edit box's text the way a user does: select all, then type.
     static void retype(const QString &text)
     {
-        QTest::keyClick(Settings->Quake2location, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(Settings->Quake2location, Qt::Key_Backspace);
-        QTest::keyClicks(Settings->Quake2location, text);
+        QTest::keyClick(findControl<QLineEdit>(Settings, "Quake2location"), Qt::Key_A,
+                        Qt::ControlModifier);
+        QTest::keyClick(findControl<QLineEdit>(Settings, "Quake2location"), Qt::Key_Backspace);
+        QTest::keyClicks(findControl<QLineEdit>(Settings, "Quake2location"), text);
     }
 
     std::unique_ptr<WindowTest> m_test;

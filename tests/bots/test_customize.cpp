@@ -5,6 +5,7 @@
 #include "app/windows.h"
 #include "bots/customize.h"
 #include "childtest.h"
+#include "crlffile.h"
 #include "main/ixo1.h"
 #include "windowtest.h"
 
@@ -25,15 +26,6 @@
 
 namespace {
 
-// A roster file as the program writes it: each line followed by CR LF.
-QByteArray rosterFile(const QList<QByteArray> &lines)
-{
-    QByteArray bytes;
-    for (const QByteArray &line : lines)
-        bytes += line + "\r\n";
-    return bytes;
-}
-
 // A bot line different for every n, its numbers inside the sliders' ranges.
 QByteArray botLine(int n)
 {
@@ -49,7 +41,7 @@ QByteArray botsFile(int count)
     for (int i = 0; i < count; ++i)
         lines.append(botLine(i));
     lines.append("trailing line");
-    return rosterFile(lines);
+    return crlfFile(lines);
 }
 
 QStringList entries(const QListWidget *list)
@@ -111,44 +103,45 @@ private Q_SLOTS:
         QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
         QVERIFY(!w->isVisible());
-        QCOMPARE(w->Tabpage->geometry(), QRect(0, 0, 361, 345));
-        QCOMPARE(w->Tabpage->count(), 1);
-        QCOMPARE(w->Tabpage->widget(0), w->Bots);
-        QCOMPARE(w->Tabpage->tabText(0), QStringLiteral("Bots"));
-        QCOMPARE(w->OKbutton->geometry(), QRect(0, 344, 177, 25));
-        QCOMPARE(w->Cancelbutton->geometry(), QRect(176, 344, 185, 25));
-        QCOMPARE(w->Botlist->selectionMode(), QAbstractItemView::SingleSelection);
-        QVERIFY(!w->Botlist->isSortingEnabled());
-        QCOMPARE(w->Botlist->geometry(), QRect(0, 0, 193, 249));
+        QCOMPARE(findControl<QTabWidget>(w, "Tabpage")->geometry(), QRect(0, 0, 361, 345));
+        QCOMPARE(findControl<QTabWidget>(w, "Tabpage")->count(), 1);
+        QCOMPARE(findControl<QTabWidget>(w, "Tabpage")->widget(0), findControl<QWidget>(w, "Bots"));
+        QCOMPARE(findControl<QTabWidget>(w, "Tabpage")->tabText(0), QStringLiteral("Bots"));
+        QCOMPARE(findControl<QPushButton>(w, "OKbutton")->geometry(), QRect(0, 344, 177, 25));
+        QCOMPARE(findControl<QPushButton>(w, "Cancelbutton")->geometry(), QRect(176, 344, 185, 25));
+        QCOMPARE(findControl<QListWidget>(w, "Botlist")->selectionMode(),
+                 QAbstractItemView::SingleSelection);
+        QVERIFY(!findControl<QListWidget>(w, "Botlist")->isSortingEnabled());
+        QCOMPARE(findControl<QListWidget>(w, "Botlist")->geometry(), QRect(0, 0, 193, 249));
 
         const std::pair<QLabel *, const char *> labels[] = {
-            {w->Name, "Name:"},
-            {w->Sex, "Sex:"},
-            {w->Skill, "Skill:"},
-            {w->Skin, "Skin:"},
-            {w->Minhealth, "Minimum health:"},
-            {w->Team, "Team:"},
-            {w->Label1, "Note: Names must not contain spaces"},
-            {w->Label2, "Players team"},
+            {findControl<QLabel>(w, "Name"), "Name:"},
+            {findControl<QLabel>(w, "Sex"), "Sex:"},
+            {findControl<QLabel>(w, "Skill"), "Skill:"},
+            {findControl<QLabel>(w, "Skin"), "Skin:"},
+            {findControl<QLabel>(w, "Minhealth"), "Minimum health:"},
+            {findControl<QLabel>(w, "Team"), "Team:"},
+            {findControl<QLabel>(w, "Label1"), "Note: Names must not contain spaces"},
+            {findControl<QLabel>(w, "Label2"), "Players team"},
         };
         for (const auto &[label, text] : labels)
             QCOMPARE(label->text(), QLatin1String(text));
-        QCOMPARE(w->Addbutton->text(), QStringLiteral("&Add"));
-        QCOMPARE(w->Deletebutton->text(), QStringLiteral("&Delete"));
-        QCOMPARE(w->OKbutton->text(), QStringLiteral("&OK"));
-        QCOMPARE(w->Cancelbutton->text(), QStringLiteral("&Cancel"));
-        QCOMPARE(w->Playerteam->text(), QStringLiteral("SR"));
-        QCOMPARE(w->Botsex->isEditable(), true);
-        QCOMPARE(w->Botsex->count(), 2);
-        QCOMPARE(w->Botsex->itemText(0), QStringLiteral("Male"));
-        QCOMPARE(w->Botsex->itemText(1), QStringLiteral("Female"));
-        QVERIFY(w->Botname->maxLength() > 1000000);
-        QVERIFY(w->Teambox->maxLength() > 1000000);
+        QCOMPARE(findControl<QPushButton>(w, "Addbutton")->text(), QStringLiteral("&Add"));
+        QCOMPARE(findControl<QPushButton>(w, "Deletebutton")->text(), QStringLiteral("&Delete"));
+        QCOMPARE(findControl<QPushButton>(w, "OKbutton")->text(), QStringLiteral("&OK"));
+        QCOMPARE(findControl<QPushButton>(w, "Cancelbutton")->text(), QStringLiteral("&Cancel"));
+        QCOMPARE(findControl<QLineEdit>(w, "Playerteam")->text(), QStringLiteral("SR"));
+        QCOMPARE(findControl<QComboBox>(w, "Botsex")->isEditable(), true);
+        QCOMPARE(findControl<QComboBox>(w, "Botsex")->count(), 2);
+        QCOMPARE(findControl<QComboBox>(w, "Botsex")->itemText(0), QStringLiteral("Male"));
+        QCOMPARE(findControl<QComboBox>(w, "Botsex")->itemText(1), QStringLiteral("Female"));
+        QVERIFY(findControl<QLineEdit>(w, "Botname")->maxLength() > 1000000);
+        QVERIFY(findControl<QLineEdit>(w, "Teambox")->maxLength() > 1000000);
 
         const std::tuple<QSlider *, int, QRect> bars[] = {
-            {w->Skillbar, 3, QRect(208, 96, 115, 25)},
-            {w->Skinbar, 12, QRect(208, 144, 115, 33)},
-            {w->Healthbar, 99, QRect(208, 192, 115, 33)},
+            {findControl<QSlider>(w, "Skillbar"), 3, QRect(208, 96, 115, 25)},
+            {findControl<QSlider>(w, "Skinbar"), 12, QRect(208, 144, 115, 33)},
+            {findControl<QSlider>(w, "Healthbar"), 99, QRect(208, 192, 115, 33)},
         };
         for (const auto &[bar, maximum, place] : bars) {
             QCOMPARE(bar->orientation(), Qt::Horizontal);
@@ -195,7 +188,7 @@ private Q_SLOTS:
         writeRoster(botsFile(1));
         openWindow();
         activate();
-        Customizeform->Botlist->setFocus(Qt::OtherFocusReason);
+        findControl<QListWidget>(Customizeform, "Botlist")->setFocus(Qt::OtherFocusReason);
         QStringList visited{controlWithFocus()};
         for (int i = 0; i < 12; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -215,8 +208,8 @@ private Q_SLOTS:
                  QStringLiteral("Runbolt for Ixo II 0.3"));
         QCOMPARE(m_test->answerer.boxes().first().icon, QMessageBox::Critical);
         QVERIFY(Customizeform->isVisible());
-        QCOMPARE(Customizeform->Botlist->count(), 0);
-        QCOMPARE(Customizeform->Roster.Botcount, 0);
+        QCOMPARE(findControl<QListWidget>(Customizeform, "Botlist")->count(), 0);
+        QCOMPARE(Customizeform->roster().Botcount, 0);
         checkInitialBotControls();
         QVERIFY(!QFile::exists(rosterPath()));
     }
@@ -224,74 +217,76 @@ private Q_SLOTS:
     void okWithAnEmptyRosterWritesTheControlsAsTheTrailingLine()
     {
         openWindow();
-        QTest::mouseClick(Customizeform->OKbutton, Qt::LeftButton);
+        QTest::mouseClick(findControl<QPushButton>(Customizeform, "OKbutton"), Qt::LeftButton);
         QVERIFY(!Customizeform->isVisible());
-        QCOMPARE(readRoster(), rosterFile({"Botname Male 1 Teambox 1 1"}));
+        QCOMPARE(readRoster(), crlfFile({"Botname Male 1 Teambox 1 1"}));
         QCOMPARE(m_test->answerer.texts(), QStringList{"Cannot open file botnames.cfg."});
     }
 
     void showingWhileCustomizeIsDisabledLoadsNothing()
     {
         writeRoster(botsFile(2));
-        Ixomain->Botcustomize->setEnabled(false);
+        findControl<QPushButton>(Ixomain, "Botcustomize")->setEnabled(false);
         showWindow(Customizeform);
         QVERIFY(Customizeform->isVisible());
-        QCOMPARE(Customizeform->Botlist->count(), 0);
-        QCOMPARE(Customizeform->Botname->text(), QStringLiteral("Botname"));
+        QCOMPARE(findControl<QListWidget>(Customizeform, "Botlist")->count(), 0);
+        QCOMPARE(findControl<QLineEdit>(Customizeform, "Botname")->text(),
+                 QStringLiteral("Botname"));
         QVERIFY(m_test->answerer.boxes().isEmpty());
     }
 
     void reloadSelectsNothingYetShowsFirstBotAndOKStoresIntoIt()
     {
-        writeRoster(rosterFile({"Alpha Male 2 Red 4 30", "Beta Female 1 Blue 7 60", "end"}));
+        writeRoster(crlfFile({"Alpha Male 2 Red 4 30", "Beta Female 1 Blue 7 60", "end"}));
         openWindow();
         TCustomizeform *w = Customizeform;
-        QCOMPARE(entries(w->Botlist), QStringList({"Alpha", "Beta"}));
-        QVERIFY(w->Botlist->selectedItems().isEmpty());
-        QCOMPARE(w->Botlist->currentRow(), -1);
-        QCOMPARE(w->Roster.Currentbot, 0);
+        QCOMPARE(entries(findControl<QListWidget>(w, "Botlist")), QStringList({"Alpha", "Beta"}));
+        QVERIFY(findControl<QListWidget>(w, "Botlist")->selectedItems().isEmpty());
+        QCOMPARE(findControl<QListWidget>(w, "Botlist")->currentRow(), -1);
+        QCOMPARE(w->roster().Currentbot, 0);
         checkShown("Alpha", "Male", 2, "2", 4, "4", 30, "30", "Red");
 
         activate();
-        retype(w->Botname, "Alf");
-        retype(w->Teambox, "Green");
-        w->Botsex->setFocus(Qt::OtherFocusReason);
-        QTest::keyClick(w->Botsex, Qt::Key_Down);
-        QCOMPARE(w->Botsex->currentText(), QStringLiteral("Female"));
-        QTest::keyClick(w->Skillbar, Qt::Key_Right);
-        QTest::keyClick(w->Skinbar, Qt::Key_End);
-        QTest::keyClick(w->Healthbar, Qt::Key_Home);
-        QCOMPARE(w->Skillnum->text(), QStringLiteral("3"));
-        QCOMPARE(w->Skinnumber->text(), QStringLiteral("12"));
-        QCOMPARE(w->Health->text(), QStringLiteral("1"));
+        retype(findControl<QLineEdit>(w, "Botname"), "Alf");
+        retype(findControl<QLineEdit>(w, "Teambox"), "Green");
+        findControl<QComboBox>(w, "Botsex")->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(findControl<QComboBox>(w, "Botsex"), Qt::Key_Down);
+        QCOMPARE(findControl<QComboBox>(w, "Botsex")->currentText(), QStringLiteral("Female"));
+        QTest::keyClick(findControl<QSlider>(w, "Skillbar"), Qt::Key_Right);
+        QTest::keyClick(findControl<QSlider>(w, "Skinbar"), Qt::Key_End);
+        QTest::keyClick(findControl<QSlider>(w, "Healthbar"), Qt::Key_Home);
+        QCOMPARE(findControl<QLabel>(w, "Skillnum")->text(), QStringLiteral("3"));
+        QCOMPARE(findControl<QLabel>(w, "Skinnumber")->text(), QStringLiteral("12"));
+        QCOMPARE(findControl<QLabel>(w, "Health")->text(), QStringLiteral("1"));
         QCOMPARE(readRoster(),
-                 rosterFile({"Alpha Male 2 Red 4 30", "Beta Female 1 Blue 7 60", "end"}));
+                 crlfFile({"Alpha Male 2 Red 4 30", "Beta Female 1 Blue 7 60", "end"}));
 
-        QTest::mouseClick(w->OKbutton, Qt::LeftButton);
+        QTest::mouseClick(findControl<QPushButton>(w, "OKbutton"), Qt::LeftButton);
         QVERIFY(!w->isVisible());
-        QCOMPARE(readRoster(), rosterFile({"Alf Female 3 Green 12 1", "Beta Female 1 Blue 7 60",
-                                           neverFilledLine}));
+        QCOMPARE(readRoster(),
+                 crlfFile({"Alf Female 3 Green 12 1", "Beta Female 1 Blue 7 60", neverFilledLine}));
         QVERIFY(m_test->answerer.boxes().isEmpty());
     }
 
     void addTwiceGivesTwoNewbotsAndWritesOnlyAtOK()
     {
-        const QByteArray before = rosterFile({"Alpha Male 2 Red 4 30", "end"});
+        const QByteArray before = crlfFile({"Alpha Male 2 Red 4 30", "end"});
         writeRoster(before);
         openWindow();
         TCustomizeform *w = Customizeform;
-        QTest::mouseClick(w->Addbutton, Qt::LeftButton);
-        QTest::mouseClick(w->Addbutton, Qt::LeftButton);
-        QCOMPARE(entries(w->Botlist), QStringList({"Alpha", "Newbot", "Newbot"}));
-        QCOMPARE(w->Roster.Botcount, 3);
-        QCOMPARE(w->Roster.Currentbot, 2);
-        QVERIFY(w->Botlist->selectedItems().isEmpty());
+        QTest::mouseClick(findControl<QPushButton>(w, "Addbutton"), Qt::LeftButton);
+        QTest::mouseClick(findControl<QPushButton>(w, "Addbutton"), Qt::LeftButton);
+        QCOMPARE(entries(findControl<QListWidget>(w, "Botlist")),
+                 QStringList({"Alpha", "Newbot", "Newbot"}));
+        QCOMPARE(w->roster().Botcount, 3);
+        QCOMPARE(w->roster().Currentbot, 2);
+        QVERIFY(findControl<QListWidget>(w, "Botlist")->selectedItems().isEmpty());
         checkShown("Newbot", "Male", 3, "3", 1, "1", 50, "50", "SR");
         QCOMPARE(readRoster(), before);
 
-        QTest::mouseClick(w->OKbutton, Qt::LeftButton);
+        QTest::mouseClick(findControl<QPushButton>(w, "OKbutton"), Qt::LeftButton);
         QCOMPARE(readRoster(),
-                 rosterFile({"Alpha Male 2 Red 4 30", newbotLine, newbotLine, neverFilledLine}));
+                 crlfFile({"Alpha Male 2 Red 4 30", newbotLine, newbotLine, neverFilledLine}));
         QVERIFY(m_test->answerer.boxes().isEmpty());
     }
 
@@ -310,17 +305,18 @@ private Q_SLOTS:
         writeRoster(botsFile(inFile));
         openWindow();
         TCustomizeform *w = Customizeform;
-        QTest::mouseClick(w->Addbutton, Qt::LeftButton);
-        QTest::mouseClick(w->Addbutton, Qt::LeftButton);
-        QCOMPARE(w->Roster.Botcount, afterTwoAdds);
-        QCOMPARE(w->Botlist->count(), afterTwoAdds);
+        QTest::mouseClick(findControl<QPushButton>(w, "Addbutton"), Qt::LeftButton);
+        QTest::mouseClick(findControl<QPushButton>(w, "Addbutton"), Qt::LeftButton);
+        QCOMPARE(w->roster().Botcount, afterTwoAdds);
+        QCOMPARE(findControl<QListWidget>(w, "Botlist")->count(), afterTwoAdds);
         if (inFile >= 50) {
-            QCOMPARE(w->Roster.Currentbot, 0);
-            QCOMPARE(w->Botname->text(), QStringLiteral("Bot0"));
+            QCOMPARE(w->roster().Currentbot, 0);
+            QCOMPARE(findControl<QLineEdit>(w, "Botname")->text(), QStringLiteral("Bot0"));
         } else {
-            QCOMPARE(w->Botlist->item(49)->text(), QStringLiteral("Newbot"));
+            QCOMPARE(findControl<QListWidget>(w, "Botlist")->item(49)->text(),
+                     QStringLiteral("Newbot"));
         }
-        QTest::mouseClick(w->OKbutton, Qt::LeftButton);
+        QTest::mouseClick(findControl<QPushButton>(w, "OKbutton"), Qt::LeftButton);
         QCOMPARE(readRoster().count("\r\n"), afterTwoAdds + 1);
         QVERIFY(m_test->answerer.boxes().isEmpty());
     }
@@ -331,9 +327,10 @@ private Q_SLOTS:
         writeRoster(before);
         openWindow();
         TCustomizeform *w = Customizeform;
-        QTest::mouseClick(w->Deletebutton, Qt::LeftButton);
-        QCOMPARE(entries(w->Botlist), QStringList({"Bot0", "Bot1", "Bot2"}));
-        QCOMPARE(w->Roster.Botcount, 3);
+        QTest::mouseClick(findControl<QPushButton>(w, "Deletebutton"), Qt::LeftButton);
+        QCOMPARE(entries(findControl<QListWidget>(w, "Botlist")),
+                 QStringList({"Bot0", "Bot1", "Bot2"}));
+        QCOMPARE(w->roster().Botcount, 3);
         QCOMPARE(readRoster(), before);
         QVERIFY(m_test->answerer.boxes().isEmpty());
     }
@@ -344,34 +341,35 @@ private Q_SLOTS:
         openWindow();
         TCustomizeform *w = Customizeform;
         chooseEntry(2);
-        QCOMPARE(w->Botname->text(), QStringLiteral("Bot2"));
-        QTest::mouseClick(w->Deletebutton, Qt::LeftButton);
+        QCOMPARE(findControl<QLineEdit>(w, "Botname")->text(), QStringLiteral("Bot2"));
+        QTest::mouseClick(findControl<QPushButton>(w, "Deletebutton"), Qt::LeftButton);
         QCOMPARE(readRoster(),
-                 rosterFile({botLine(0), botLine(1), botLine(3), botLine(4), neverFilledLine}));
-        QCOMPARE(entries(w->Botlist), QStringList({"Bot0", "Bot1", "Bot3", "Bot4"}));
-        QCOMPARE(w->Roster.Botcount, 4);
-        QCOMPARE(w->Roster.Currentbot, 0);
-        QVERIFY(w->Botlist->selectedItems().isEmpty());
+                 crlfFile({botLine(0), botLine(1), botLine(3), botLine(4), neverFilledLine}));
+        QCOMPARE(entries(findControl<QListWidget>(w, "Botlist")),
+                 QStringList({"Bot0", "Bot1", "Bot3", "Bot4"}));
+        QCOMPARE(w->roster().Botcount, 4);
+        QCOMPARE(w->roster().Currentbot, 0);
+        QVERIFY(findControl<QListWidget>(w, "Botlist")->selectedItems().isEmpty());
         checkShown("Bot0", "Male", 1, "1", 1, "1", 10, "10", "Team0");
         QVERIFY(w->isVisible());
 
         // Cancel does not bring the deleted bot back.
-        QTest::mouseClick(w->Cancelbutton, Qt::LeftButton);
+        QTest::mouseClick(findControl<QPushButton>(w, "Cancelbutton"), Qt::LeftButton);
         QCOMPARE(readRoster(),
-                 rosterFile({botLine(0), botLine(1), botLine(3), botLine(4), neverFilledLine}));
+                 crlfFile({botLine(0), botLine(1), botLine(3), botLine(4), neverFilledLine}));
         QVERIFY(m_test->answerer.boxes().isEmpty());
     }
 
     void deletingTheOnlyBotLeavesJustTheTrailingLine()
     {
-        writeRoster(rosterFile({"Solo Female 1 Red 5 20", "end"}));
+        writeRoster(crlfFile({"Solo Female 1 Red 5 20", "end"}));
         openWindow();
         TCustomizeform *w = Customizeform;
         chooseEntry(0);
-        QTest::mouseClick(w->Deletebutton, Qt::LeftButton);
-        QCOMPARE(readRoster(), rosterFile({neverFilledLine}));
-        QCOMPARE(w->Botlist->count(), 0);
-        QCOMPARE(w->Roster.Botcount, 0);
+        QTest::mouseClick(findControl<QPushButton>(w, "Deletebutton"), Qt::LeftButton);
+        QCOMPARE(readRoster(), crlfFile({neverFilledLine}));
+        QCOMPARE(findControl<QListWidget>(w, "Botlist")->count(), 0);
+        QCOMPARE(w->roster().Botcount, 0);
         // The controls keep what they showed.
         checkShown("Solo", "Female", 1, "1", 5, "5", 20, "20", "Red");
         QVERIFY(m_test->answerer.boxes().isEmpty());
@@ -385,17 +383,17 @@ private Q_SLOTS:
         activate();
         chooseEntry(1);
         checkShown("Bot1", "Female", 2, "2", 2, "2", 11, "11", "Team1");
-        retype(w->Teambox, "Edited");
-        QTest::keyClick(w->Skinbar, Qt::Key_Right);
+        retype(findControl<QLineEdit>(w, "Teambox"), "Edited");
+        QTest::keyClick(findControl<QSlider>(w, "Skinbar"), Qt::Key_Right);
         // The first entry counts as another entry too.
         chooseEntry(0);
         checkShown("Bot0", "Male", 1, "1", 1, "1", 10, "10", "Team0");
-        QCOMPARE(w->Roster.Currentbot, 0);
+        QCOMPARE(w->roster().Currentbot, 0);
         chooseEntry(1);
         checkShown("Bot1", "Female", 2, "2", 3, "3", 11, "11", "Edited");
-        QTest::mouseClick(w->OKbutton, Qt::LeftButton);
-        QCOMPARE(readRoster(), rosterFile({botLine(0), "Bot1 Female 2 Edited 3 11", botLine(2),
-                                           neverFilledLine}));
+        QTest::mouseClick(findControl<QPushButton>(w, "OKbutton"), Qt::LeftButton);
+        QCOMPARE(readRoster(),
+                 crlfFile({botLine(0), "Bot1 Female 2 Edited 3 11", botLine(2), neverFilledLine}));
         QVERIFY(m_test->answerer.boxes().isEmpty());
     }
 
@@ -406,8 +404,8 @@ private Q_SLOTS:
         TCustomizeform *w = Customizeform;
         activate();
         chooseEntry(1);
-        retype(w->Teambox, "Edited");
-        QTest::keyClick(w->Healthbar, Qt::Key_End);
+        retype(findControl<QLineEdit>(w, "Teambox"), "Edited");
+        QTest::keyClick(findControl<QSlider>(w, "Healthbar"), Qt::Key_End);
         chooseEntry(1);
         checkShown("Bot1", "Female", 2, "2", 2, "2", 11, "11", "Team1");
         QVERIFY(m_test->answerer.boxes().isEmpty());
@@ -419,7 +417,7 @@ private Q_SLOTS:
         openWindow();
         TCustomizeform *w = Customizeform;
         chooseEntry(1);
-        QListWidget *list = w->Botlist;
+        QListWidget *list = findControl<QListWidget>(w, "Botlist");
         // The blank part below the last entry, clicked and double-clicked.
         const QPoint blank(list->visualItemRect(list->item(2)).center().x(),
                            list->visualItemRect(list->item(2)).bottom() + 20);
@@ -431,11 +429,11 @@ private Q_SLOTS:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, chosen);
         QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
         QCOMPARE(list->selectedItems(), QList<QListWidgetItem *>{list->item(1)});
-        QCOMPARE(w->Roster.Currentbot, 1);
+        QCOMPARE(w->roster().Currentbot, 1);
 
         // Delete still removes the bot shown.
-        QTest::mouseClick(w->Deletebutton, Qt::LeftButton);
-        QCOMPARE(readRoster(), rosterFile({botLine(0), botLine(2), neverFilledLine}));
+        QTest::mouseClick(findControl<QPushButton>(w, "Deletebutton"), Qt::LeftButton);
+        QCOMPARE(readRoster(), crlfFile({botLine(0), botLine(2), neverFilledLine}));
         QVERIFY(m_test->answerer.boxes().isEmpty());
     }
 
@@ -445,15 +443,15 @@ private Q_SLOTS:
         openWindow();
         TCustomizeform *w = Customizeform;
         activate();
-        QLineEdit *sex = w->Botsex->lineEdit();
+        QLineEdit *sex = findControl<QComboBox>(w, "Botsex")->lineEdit();
         sex->setFocus(Qt::OtherFocusReason);
         sex->selectAll();
         QTest::keyClick(sex, Qt::Key_Delete);
         // "F" and "M" begin the two offered sexes; what is typed is what is stored.
         QTest::keyClicks(sex, QStringLiteral("F"));
-        QCOMPARE(w->Botsex->currentText(), QStringLiteral("F"));
-        QTest::mouseClick(w->OKbutton, Qt::LeftButton);
-        QCOMPARE(readRoster(), rosterFile({"Bot0 F 1 Team0 1 10", neverFilledLine}));
+        QCOMPARE(findControl<QComboBox>(w, "Botsex")->currentText(), QStringLiteral("F"));
+        QTest::mouseClick(findControl<QPushButton>(w, "OKbutton"), Qt::LeftButton);
+        QCOMPARE(readRoster(), crlfFile({"Bot0 F 1 Team0 1 10", neverFilledLine}));
     }
 
     void keyboardChoiceInTheListShowsTheBot()
@@ -462,9 +460,9 @@ private Q_SLOTS:
         openWindow();
         TCustomizeform *w = Customizeform;
         chooseEntry(0);
-        QTest::keyClick(w->Botlist, Qt::Key_Down);
-        QCOMPARE(w->Roster.Currentbot, 1);
-        QCOMPARE(w->Botname->text(), QStringLiteral("Bot1"));
+        QTest::keyClick(findControl<QListWidget>(w, "Botlist"), Qt::Key_Down);
+        QCOMPARE(w->roster().Currentbot, 1);
+        QCOMPARE(findControl<QLineEdit>(w, "Botname")->text(), QStringLiteral("Bot1"));
         QVERIFY(m_test->answerer.boxes().isEmpty());
     }
 
@@ -489,65 +487,70 @@ private Q_SLOTS:
         QFETCH(QList<int>, positions);
         QFETCH(QStringList, captions);
         QFETCH(QByteArray, written);
-        writeRoster(rosterFile({line, "end"}));
+        writeRoster(crlfFile({line, "end"}));
         openWindow();
         TCustomizeform *w = Customizeform;
-        QCOMPARE((QList<int>{w->Skillbar->value(), w->Skinbar->value(), w->Healthbar->value()}),
+        QCOMPARE((QList<int>{findControl<QSlider>(w, "Skillbar")->value(),
+                             findControl<QSlider>(w, "Skinbar")->value(),
+                             findControl<QSlider>(w, "Healthbar")->value()}),
                  positions);
-        QCOMPARE((QStringList{w->Skillnum->text(), w->Skinnumber->text(), w->Health->text()}),
+        QCOMPARE((QStringList{findControl<QLabel>(w, "Skillnum")->text(),
+                              findControl<QLabel>(w, "Skinnumber")->text(),
+                              findControl<QLabel>(w, "Health")->text()}),
                  captions);
-        QTest::mouseClick(w->OKbutton, Qt::LeftButton);
-        QCOMPARE(readRoster(), rosterFile({written, neverFilledLine}));
+        QTest::mouseClick(findControl<QPushButton>(w, "OKbutton"), Qt::LeftButton);
+        QCOMPARE(readRoster(), crlfFile({written, neverFilledLine}));
         QVERIFY(m_test->answerer.boxes().isEmpty());
     }
 
     void numberThatIsNoIntegerStopsTheDisplayAtThatField()
     {
-        writeRoster(rosterFile({"Alpha Male 2 Red 4 30", "Beta Female 3 Blue abc 60", "end"}));
+        writeRoster(crlfFile({"Alpha Male 2 Red 4 30", "Beta Female 3 Blue abc 60", "end"}));
         openWindow();
         TCustomizeform *w = Customizeform;
         chooseEntry(1);
         // One choice, one report.
         QCOMPARE(m_test->answerer.texts(), QStringList{"'abc' is not a valid integer value."});
         // Filled up to the skill; the skin, the health and the team keep what they showed.
-        QCOMPARE(w->Botname->text(), QStringLiteral("Beta"));
-        QCOMPARE(w->Botsex->currentText(), QStringLiteral("Female"));
-        QCOMPARE(w->Skillbar->value(), 3);
-        QCOMPARE(w->Skillnum->text(), QStringLiteral("3"));
-        QCOMPARE(w->Skinbar->value(), 4);
-        QCOMPARE(w->Skinnumber->text(), QStringLiteral("4"));
-        QCOMPARE(w->Health->text(), QStringLiteral("30"));
-        QCOMPARE(w->Teambox->text(), QStringLiteral("Red"));
-        QCOMPARE(w->Roster.Currentbot, 0);
+        QCOMPARE(findControl<QLineEdit>(w, "Botname")->text(), QStringLiteral("Beta"));
+        QCOMPARE(findControl<QComboBox>(w, "Botsex")->currentText(), QStringLiteral("Female"));
+        QCOMPARE(findControl<QSlider>(w, "Skillbar")->value(), 3);
+        QCOMPARE(findControl<QLabel>(w, "Skillnum")->text(), QStringLiteral("3"));
+        QCOMPARE(findControl<QSlider>(w, "Skinbar")->value(), 4);
+        QCOMPARE(findControl<QLabel>(w, "Skinnumber")->text(), QStringLiteral("4"));
+        QCOMPARE(findControl<QLabel>(w, "Health")->text(), QStringLiteral("30"));
+        QCOMPARE(findControl<QLineEdit>(w, "Teambox")->text(), QStringLiteral("Red"));
+        QCOMPARE(w->roster().Currentbot, 0);
     }
 
     void numberThatIsNoIntegerIsReportedWhenTheWindowOpens()
     {
-        writeRoster(rosterFile({"Alpha Male x Red 4 30", "end"}));
+        writeRoster(crlfFile({"Alpha Male x Red 4 30", "end"}));
         openWindow();
         QCOMPARE(m_test->answerer.texts(), QStringList{"'x' is not a valid integer value."});
         QVERIFY(Customizeform->isVisible());
-        QCOMPARE(entries(Customizeform->Botlist), QStringList{"Alpha"});
-        QCOMPARE(Customizeform->Botname->text(), QStringLiteral("Alpha"));
-        QCOMPARE(Customizeform->Skillnum->text(), QStringLiteral("Skillnum"));
+        QCOMPARE(entries(findControl<QListWidget>(Customizeform, "Botlist")), QStringList{"Alpha"});
+        QCOMPARE(findControl<QLineEdit>(Customizeform, "Botname")->text(), QStringLiteral("Alpha"));
+        QCOMPARE(findControl<QLabel>(Customizeform, "Skillnum")->text(),
+                 QStringLiteral("Skillnum"));
     }
 
     void abandonedAddedBotBecomesTheTrailingLine()
     {
-        writeRoster(rosterFile({"Alpha Male 2 Red 4 30", "end"}));
+        writeRoster(crlfFile({"Alpha Male 2 Red 4 30", "end"}));
         openWindow();
         TCustomizeform *w = Customizeform;
-        QTest::mouseClick(w->Addbutton, Qt::LeftButton);
-        QTest::mouseClick(w->Cancelbutton, Qt::LeftButton);
+        QTest::mouseClick(findControl<QPushButton>(w, "Addbutton"), Qt::LeftButton);
+        QTest::mouseClick(findControl<QPushButton>(w, "Cancelbutton"), Qt::LeftButton);
         QVERIFY(!w->isVisible());
-        QCOMPARE(readRoster(), rosterFile({"Alpha Male 2 Red 4 30", "end"}));
+        QCOMPARE(readRoster(), crlfFile({"Alpha Male 2 Red 4 30", "end"}));
         openWindow();
-        QCOMPARE(entries(w->Botlist), QStringList{"Alpha"});
-        QTest::mouseClick(w->OKbutton, Qt::LeftButton);
-        QCOMPARE(readRoster(), rosterFile({"Alpha Male 2 Red 4 30", newbotLine}));
+        QCOMPARE(entries(findControl<QListWidget>(w, "Botlist")), QStringList{"Alpha"});
+        QTest::mouseClick(findControl<QPushButton>(w, "OKbutton"), Qt::LeftButton);
+        QCOMPARE(readRoster(), crlfFile({"Alpha Male 2 Red 4 30", newbotLine}));
         openWindow();
-        QCOMPARE(entries(w->Botlist), QStringList{"Alpha"});
-        QCOMPARE(w->Roster.Botcount, 1);
+        QCOMPARE(entries(findControl<QListWidget>(w, "Botlist")), QStringList{"Alpha"});
+        QCOMPARE(w->roster().Botcount, 1);
         QVERIFY(m_test->answerer.boxes().isEmpty());
     }
 
@@ -558,21 +561,21 @@ private Q_SLOTS:
         TCustomizeform *w = Customizeform;
         activate();
         chooseEntry(1);
-        w->Botname->setFocus(Qt::OtherFocusReason);
-        QTest::keyClick(w->Botname, Qt::Key_End);
-        QTest::keyClicks(w->Botname, "x");
-        QCOMPARE(entries(w->Botlist), QStringList({"Bot0", "Bot1"}));
-        QTest::keyClick(w->Botname, Qt::Key_Tab);
-        QCOMPARE(entries(w->Botlist), QStringList({"Bot0", "Bot1x"}));
-        QCOMPARE(w->Roster.Botroster[1].name, QStringLiteral("Bot1x"));
+        findControl<QLineEdit>(w, "Botname")->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(findControl<QLineEdit>(w, "Botname"), Qt::Key_End);
+        QTest::keyClicks(findControl<QLineEdit>(w, "Botname"), "x");
+        QCOMPARE(entries(findControl<QListWidget>(w, "Botlist")), QStringList({"Bot0", "Bot1"}));
+        QTest::keyClick(findControl<QLineEdit>(w, "Botname"), Qt::Key_Tab);
+        QCOMPARE(entries(findControl<QListWidget>(w, "Botlist")), QStringList({"Bot0", "Bot1x"}));
+        QCOMPARE(w->roster().Botroster[1].name, QStringLiteral("Bot1x"));
         // Stored in the slot only: the file waits for OK.
         QCOMPARE(readRoster(), botsFile(2));
         // Switching to another window is no loss of focus within this one.
-        w->Botname->setFocus(Qt::OtherFocusReason);
-        QTest::keyClicks(w->Botname, "y");
+        findControl<QLineEdit>(w, "Botname")->setFocus(Qt::OtherFocusReason);
+        QTest::keyClicks(findControl<QLineEdit>(w, "Botname"), "y");
         Ixomain->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Ixomain));
-        QCOMPARE(w->Botlist->item(1)->text(), QStringLiteral("Bot1x"));
+        QCOMPARE(findControl<QListWidget>(w, "Botlist")->item(1)->text(), QStringLiteral("Bot1x"));
         QVERIFY(m_test->answerer.boxes().isEmpty());
     }
 
@@ -583,11 +586,11 @@ private Q_SLOTS:
         TCustomizeform *w = Customizeform;
         activate();
         // Nothing typed: the name is taken all the same.
-        w->Botname->setFocus(Qt::OtherFocusReason);
-        w->Teambox->setFocus(Qt::TabFocusReason);
+        findControl<QLineEdit>(w, "Botname")->setFocus(Qt::OtherFocusReason);
+        findControl<QLineEdit>(w, "Teambox")->setFocus(Qt::TabFocusReason);
         QCOMPARE(m_test->answerer.texts(), QStringList{"List index out of bounds."});
-        QCOMPARE(w->Roster.Botroster[0].name, QStringLiteral("Botname"));
-        QCOMPARE(w->Botlist->count(), 0);
+        QCOMPARE(w->roster().Botroster[0].name, QStringLiteral("Botname"));
+        QCOMPARE(findControl<QListWidget>(w, "Botlist")->count(), 0);
     }
 
     void lineBreakersCannotBeTyped_data()
@@ -675,13 +678,13 @@ private Q_SLOTS:
         QFETCH(QByteArray, line);
         QFETCH(QString, control);
         QFETCH(QString, shown);
-        writeRoster(rosterFile({line, "end"}));
+        writeRoster(crlfFile({line, "end"}));
         openWindow();
         activate();
         QLineEdit *edit = lineEditOf(control);
         QCOMPARE(edit->text(), shown);
-        QTest::mouseClick(Customizeform->OKbutton, Qt::LeftButton);
-        QCOMPARE(readRoster(), rosterFile({line, neverFilledLine}));
+        QTest::mouseClick(findControl<QPushButton>(Customizeform, "OKbutton"), Qt::LeftButton);
+        QCOMPARE(readRoster(), crlfFile({line, neverFilledLine}));
 
         // The rest of such a text can still be edited; no further breaker goes in.
         openWindow();
@@ -696,12 +699,12 @@ private Q_SLOTS:
     {
         openWindow();
         TCustomizeform *w = Customizeform;
-        QTest::keyClick(w->Skillbar, Qt::Key_Right);
-        QCOMPARE(w->Skillnum->text(), QStringLiteral("2"));
-        QTest::keyClick(w->Skinbar, Qt::Key_PageUp);
-        QCOMPARE(w->Skinnumber->text(), QStringLiteral("3"));
-        QTest::keyClick(w->Healthbar, Qt::Key_End);
-        QCOMPARE(w->Health->text(), QStringLiteral("99"));
+        QTest::keyClick(findControl<QSlider>(w, "Skillbar"), Qt::Key_Right);
+        QCOMPARE(findControl<QLabel>(w, "Skillnum")->text(), QStringLiteral("2"));
+        QTest::keyClick(findControl<QSlider>(w, "Skinbar"), Qt::Key_PageUp);
+        QCOMPARE(findControl<QLabel>(w, "Skinnumber")->text(), QStringLiteral("3"));
+        QTest::keyClick(findControl<QSlider>(w, "Healthbar"), Qt::Key_End);
+        QCOMPARE(findControl<QLabel>(w, "Health")->text(), QStringLiteral("99"));
     }
 
     void customizePressedWhileOpenOnlyBringsTheWindowToTheFront()
@@ -710,12 +713,12 @@ private Q_SLOTS:
         openWindow();
         TCustomizeform *w = Customizeform;
         activate();
-        retype(w->Teambox, "Unsaved");
+        retype(findControl<QLineEdit>(w, "Teambox"), "Unsaved");
         writeRoster(botsFile(4));
-        QTest::mouseClick(Ixomain->Botcustomize, Qt::LeftButton);
+        QTest::mouseClick(findControl<QPushButton>(Ixomain, "Botcustomize"), Qt::LeftButton);
         QVERIFY(w->isVisible());
-        QCOMPARE(entries(w->Botlist), QStringList({"Bot0", "Bot1"}));
-        QCOMPARE(w->Teambox->text(), QStringLiteral("Unsaved"));
+        QCOMPARE(entries(findControl<QListWidget>(w, "Botlist")), QStringList({"Bot0", "Bot1"}));
+        QCOMPARE(findControl<QLineEdit>(w, "Teambox")->text(), QStringLiteral("Unsaved"));
         QVERIFY(m_test->answerer.boxes().isEmpty());
     }
 
@@ -726,18 +729,19 @@ private Q_SLOTS:
         openWindow();
         TCustomizeform *w = Customizeform;
         activate();
-        retype(w->Botname, "Unsaved");
-        retype(w->Playerteam, "Blue");
-        QTest::mouseClick(Ixomain->Useteamplay, Qt::LeftButton, {}, QPoint(5, 5));
-        QVERIFY(Ixomain->Useteamplay->isChecked());
-        QTest::mouseClick(Ixomain->Launchquake, Qt::LeftButton);
+        retype(findControl<QLineEdit>(w, "Botname"), "Unsaved");
+        retype(findControl<QLineEdit>(w, "Playerteam"), "Blue");
+        QTest::mouseClick(findControl<QCheckBox>(Ixomain, "Useteamplay"), Qt::LeftButton, {},
+                          QPoint(5, 5));
+        QVERIFY(findControl<QCheckBox>(Ixomain, "Useteamplay")->isChecked());
+        QTest::mouseClick(findControl<QPushButton>(Ixomain, "Launchquake"), Qt::LeftButton);
         QTRY_VERIFY(TestHome::readBytes(record).endsWith("end\n"));
         const QByteArray script =
             TestHome::readBytes(m_game + QStringLiteral("/baseq2/Runbolt.tmp"));
         QVERIFY2(script.contains("\r\ncmd ixo_join Blue\r\n"), script.constData());
         QCOMPARE(readRoster(), botsFile(2));
         QVERIFY(w->isVisible());
-        QCOMPARE(w->Botname->text(), QStringLiteral("Unsaved"));
+        QCOMPARE(findControl<QLineEdit>(w, "Botname")->text(), QStringLiteral("Unsaved"));
         QVERIFY(m_test->answerer.boxes().isEmpty());
     }
 
@@ -747,16 +751,16 @@ private Q_SLOTS:
         openWindow();
         TCustomizeform *w = Customizeform;
         activate();
-        retype(w->Playerteam, "Blue");
-        QTest::mouseClick(w->OKbutton, Qt::LeftButton);
+        retype(findControl<QLineEdit>(w, "Playerteam"), "Blue");
+        QTest::mouseClick(findControl<QPushButton>(w, "OKbutton"), Qt::LeftButton);
         QVERIFY(!readRoster().contains("Blue"));
         openWindow();
-        QCOMPARE(w->Playerteam->text(), QStringLiteral("Blue"));
-        QTest::mouseClick(w->Cancelbutton, Qt::LeftButton);
-        QCOMPARE(w->Playerteam->text(), QStringLiteral("Blue"));
+        QCOMPARE(findControl<QLineEdit>(w, "Playerteam")->text(), QStringLiteral("Blue"));
+        QTest::mouseClick(findControl<QPushButton>(w, "Cancelbutton"), Qt::LeftButton);
+        QCOMPARE(findControl<QLineEdit>(w, "Playerteam")->text(), QStringLiteral("Blue"));
         QVERIFY(w->close());
         openWindow();
-        QCOMPARE(w->Playerteam->text(), QStringLiteral("Blue"));
+        QCOMPARE(findControl<QLineEdit>(w, "Playerteam")->text(), QStringLiteral("Blue"));
         QVERIFY(m_test->answerer.boxes().isEmpty());
     }
 
@@ -766,14 +770,14 @@ private Q_SLOTS:
         writeRoster(before);
         openWindow();
         TCustomizeform *w = Customizeform;
-        QTest::mouseClick(w->Addbutton, Qt::LeftButton);
+        QTest::mouseClick(findControl<QPushButton>(w, "Addbutton"), Qt::LeftButton);
         QVERIFY(w->close());
         QVERIFY(!w->isVisible());
         QCOMPARE(Customizeform, w);
         QCOMPARE(readRoster(), before);
         QVERIFY(Ixomain->isVisible());
         openWindow();
-        QCOMPARE(entries(w->Botlist), QStringList({"Bot0", "Bot1"}));
+        QCOMPARE(entries(findControl<QListWidget>(w, "Botlist")), QStringList({"Bot0", "Bot1"}));
     }
 
     void writeFailureIsReported_data()
@@ -796,7 +800,7 @@ private Q_SLOTS:
         QTest::mouseClick(w->findChild<QPushButton *>(button), Qt::LeftButton);
         QCOMPARE(m_test->answerer.texts(), QStringList{"Cannot create file botnames.cfg."});
         QVERIFY(w->isVisible());
-        QCOMPARE(entries(w->Botlist), listAfter);
+        QCOMPARE(entries(findControl<QListWidget>(w, "Botlist")), listAfter);
     }
 
     void rosterFileOverFiftyFourBotsIsRefused()
@@ -808,17 +812,17 @@ private Q_SLOTS:
         QCOMPARE(m_test->answerer.texts(),
                  QStringList{"botnames.cfg holds more than 54 bots, the most Runbolt can keep."});
         QVERIFY(Customizeform->isVisible());
-        QCOMPARE(Customizeform->Botlist->count(), 0);
-        QCOMPARE(Customizeform->Roster.Botcount, 0);
+        QCOMPARE(findControl<QListWidget>(Customizeform, "Botlist")->count(), 0);
+        QCOMPARE(Customizeform->roster().Botcount, 0);
         // Neither OK nor a bot added and confirmed saves anything over that file.
         m_test->answerer.clear();
-        QTest::mouseClick(Customizeform->Addbutton, Qt::LeftButton);
-        QTest::mouseClick(Customizeform->OKbutton, Qt::LeftButton);
+        QTest::mouseClick(findControl<QPushButton>(Customizeform, "Addbutton"), Qt::LeftButton);
+        QTest::mouseClick(findControl<QPushButton>(Customizeform, "OKbutton"), Qt::LeftButton);
         QCOMPARE(m_test->answerer.texts(),
                  QStringList{"botnames.cfg holds more than 54 bots, the most Runbolt can keep."});
         QVERIFY(Customizeform->isVisible());
         QCOMPARE(readRoster(), before);
-        QTest::mouseClick(Customizeform->Cancelbutton, Qt::LeftButton);
+        QTest::mouseClick(findControl<QPushButton>(Customizeform, "Cancelbutton"), Qt::LeftButton);
         QVERIFY(!Customizeform->isVisible());
         QCOMPARE(readRoster(), before);
     }
@@ -831,16 +835,16 @@ private Q_SLOTS:
         QTest::addColumn<int>("chosen"); // the entry clicked before OK, -1 for none
         QTest::addColumn<QStringList>("reports");
         QTest::newRow("skill that is no number")
-            << rosterFile({"Rex Male x SR 4 7", "Alpha Male 2 Red 4 30", "end"}) << -1
+            << crlfFile({"Rex Male x SR 4 7", "Alpha Male 2 Red 4 30", "end"}) << -1
             << QStringList{"'x' is not a valid integer value."};
         QTest::newRow("empty health")
-            << rosterFile({"Rex Male 2 SR 4 ", "Alpha Male 2 Red 4 30", "end"}) << -1
+            << crlfFile({"Rex Male 2 SR 4 ", "Alpha Male 2 Red 4 30", "end"}) << -1
             << QStringList{"'' is not a valid integer value."};
         QTest::newRow("a line that is just a name")
-            << rosterFile({"Bob", "Alpha Male 2 Red 4 30", "end"}) << -1
+            << crlfFile({"Bob", "Alpha Male 2 Red 4 30", "end"}) << -1
             << QStringList{"'' is not a valid integer value."};
         QTest::newRow("chosen after another bot")
-            << rosterFile({"Alpha Male 2 Red 4 30", "Beta Female 3 Blue abc 60", "end"}) << 1
+            << crlfFile({"Alpha Male 2 Red 4 30", "Beta Female 3 Blue abc 60", "end"}) << 1
             << QStringList{"'abc' is not a valid integer value."};
     }
     void okKeepsTheTextsOfABotItCouldNotShow()
@@ -853,7 +857,7 @@ private Q_SLOTS:
         if (chosen >= 0)
             chooseEntry(chosen);
         QCOMPARE(m_test->answerer.texts(), reports);
-        QTest::mouseClick(Customizeform->OKbutton, Qt::LeftButton);
+        QTest::mouseClick(findControl<QPushButton>(Customizeform, "OKbutton"), Qt::LeftButton);
         QVERIFY(!Customizeform->isVisible());
         QCOMPARE(botTexts(readRoster()), botTexts(file));
         QCOMPARE(m_test->answerer.texts(), reports);
@@ -862,44 +866,44 @@ private Q_SLOTS:
     // What the user changes of such a bot is stored; the rest keeps its texts as read.
     void changedFieldsOfABotItCouldNotShowAreStored()
     {
-        writeRoster(rosterFile({"Rex Male x SR 4 7", "end"}));
+        writeRoster(crlfFile({"Rex Male x SR 4 7", "end"}));
         openWindow();
         TCustomizeform *w = Customizeform;
         activate();
-        QCOMPARE(w->Skillbar->value(), 1);
-        QTest::keyClick(w->Skillbar, Qt::Key_Right);
-        retype(w->Botname, "Rexy");
-        QTest::mouseClick(w->OKbutton, Qt::LeftButton);
-        QCOMPARE(readRoster(), rosterFile({"Rexy Male 2 SR 4 7", neverFilledLine}));
+        QCOMPARE(findControl<QSlider>(w, "Skillbar")->value(), 1);
+        QTest::keyClick(findControl<QSlider>(w, "Skillbar"), Qt::Key_Right);
+        retype(findControl<QLineEdit>(w, "Botname"), "Rexy");
+        QTest::mouseClick(findControl<QPushButton>(w, "OKbutton"), Qt::LeftButton);
+        QCOMPARE(readRoster(), crlfFile({"Rexy Male 2 SR 4 7", neverFilledLine}));
     }
 
     // A roster with a NUL byte is refused like one of too many bots: the message names
     // the line, and nothing is saved over that file until it reads again.
     void rosterWithANulByteIsNeverWrittenOver()
     {
-        const QByteArray before = rosterFile({"Alpha Male 2 Red 4 30"}) + "Be" + '\0' + "ta" +
-                                  rosterFile({" Female 1 Blue 7 60", "Gamma Male 3 SR 2 20",
-                                              "Delta Male 1 SR 5 70", "end"});
+        const QByteArray before = crlfFile({"Alpha Male 2 Red 4 30"}) + "Be" + '\0' + "ta" +
+                                  crlfFile({" Female 1 Blue 7 60", "Gamma Male 3 SR 2 20",
+                                            "Delta Male 1 SR 5 70", "end"});
         const QString refusal =
             QStringLiteral("botnames.cfg holds a null character in line 2, which Runbolt cannot "
                            "keep.");
         writeRoster(before);
         openWindow();
         QCOMPARE(m_test->answerer.texts(), QStringList{refusal});
-        QCOMPARE(Customizeform->Botlist->count(), 0);
+        QCOMPARE(findControl<QListWidget>(Customizeform, "Botlist")->count(), 0);
         m_test->answerer.clear();
-        QTest::mouseClick(Customizeform->OKbutton, Qt::LeftButton);
-        QTest::mouseClick(Customizeform->Addbutton, Qt::LeftButton);
-        QTest::mouseClick(Customizeform->OKbutton, Qt::LeftButton);
+        QTest::mouseClick(findControl<QPushButton>(Customizeform, "OKbutton"), Qt::LeftButton);
+        QTest::mouseClick(findControl<QPushButton>(Customizeform, "Addbutton"), Qt::LeftButton);
+        QTest::mouseClick(findControl<QPushButton>(Customizeform, "OKbutton"), Qt::LeftButton);
         QCOMPARE(m_test->answerer.texts(), QStringList({refusal, refusal}));
         QCOMPARE(readRoster(), before);
 
         // Mended by hand, the file is the window's again.
-        writeRoster(rosterFile({"Alpha Male 2 Red 4 30", "end"}));
-        QTest::mouseClick(Customizeform->Cancelbutton, Qt::LeftButton);
+        writeRoster(crlfFile({"Alpha Male 2 Red 4 30", "end"}));
+        QTest::mouseClick(findControl<QPushButton>(Customizeform, "Cancelbutton"), Qt::LeftButton);
         openWindow();
-        QTest::mouseClick(Customizeform->OKbutton, Qt::LeftButton);
-        QCOMPARE(readRoster(), rosterFile({"Alpha Male 2 Red 4 30", neverFilledLine}));
+        QTest::mouseClick(findControl<QPushButton>(Customizeform, "OKbutton"), Qt::LeftButton);
+        QCOMPARE(readRoster(), crlfFile({"Alpha Male 2 Red 4 30", neverFilledLine}));
     }
 
     // A file written by hand without the extra last line: its last bot is not listed, the
@@ -916,19 +920,19 @@ private Q_SLOTS:
                                 "that line as it is; to list the bot, end the file with one more "
                                 "line."));
         QCOMPARE(box.icon, QMessageBox::NoIcon);
-        QCOMPARE(entries(Customizeform->Botlist), QStringList{"Alpha"});
-        QTest::mouseClick(Customizeform->OKbutton, Qt::LeftButton);
-        QCOMPARE(readRoster(), rosterFile({"Alpha Male 2 Red 4 30", "Zed Female 3 Blue 9 40"}));
+        QCOMPARE(entries(findControl<QListWidget>(Customizeform, "Botlist")), QStringList{"Alpha"});
+        QTest::mouseClick(findControl<QPushButton>(Customizeform, "OKbutton"), Qt::LeftButton);
+        QCOMPARE(readRoster(), crlfFile({"Alpha Male 2 Red 4 30", "Zed Female 3 Blue 9 40"}));
 
         openWindow();
-        QTest::mouseClick(Customizeform->Addbutton, Qt::LeftButton);
-        QTest::mouseClick(Customizeform->OKbutton, Qt::LeftButton);
+        QTest::mouseClick(findControl<QPushButton>(Customizeform, "Addbutton"), Qt::LeftButton);
+        QTest::mouseClick(findControl<QPushButton>(Customizeform, "OKbutton"), Qt::LeftButton);
         QCOMPARE(readRoster(),
-                 rosterFile({"Alpha Male 2 Red 4 30", newbotLine, "Zed Female 3 Blue 9 40"}));
+                 crlfFile({"Alpha Male 2 Red 4 30", newbotLine, "Zed Female 3 Blue 9 40"}));
         openWindow();
         chooseEntry(0);
-        QTest::mouseClick(Customizeform->Deletebutton, Qt::LeftButton);
-        QCOMPARE(readRoster(), rosterFile({newbotLine, "Zed Female 3 Blue 9 40"}));
+        QTest::mouseClick(findControl<QPushButton>(Customizeform, "Deletebutton"), Qt::LeftButton);
+        QCOMPARE(readRoster(), crlfFile({newbotLine, "Zed Female 3 Blue 9 40"}));
         // Told once: the later showings knew the line.
         QCOMPARE(m_test->answerer.boxes().size(), 1);
     }
@@ -956,7 +960,7 @@ private Q_SLOTS:
                                                "reads only regular files.");
         openWindow();
         QCOMPARE(m_test->answerer.texts(), QStringList{refusal});
-        QTest::mouseClick(Customizeform->OKbutton, Qt::LeftButton);
+        QTest::mouseClick(findControl<QPushButton>(Customizeform, "OKbutton"), Qt::LeftButton);
         QCOMPARE(m_test->answerer.texts(), QStringList({refusal, refusal}));
         QVERIFY(!QFileInfo(rosterPath()).isFile());
     }
@@ -974,7 +978,7 @@ private:
     // Presses the main window's "&Customize".
     void openWindow()
     {
-        QTest::mouseClick(Ixomain->Botcustomize, Qt::LeftButton);
+        QTest::mouseClick(findControl<QPushButton>(Ixomain, "Botcustomize"), Qt::LeftButton);
         QVERIFY(Customizeform->isVisible());
     }
 
@@ -988,7 +992,7 @@ private:
     // Clicks entry i of the list, as the user does.
     void chooseEntry(int i)
     {
-        QListWidget *list = Customizeform->Botlist;
+        QListWidget *list = findControl<QListWidget>(Customizeform, "Botlist");
         list->scrollToItem(list->item(i));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(list->item(i)).center());
@@ -1008,7 +1012,7 @@ private:
     QLineEdit *lineEditOf(const QString &control) const
     {
         if (control == QLatin1String("Botsex"))
-            return Customizeform->Botsex->lineEdit();
+            return findControl<QComboBox>(Customizeform, "Botsex")->lineEdit();
         return Customizeform->findChild<QLineEdit *>(control);
     }
 
@@ -1032,15 +1036,15 @@ private:
                            const char *team)
     {
         TCustomizeform *w = Customizeform;
-        QCOMPARE(w->Botname->text(), QLatin1String(name));
-        QCOMPARE(w->Botsex->currentText(), QLatin1String(sex));
-        QCOMPARE(w->Skillbar->value(), skill);
-        QCOMPARE(w->Skillnum->text(), QLatin1String(skillnum));
-        QCOMPARE(w->Skinbar->value(), skin);
-        QCOMPARE(w->Skinnumber->text(), QLatin1String(skinnumber));
-        QCOMPARE(w->Healthbar->value(), health);
-        QCOMPARE(w->Health->text(), QLatin1String(healthText));
-        QCOMPARE(w->Teambox->text(), QLatin1String(team));
+        QCOMPARE(findControl<QLineEdit>(w, "Botname")->text(), QLatin1String(name));
+        QCOMPARE(findControl<QComboBox>(w, "Botsex")->currentText(), QLatin1String(sex));
+        QCOMPARE(findControl<QSlider>(w, "Skillbar")->value(), skill);
+        QCOMPARE(findControl<QLabel>(w, "Skillnum")->text(), QLatin1String(skillnum));
+        QCOMPARE(findControl<QSlider>(w, "Skinbar")->value(), skin);
+        QCOMPARE(findControl<QLabel>(w, "Skinnumber")->text(), QLatin1String(skinnumber));
+        QCOMPARE(findControl<QSlider>(w, "Healthbar")->value(), health);
+        QCOMPARE(findControl<QLabel>(w, "Health")->text(), QLatin1String(healthText));
+        QCOMPARE(findControl<QLineEdit>(w, "Teambox")->text(), QLatin1String(team));
     }
 
     std::unique_ptr<WindowTest> m_test;

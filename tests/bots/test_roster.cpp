@@ -4,7 +4,11 @@
 #include "app/runbolterror.h"
 #include "app/settingsstore.h"
 #include "bots/roster.h"
+#include "crlffile.h"
+#include "errortext.h"
 #include "faultchild.h"
+#include "filesizelimit.h"
+#include "startdirectory.h"
 #include "testhome.h"
 
 #include <QDir>
@@ -58,16 +62,6 @@ QStringList snapshot(const BotRosterTable &table)
     return lines;
 }
 
-QString errorOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const RunboltError &error) {
-        return error.message();
-    }
-    return noError();
-}
-
 bool isCurrentDirectory(const QString &directory)
 {
     return QFileInfo(QDir::currentPath()).canonicalFilePath() ==
@@ -83,14 +77,7 @@ class TestRoster : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        // Relative game directories, "Error" among them, are taken from the start
-        // directory: make it one of our own before anything fixes it.
-        QVERIFY(m_start.isValid());
-        QVERIFY(QDir::setCurrent(m_start.path()));
-        QCOMPARE(startDirectory(), QDir::currentPath());
-    }
+    void initTestCase() { QVERIFY(m_start.enter()); }
     void init()
     {
         m_home = std::make_unique<TestHome>();
@@ -174,6 +161,62 @@ private Q_SLOTS:
     void defaultBotLineIs21Characters()
     {
         QCOMPARE(::botLine(bot({"Newbot", "Male", "3", "SR", "1", "50"})).size(), 21);
+    }
+
+    // --- adding and deleting ---
+
+    void addBot_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("added");
+        QTest::newRow("empty roster") << 0 << 0;
+        QTest::newRow("three bots") << 3 << 3;
+        QTest::newRow("one below the cap") << MostBotsAdded - 1 << MostBotsAdded - 1;
+        QTest::newRow("at the cap") << MostBotsAdded << -1;
+        QTest::newRow("a file of the most bots") << MostBotsInFile << -1;
+    }
+    void addBot()
+    {
+        QFETCH(int, count);
+        QFETCH(int, added);
+        BotRosterTable table = filledTable(count, 1);
+        BotRosterTable expected = table;
+        if (added >= 0) {
+            expected.Botroster[std::size_t(added)] = newBot();
+            expected.Botcount = count + 1;
+        }
+        QCOMPARE(::addBot(table), added);
+        QCOMPARE(snapshot(table), snapshot(expected));
+        QCOMPARE(::botLine(newBot()), QString::fromLatin1(newbotLine));
+    }
+
+    void deleteBot_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<bool>("deleted");
+        // The slots after the deletion, from slot 0 to the one behind the trailing slot.
+        QTest::addColumn<QList<int>>("from");
+        QTest::newRow("first of three") << 3 << 0 << true << QList<int>{1, 2, 3, 3};
+        QTest::newRow("middle of three") << 3 << 1 << true << QList<int>{0, 2, 3, 3};
+        QTest::newRow("last of three") << 3 << 2 << true << QList<int>{0, 1, 3, 3};
+        QTest::newRow("only bot") << 1 << 0 << true << QList<int>{1, 1};
+        QTest::newRow("entry past the bots") << 3 << 4 << true << QList<int>{0, 1, 2, 3};
+        QTest::newRow("empty roster") << 0 << 0 << false << QList<int>{0, 1};
+        QTest::newRow("no entry") << 3 << -1 << false << QList<int>{0, 1, 2, 3};
+    }
+    void deleteBot()
+    {
+        QFETCH(int, count);
+        QFETCH(int, slot);
+        QFETCH(bool, deleted);
+        QFETCH(QList<int>, from);
+        BotRosterTable table = filledTable(count, 2);
+        BotRosterTable expected = filledTable(deleted ? count - 1 : count, deleted ? 0 : 2);
+        for (int i = 0; i < from.size(); ++i)
+            expected.Botroster[std::size_t(i)] = earlier(from.at(i));
+        QCOMPARE(::deleteBot(table, slot), deleted);
+        QCOMPARE(snapshot(table), snapshot(expected));
     }
 
     // --- reading ---
@@ -447,7 +490,7 @@ private Q_SLOTS:
         for (int i = 0; i < count; ++i)
             expected << ::botLine(table.Botroster[std::size_t(i)]);
         expected << (kept.isEmpty() ? ::botLine(earlier(count)) : kept);
-        QCOMPARE(TestHome::readBytes(m_file), (expected.join("\r\n") + "\r\n").toLatin1());
+        QCOMPARE(TestHome::readBytes(m_file), fileBytes(expected));
 
         // A bot added behind the others goes before it; the kept line stays last.
         table.Botroster[std::size_t(count)] = bot({"New", "Male", "3", "SR", "1", "50"});
@@ -456,7 +499,7 @@ private Q_SLOTS:
         expected.insert(count, QStringLiteral("New Male 3 SR 1 50"));
         if (kept.isEmpty())
             expected.last() = ::botLine(earlier(count + 1));
-        QCOMPARE(TestHome::readBytes(m_file), (expected.join("\r\n") + "\r\n").toLatin1());
+        QCOMPARE(TestHome::readBytes(m_file), fileBytes(expected));
 
         // Read again, the last line is no news: the table held it.
         Readbotfile(table);
@@ -660,7 +703,7 @@ private Q_SLOTS:
     }
 
 #ifdef Q_OS_UNIX
-    // A write that fails halfway (the file size limit stands in for a full disk, and
+    // A write that fails halfway (the file size limit plays a full disk, and
     // works for root too) leaves the old file byte for byte.
     void failedWriteKeepsOldFile()
     {
@@ -668,15 +711,12 @@ private Q_SLOTS:
         TestHome::writeBytes(m_file, old);
         BotRosterTable table = filledTable(20, 0);
 
-        rlimit saved{};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = saved;
-        small.rlim_cur = 16;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-        const QString message = errorOf([&] { Writebotfile(table); });
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previousHandler);
+        QString message;
+        {
+            const FileSizeLimit small(16);
+            QVERIFY(small.holds());
+            message = errorOf([&] { Writebotfile(table); });
+        }
 
         QCOMPARE(message, QStringLiteral("Stream write error"));
         QCOMPARE(TestHome::readBytes(m_file), old);
@@ -762,7 +802,7 @@ private Q_SLOTS:
     }
 
 private:
-    QTemporaryDir m_start;
+    TestStartDirectory m_start;
     std::unique_ptr<TestHome> m_home;
     QString m_game;
     QString m_ixo;

@@ -3,6 +3,7 @@
 #include "app/settingsstore.h"
 #include "gameplay/flags.h"
 #include "memorystore.h"
+#include "storedtext.h"
 
 #include <QSet>
 #include <QtTest>
@@ -17,9 +18,9 @@ QString text(std::string_view s)
 FlagStates only(std::initializer_list<const StoredValue *> values)
 {
     FlagStates states{};
-    for (std::size_t i = 0; i < deathmatchFlags.size(); ++i)
+    for (std::size_t i = 0; i < DeathmatchFlags.size(); ++i)
         states[i] =
-            std::find(values.begin(), values.end(), &deathmatchFlags[i].stored) != values.end();
+            std::find(values.begin(), values.end(), &DeathmatchFlags[i].stored) != values.end();
     return states;
 }
 
@@ -81,12 +82,12 @@ private Q_SLOTS:
         QFETCH(QString, caption);
         QFETCH(int, bit);
         QFETCH(bool, initiallyChecked);
-        const DeathmatchFlag &flag = deathmatchFlags[std::size_t(index)];
+        const DeathmatchFlag &flag = DeathmatchFlags[std::size_t(index)];
         QCOMPARE(flag.name(), name);
         QCOMPARE(text(flag.stored.name), name);
         QCOMPARE(flag.captionText(), caption);
         QCOMPARE(flag.bit, bit);
-        QCOMPARE(flag.initiallyChecked, initiallyChecked);
+        QCOMPARE(flag.initiallyChecked(), initiallyChecked);
         QCOMPARE(flag.stored.form, ValueForm::Flag);
         QCOMPARE(text(flag.stored.missing), QStringLiteral("Error"));
     }
@@ -94,7 +95,7 @@ private Q_SLOTS:
     void bitsAreDistinctPowersOfTwoAndSkip65536()
     {
         int seen = 0;
-        for (const DeathmatchFlag &flag : deathmatchFlags) {
+        for (const DeathmatchFlag &flag : DeathmatchFlags) {
             QVERIFY2(flag.bit > 0 && (flag.bit & (flag.bit - 1)) == 0, qPrintable(flag.name()));
             QVERIFY2((seen & flag.bit) == 0, qPrintable(flag.name()));
             QVERIFY2(flag.bit != 65536, qPrintable(flag.name()));
@@ -107,7 +108,7 @@ private Q_SLOTS:
     void tableCoversTheStoredFlags()
     {
         QSet<const StoredValue *> inTable;
-        for (const DeathmatchFlag &flag : deathmatchFlags)
+        for (const DeathmatchFlag &flag : DeathmatchFlags)
             inTable.insert(&flag.stored);
         QCOMPARE(inTable.size(), FlagCount);
         // The stored values between the game directory and Total are the 19 flags.
@@ -147,8 +148,8 @@ private Q_SLOTS:
 
     void seedsAgreeWithTheInitialStates()
     {
-        for (const DeathmatchFlag &flag : deathmatchFlags)
-            QCOMPARE(text(flag.stored.seed), flagText(flag.initiallyChecked));
+        for (const DeathmatchFlag &flag : DeathmatchFlags)
+            QCOMPARE(text(flag.stored.seed), flagText(flag.initiallyChecked()));
         QCOMPARE(text(Stored::Total.seed), limitText(flagsValue(initialFlagStates())));
         QCOMPARE(text(Stored::Total.seed), QStringLiteral("532"));
     }
@@ -160,10 +161,10 @@ private Q_SLOTS:
         SettingsStore store;
         seedFirstRun(store);
         FlagStates stored{};
-        for (std::size_t i = 0; i < deathmatchFlags.size(); ++i)
-            stored[i] = store.readFlag(deathmatchFlags[i].stored);
+        for (std::size_t i = 0; i < DeathmatchFlags.size(); ++i)
+            stored[i] = store.readFlag(DeathmatchFlags[i].stored);
         QCOMPARE(stored, initialFlagStates());
-        QCOMPARE(store.read(Stored::Total), limitText(flagsValue(stored)));
+        QCOMPARE(rawStoredText(store, Stored::Total), limitText(flagsValue(stored)));
     }
 
     void limitConstants()

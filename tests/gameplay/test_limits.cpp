@@ -35,7 +35,7 @@ QWidget *window()
 QStringList gameplayValueNames()
 {
     QStringList names;
-    for (const DeathmatchFlag &flag : deathmatchFlags)
+    for (const DeathmatchFlag &flag : DeathmatchFlags)
         names << flag.name();
     names << "Fragcheckbox"
           << "Fragbar"
@@ -118,12 +118,13 @@ private Q_SLOTS:
         QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
 
-        QCOMPARE(w->Fraglimitbox->title(), QStringLiteral("Frag limit"));
-        VERIFY_PLACE(design, w->Fraglimitbox, 0, 0, 161, 89);
-        QCOMPARE(w->Timelimitbox->title(), QStringLiteral("Time limit"));
-        VERIFY_PLACE(design, w->Timelimitbox, 168, 0, 161, 89);
-        QCOMPARE(w->DMFlagbox->title(), QStringLiteral("Deathmatch flags"));
-        VERIFY_PLACE(design, w->DMFlagbox, 0, 96, 329, 185);
+        QCOMPARE(findControl<QGroupBox>(w, "Fraglimitbox")->title(), QStringLiteral("Frag limit"));
+        VERIFY_PLACE(design, findControl<QGroupBox>(w, "Fraglimitbox"), 0, 0, 161, 89);
+        QCOMPARE(findControl<QGroupBox>(w, "Timelimitbox")->title(), QStringLiteral("Time limit"));
+        VERIFY_PLACE(design, findControl<QGroupBox>(w, "Timelimitbox"), 168, 0, 161, 89);
+        QCOMPARE(findControl<QGroupBox>(w, "DMFlagbox")->title(),
+                 QStringLiteral("Deathmatch flags"));
+        VERIFY_PLACE(design, findControl<QGroupBox>(w, "DMFlagbox"), 0, 96, 329, 185);
 
         const struct
         {
@@ -143,12 +144,15 @@ private Q_SLOTS:
             int unitLeft;
             int unitWidth;
         } limits[] = {
-            {w->Fragcheckbox, w->Fragbar, w->Fragnumber, w->Fraglabel, w->Fraglimitbox,
-             "Use frag limit", "frags", "Select to use frag limit",
-             "Move slider to select frag limit", 24, 17, 16, 56, 72, 23},
-            {w->Timecheckbox, w->Timebar, w->Timenumber, w->Timelabel, w->Timelimitbox,
-             "Use time limit", "minutes", "Select to use time limit",
-             "Move slider to select time limit", 16, 25, 8, 48, 64, 36},
+            {findControl<QCheckBox>(w, "Fragcheckbox"), findControl<QSlider>(w, "Fragbar"),
+             findControl<QLabel>(w, "Fragnumber"), findControl<QLabel>(w, "Fraglabel"),
+             findControl<QGroupBox>(w, "Fraglimitbox"), "Use frag limit", "frags",
+             "Select to use frag limit", "Move slider to select frag limit", 24, 17, 16, 56, 72,
+             23},
+            {findControl<QCheckBox>(w, "Timecheckbox"), findControl<QSlider>(w, "Timebar"),
+             findControl<QLabel>(w, "Timenumber"), findControl<QLabel>(w, "Timelabel"),
+             findControl<QGroupBox>(w, "Timelimitbox"), "Use time limit", "minutes",
+             "Select to use time limit", "Move slider to select time limit", 16, 25, 8, 48, 64, 36},
         };
         for (const auto &limit : limits) {
             QCOMPARE(limit.box->parentWidget(), limit.group);
@@ -175,33 +179,47 @@ private Q_SLOTS:
 
         // The named members in the table's order, so the launch and OK see the right boxes.
         const QList<QCheckBox *> members = {
-            w->Nohealth,        w->Nopowerups,    w->Weaponsstay,       w->Nofallingdamage,
-            w->Instantpowerups, w->Samemap,       w->Teamsbyskin,       w->Teamsbymodel,
-            w->Nofriendlyfire,  w->Spawnfurthest, w->Forcerespawn,      w->Noarmour,
-            w->Allowexit,       w->Infiniteammo,  w->Quaddrop,          w->Fixedfov,
-            w->CTFforcedjoin,   w->Armourprotect, w->CTFnotechpowerups,
+            findControl<QCheckBox>(w, "Nohealth"),
+            findControl<QCheckBox>(w, "Nopowerups"),
+            findControl<QCheckBox>(w, "Weaponsstay"),
+            findControl<QCheckBox>(w, "Nofallingdamage"),
+            findControl<QCheckBox>(w, "Instantpowerups"),
+            findControl<QCheckBox>(w, "Samemap"),
+            findControl<QCheckBox>(w, "Teamsbyskin"),
+            findControl<QCheckBox>(w, "Teamsbymodel"),
+            findControl<QCheckBox>(w, "Nofriendlyfire"),
+            findControl<QCheckBox>(w, "Spawnfurthest"),
+            findControl<QCheckBox>(w, "Forcerespawn"),
+            findControl<QCheckBox>(w, "Noarmour"),
+            findControl<QCheckBox>(w, "Allowexit"),
+            findControl<QCheckBox>(w, "Infiniteammo"),
+            findControl<QCheckBox>(w, "Quaddrop"),
+            findControl<QCheckBox>(w, "Fixedfov"),
+            findControl<QCheckBox>(w, "CTFforcedjoin"),
+            findControl<QCheckBox>(w, "Armourprotect"),
+            findControl<QCheckBox>(w, "CTFnotechpowerups"),
         };
         const QMap<QString, int> widths = {
             {"Nofallingdamage", 121}, {"Instantpowerups", 105}, {"CTFnotechpowerups", 137}};
         for (int i = 0; i < FlagCount; ++i) {
-            const DeathmatchFlag &flag = deathmatchFlags[std::size_t(i)];
+            const DeathmatchFlag &flag = DeathmatchFlags[std::size_t(i)];
             QCheckBox *box = members[i];
             QCOMPARE(box->objectName(), flag.name());
-            QCOMPARE(w->flagBox(i), box);
-            QCOMPARE(box->parentWidget(), w->DMFlagbox);
+            QCOMPARE(box->parentWidget(), findControl<QGroupBox>(w, "DMFlagbox"));
             QCOMPARE(box->text(), flag.captionText());
-            QCOMPARE(box->isChecked(), flag.initiallyChecked);
+            QCOMPARE(box->isChecked(), flag.initiallyChecked());
             QVERIFY(box->toolTip().isEmpty());
             const bool left = i < 10;
             VERIFY_PLACE(design, box, left ? 32 : 184, 16 * ((left ? i : i - 10) + 1),
                          widths.value(flag.name(), 97), 17);
         }
 
-        QCOMPARE(w->OKbutton->text(), QStringLiteral("&OK"));
-        VERIFY_PLACE(design, w->OKbutton, 0, 288, 169, 25);
-        QCOMPARE(w->Cancelbutton->text(), QStringLiteral("&Cancel"));
-        VERIFY_PLACE(design, w->Cancelbutton, 168, 288, 161, 25);
-        for (QPushButton *button : {w->OKbutton, w->Cancelbutton}) {
+        QCOMPARE(findControl<QPushButton>(w, "OKbutton")->text(), QStringLiteral("&OK"));
+        VERIFY_PLACE(design, findControl<QPushButton>(w, "OKbutton"), 0, 288, 169, 25);
+        QCOMPARE(findControl<QPushButton>(w, "Cancelbutton")->text(), QStringLiteral("&Cancel"));
+        VERIFY_PLACE(design, findControl<QPushButton>(w, "Cancelbutton"), 168, 288, 161, 25);
+        for (QPushButton *button : {findControl<QPushButton>(w, "OKbutton"),
+                                    findControl<QPushButton>(w, "Cancelbutton")}) {
             QVERIFY(!button->isDefault());
             QVERIFY(!button->autoDefault());
             QVERIFY(button->toolTip().isEmpty());
@@ -225,20 +243,20 @@ private Q_SLOTS:
         QVERIFY(m_test->answerer.boxes().isEmpty());
         TGameplaysettings *w = Gameplaysettings;
         const QStringList on = {"Nohealth", "Instantpowerups", "Spawnfurthest", "Quaddrop"};
-        for (int i = 0; i < FlagCount; ++i)
-            QCOMPARE(w->flagBox(i)->isChecked(), on.contains(w->flagBox(i)->objectName()));
-        QVERIFY(w->Fragcheckbox->isChecked());
-        QVERIFY(w->Fragbar->isEnabled());
-        QVERIFY(w->Fragnumber->isEnabled());
-        QVERIFY(w->Fraglabel->isEnabled());
-        QCOMPARE(w->Fragbar->value(), 42);
-        QCOMPARE(w->Fragnumber->text(), QStringLiteral("42"));
-        QVERIFY(!w->Timecheckbox->isChecked());
-        QVERIFY(!w->Timebar->isEnabled());
-        QVERIFY(!w->Timenumber->isEnabled());
-        QVERIFY(!w->Timelabel->isEnabled());
-        QCOMPARE(w->Timebar->value(), 3);
-        QCOMPARE(w->Timenumber->text(), QStringLiteral("3"));
+        for (const DeathmatchFlag &flag : DeathmatchFlags)
+            QCOMPARE(findControl<QCheckBox>(w, flag.name())->isChecked(), on.contains(flag.name()));
+        QVERIFY(findControl<QCheckBox>(w, "Fragcheckbox")->isChecked());
+        QVERIFY(findControl<QSlider>(w, "Fragbar")->isEnabled());
+        QVERIFY(findControl<QLabel>(w, "Fragnumber")->isEnabled());
+        QVERIFY(findControl<QLabel>(w, "Fraglabel")->isEnabled());
+        QCOMPARE(findControl<QSlider>(w, "Fragbar")->value(), 42);
+        QCOMPARE(findControl<QLabel>(w, "Fragnumber")->text(), QStringLiteral("42"));
+        QVERIFY(!findControl<QCheckBox>(w, "Timecheckbox")->isChecked());
+        QVERIFY(!findControl<QSlider>(w, "Timebar")->isEnabled());
+        QVERIFY(!findControl<QLabel>(w, "Timenumber")->isEnabled());
+        QVERIFY(!findControl<QLabel>(w, "Timelabel")->isEnabled());
+        QCOMPARE(findControl<QSlider>(w, "Timebar")->value(), 3);
+        QCOMPARE(findControl<QLabel>(w, "Timenumber")->text(), QStringLiteral("3"));
         QVERIFY(!window()->isVisible());
     }
 
@@ -290,7 +308,7 @@ private Q_SLOTS:
         // The label shows the stored text whole.
         QVERIFY(number->width() >= number->sizeHint().width());
         openWindow();
-        QTest::mouseClick(Gameplaysettings->OKbutton, Qt::LeftButton);
+        QTest::mouseClick(findControl<QPushButton>(Gameplaysettings, "OKbutton"), Qt::LeftButton);
         QCOMPARE(storedText(name), storedByOk);
     }
 
@@ -309,7 +327,8 @@ private Q_SLOTS:
         QVERIFY(m_test->answerer.boxes().isEmpty());
         openWindow();
         QCOMPARE(window()->size(), drawn);
-        for (const QLabel *number : {Gameplaysettings->Fragnumber, Gameplaysettings->Timenumber})
+        for (const QLabel *number : {findControl<QLabel>(Gameplaysettings, "Fragnumber"),
+                                     findControl<QLabel>(Gameplaysettings, "Timenumber")})
             QVERIFY(number->width() >= number->sizeHint().width());
     }
 
@@ -348,17 +367,19 @@ private Q_SLOTS:
         // The failing bar keeps its initial state; everything else is read.
         TGameplaysettings *w = Gameplaysettings;
         const bool frags = name == "Fragbar";
-        QCOMPARE(w->Fragbar->value(), frags ? 15 : 30);
-        QCOMPARE(w->Fragnumber->text(), frags ? QStringLiteral("15") : QStringLiteral("30"));
-        QCOMPARE(w->Timebar->value(), frags ? 40 : 15);
-        QCOMPARE(w->Timenumber->text(), frags ? QStringLiteral("40") : QStringLiteral("15"));
-        QVERIFY(w->Fragcheckbox->isChecked());
-        QVERIFY(w->Timecheckbox->isChecked());
-        QVERIFY(w->Timebar->isEnabled());
+        QCOMPARE(findControl<QSlider>(w, "Fragbar")->value(), frags ? 15 : 30);
+        QCOMPARE(findControl<QLabel>(w, "Fragnumber")->text(),
+                 frags ? QStringLiteral("15") : QStringLiteral("30"));
+        QCOMPARE(findControl<QSlider>(w, "Timebar")->value(), frags ? 40 : 15);
+        QCOMPARE(findControl<QLabel>(w, "Timenumber")->text(),
+                 frags ? QStringLiteral("40") : QStringLiteral("15"));
+        QVERIFY(findControl<QCheckBox>(w, "Fragcheckbox")->isChecked());
+        QVERIFY(findControl<QCheckBox>(w, "Timecheckbox")->isChecked());
+        QVERIFY(findControl<QSlider>(w, "Timebar")->isEnabled());
 
         // The next OK stores a good value over the bad one.
         openWindow();
-        QTest::mouseClick(w->OKbutton, Qt::LeftButton);
+        QTest::mouseClick(findControl<QPushButton>(w, "OKbutton"), Qt::LeftButton);
         QCOMPARE(m_test->answerer.boxes().size(), 1);
         QCOMPARE(storedText(name), QStringLiteral("15"));
     }
@@ -376,15 +397,15 @@ private Q_SLOTS:
         QCOMPARE(box.icon, QMessageBox::Warning);
         QVERIFY2(box.text.contains(m_test->home.settingsFile()), qPrintable(box.text));
         QCOMPARE(box.text.count(QStringLiteral("\nLine ")), 2);
-        QVERIFY(!Gameplaysettings->Weaponsstay->isChecked());
-        QCOMPARE(Gameplaysettings->Fragbar->value(), 99);
-        QCOMPARE(Gameplaysettings->Fragnumber->text(), QStringLiteral("99"));
-        QVERIFY(Gameplaysettings->Nopowerups->isChecked());
-        QVERIFY(Gameplaysettings->Instantpowerups->isChecked());
+        QVERIFY(!findControl<QCheckBox>(Gameplaysettings, "Weaponsstay")->isChecked());
+        QCOMPARE(findControl<QSlider>(Gameplaysettings, "Fragbar")->value(), 99);
+        QCOMPARE(findControl<QLabel>(Gameplaysettings, "Fragnumber")->text(), QStringLiteral("99"));
+        QVERIFY(findControl<QCheckBox>(Gameplaysettings, "Nopowerups")->isChecked());
+        QVERIFY(findControl<QCheckBox>(Gameplaysettings, "Instantpowerups")->isChecked());
 
         // OK stores good values over them, each on one line.
         openWindow();
-        QTest::mouseClick(Gameplaysettings->OKbutton, Qt::LeftButton);
+        QTest::mouseClick(findControl<QPushButton>(Gameplaysettings, "OKbutton"), Qt::LeftButton);
         QCOMPARE(m_test->answerer.boxes().size(), 1);
         QCOMPARE(storedText("Weaponsstay"), QStringLiteral("0"));
         QCOMPARE(storedText("Fragbar"), QStringLiteral("99"));
@@ -399,13 +420,13 @@ private Q_SLOTS:
         for (const QString &name : gameplayValueNames())
             removeStored(name);
         openWindow();
-        QTest::mouseClick(Gameplaysettings->OKbutton, Qt::LeftButton);
+        QTest::mouseClick(findControl<QPushButton>(Gameplaysettings, "OKbutton"), Qt::LeftButton);
         QVERIFY(!window()->isVisible());
         QVERIFY(m_test->answerer.boxes().isEmpty());
 
         QMap<QString, QString> expected;
-        for (const DeathmatchFlag &flag : deathmatchFlags)
-            expected[flag.name()] = flag.initiallyChecked ? "1" : "0";
+        for (const DeathmatchFlag &flag : DeathmatchFlags)
+            expected[flag.name()] = flag.initiallyChecked() ? "1" : "0";
         expected["Fragcheckbox"] = "0";
         expected["Fragbar"] = "33";
         expected["Timecheckbox"] = "1";
@@ -428,7 +449,7 @@ private Q_SLOTS:
         QTest::newRow("only CTF forced join") << QStringList{"CTFforcedjoin"} << "131072";
         QTest::newRow("none") << QStringList{} << "0";
         QStringList all;
-        for (const DeathmatchFlag &flag : deathmatchFlags)
+        for (const DeathmatchFlag &flag : DeathmatchFlags)
             all << flag.name();
         QTest::newRow("all") << all << "983039";
     }
@@ -439,15 +460,15 @@ private Q_SLOTS:
         seed({});
         m_test->start();
         openWindow();
-        for (int i = 0; i < FlagCount; ++i) {
-            QCheckBox *box = Gameplaysettings->flagBox(i);
+        for (const DeathmatchFlag &flag : DeathmatchFlags) {
+            auto *box = findControl<QCheckBox>(Gameplaysettings, flag.name());
             if (box->isChecked() != ticked.contains(box->objectName()))
                 clickBox(box);
         }
-        QTest::mouseClick(Gameplaysettings->OKbutton, Qt::LeftButton);
+        QTest::mouseClick(findControl<QPushButton>(Gameplaysettings, "OKbutton"), Qt::LeftButton);
         QCOMPARE(storedText("Total"), total);
         for (int i = 0; i < FlagCount; ++i) {
-            const QString name = deathmatchFlags[std::size_t(i)].name();
+            const QString name = DeathmatchFlags[std::size_t(i)].name();
             QCOMPARE(storedText(name), ticked.contains(name) ? "1" : "0");
         }
     }
@@ -477,15 +498,15 @@ private Q_SLOTS:
         QFETCH(bool, enabledAfter);
         seed({{"Uselimits", enabledBefore}, {"Deathmatch", deathmatch}});
         m_test->start();
-        QCOMPARE(Ixomain->Uselimits->isChecked(), enabledBefore == "1");
+        QCOMPARE(findControl<QCheckBox>(Ixomain, "Uselimits")->isChecked(), enabledBefore == "1");
         openWindow();
         if (frags)
-            clickBox(Gameplaysettings->Fragcheckbox);
+            clickBox(findControl<QCheckBox>(Gameplaysettings, "Fragcheckbox"));
         if (minutes)
-            clickBox(Gameplaysettings->Timecheckbox);
-        QTest::mouseClick(Gameplaysettings->OKbutton, Qt::LeftButton);
-        QCOMPARE(Ixomain->Uselimits->isChecked(), enabledAfter);
-        QCOMPARE(Ixomain->Deathmatch->isChecked(), deathmatch == "1");
+            clickBox(findControl<QCheckBox>(Gameplaysettings, "Timecheckbox"));
+        QTest::mouseClick(findControl<QPushButton>(Gameplaysettings, "OKbutton"), Qt::LeftButton);
+        QCOMPARE(findControl<QCheckBox>(Ixomain, "Uselimits")->isChecked(), enabledAfter);
+        QCOMPARE(findControl<QCheckBox>(Ixomain, "Deathmatch")->isChecked(), deathmatch == "1");
         // The main window's choices are stored by the launch, not here.
         QCOMPARE(storedText("Uselimits"), enabledBefore);
         QCOMPARE(storedText("Deathmatch"), deathmatch);
@@ -504,27 +525,27 @@ private Q_SLOTS:
         m_test->start();
         openWindow();
         TGameplaysettings *w = Gameplaysettings;
-        clickBox(w->CTFforcedjoin);
-        QTest::keyClick(w->Fragbar, Qt::Key_Right);
-        QCOMPARE(w->Fragnumber->text(), QStringLiteral("21"));
+        clickBox(findControl<QCheckBox>(w, "CTFforcedjoin"));
+        QTest::keyClick(findControl<QSlider>(w, "Fragbar"), Qt::Key_Right);
+        QCOMPARE(findControl<QLabel>(w, "Fragnumber")->text(), QStringLiteral("21"));
         const QByteArray before = TestHome::readBytes(m_test->home.settingsFile());
-        QTest::mouseClick(w->Cancelbutton, Qt::LeftButton);
+        QTest::mouseClick(findControl<QPushButton>(w, "Cancelbutton"), Qt::LeftButton);
         QVERIFY(!window()->isVisible());
         QCOMPARE(TestHome::readBytes(m_test->home.settingsFile()), before);
 
         // Shown again from the menu: the changes are still there, the store is not reread.
-        Ixomain->Deatmatchflags1->trigger();
+        findControl<QAction>(Ixomain, "Deatmatchflags1")->trigger();
         QVERIFY(window()->isVisible());
-        QVERIFY(w->CTFforcedjoin->isChecked());
-        QCOMPARE(w->Fragbar->value(), 21);
-        QCOMPARE(w->Fragnumber->text(), QStringLiteral("21"));
+        QVERIFY(findControl<QCheckBox>(w, "CTFforcedjoin")->isChecked());
+        QCOMPARE(findControl<QSlider>(w, "Fragbar")->value(), 21);
+        QCOMPARE(findControl<QLabel>(w, "Fragnumber")->text(), QStringLiteral("21"));
         // The close box does what Cancel does.
         QVERIFY(window()->close());
         QVERIFY(!window()->isVisible());
         QCOMPARE(TestHome::readBytes(m_test->home.settingsFile()), before);
-        QVERIFY(w->CTFforcedjoin->isChecked());
+        QVERIFY(findControl<QCheckBox>(w, "CTFforcedjoin")->isChecked());
 
-        QTest::mouseClick(Ixomain->Launchquake, Qt::LeftButton);
+        QTest::mouseClick(findControl<QPushButton>(Ixomain, "Launchquake"), Qt::LeftButton);
         QVERIFY(m_test->answerer.boxes().isEmpty());
         const QByteArray script = TestHome::readBytes(game + QStringLiteral("/baseq2/Runbolt.tmp"));
         QVERIFY2(script.contains("\r\ndmflags 532\r\n"), script.constData());
@@ -613,7 +634,7 @@ private Q_SLOTS:
             QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
         // The bar keeps its position, and OK stores it while the limit is not used.
         QCOMPARE(window()->findChild<QSlider *>(prefix + "bar")->value(), 60);
-        QTest::mouseClick(Gameplaysettings->OKbutton, Qt::LeftButton);
+        QTest::mouseClick(findControl<QPushButton>(Gameplaysettings, "OKbutton"), Qt::LeftButton);
         QCOMPARE(storedText(prefix + "checkbox"), QStringLiteral("0"));
         QCOMPARE(storedText(prefix + "bar"), QStringLiteral("60"));
     }
@@ -624,26 +645,26 @@ private Q_SLOTS:
         m_test->start();
         openWindow();
         TGameplaysettings *w = Gameplaysettings;
-        w->Fragcheckbox->setFocus();
-        QCOMPARE(QApplication::focusWidget(), w->Fragcheckbox);
-        QStringList visited = {w->Fragcheckbox->objectName()};
+        findControl<QCheckBox>(w, "Fragcheckbox")->setFocus();
+        QCOMPARE(QApplication::focusWidget(), findControl<QCheckBox>(w, "Fragcheckbox"));
+        QStringList visited = {findControl<QCheckBox>(w, "Fragcheckbox")->objectName()};
         for (int i = 0; i < 24; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visited << QApplication::focusWidget()->objectName();
         }
         QStringList expected = {"Fragcheckbox", "Fragbar", "Timecheckbox", "Timebar"};
-        for (const DeathmatchFlag &flag : deathmatchFlags)
+        for (const DeathmatchFlag &flag : DeathmatchFlags)
             expected << flag.name();
         expected << "OKbutton"
                  << "Cancelbutton";
         QCOMPARE(visited, expected);
 
         // Neither button is the window's default or cancel button.
-        QTest::keyClick(w->Nohealth, Qt::Key_Return);
-        QTest::keyClick(w->Nohealth, Qt::Key_Escape);
+        QTest::keyClick(findControl<QCheckBox>(w, "Nohealth"), Qt::Key_Return);
+        QTest::keyClick(findControl<QCheckBox>(w, "Nohealth"), Qt::Key_Escape);
         QVERIFY(window()->isVisible());
 
-        clickBox(w->Nohealth);
+        clickBox(findControl<QCheckBox>(w, "Nohealth"));
         QTest::keyClick(window(), Qt::Key_C, Qt::AltModifier);
         QTRY_VERIFY(!window()->isVisible());
         QCOMPARE(storedText("Nohealth"), QStringLiteral("0"));
@@ -660,26 +681,26 @@ private Q_SLOTS:
         seed({});
         m_test->start();
         openWindow();
-        clickBox(Gameplaysettings->Fragcheckbox);
-        clickBox(Gameplaysettings->Nohealth);
+        clickBox(findControl<QCheckBox>(Gameplaysettings, "Fragcheckbox"));
+        clickBox(findControl<QCheckBox>(Gameplaysettings, "Nohealth"));
         const QByteArray before = TestHome::readBytes(m_test->home.settingsFile());
         // The store's folder turns into a plain file while the window is open: nothing
         // can be written there, whatever rights the test runs with.
         const QString dir = m_test->home.path(QStringLiteral("config/Runbolt"));
         QVERIFY(QDir().rename(dir, dir + QStringLiteral(".away")));
         TestHome::writeBytes(dir, "in the way");
-        QTest::mouseClick(Gameplaysettings->OKbutton, Qt::LeftButton);
+        QTest::mouseClick(findControl<QPushButton>(Gameplaysettings, "OKbutton"), Qt::LeftButton);
         QCOMPARE(m_test->answerer.texts(), QStringList{"Failed to set data for 'Nohealth'."});
         QCOMPARE(m_test->answerer.boxes().first().icon, QMessageBox::Critical);
         QVERIFY(window()->isVisible());
-        QVERIFY(!Ixomain->Uselimits->isChecked());
+        QVERIFY(!findControl<QCheckBox>(Ixomain, "Uselimits")->isChecked());
         QVERIFY(QFile::remove(dir));
         QVERIFY(QDir().rename(dir + QStringLiteral(".away"), dir));
         QCOMPARE(TestHome::readBytes(m_test->home.settingsFile()), before);
         // With the store back, the same OK stores the window as it stands.
-        QTest::mouseClick(Gameplaysettings->OKbutton, Qt::LeftButton);
+        QTest::mouseClick(findControl<QPushButton>(Gameplaysettings, "OKbutton"), Qt::LeftButton);
         QVERIFY(!window()->isVisible());
-        QVERIFY(Ixomain->Uselimits->isChecked());
+        QVERIFY(findControl<QCheckBox>(Ixomain, "Uselimits")->isChecked());
         QCOMPARE(storedText("Nohealth"), QStringLiteral("1"));
         QCOMPARE(storedText("Total"), QStringLiteral("533"));
     }
@@ -719,7 +740,7 @@ private:
     void openWindow()
     {
         Ixomain->show();
-        QTest::mouseClick(Ixomain->Viewsettings, Qt::LeftButton);
+        QTest::mouseClick(findControl<QPushButton>(Ixomain, "Viewsettings"), Qt::LeftButton);
         QVERIFY(window()->isVisible());
         QVERIFY(QTest::qWaitForWindowActive(window()));
     }

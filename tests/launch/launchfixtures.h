@@ -1,7 +1,8 @@
-// What the launch tests share: the launch choices of a first run, and the bytes a
-// script file of given lines holds.
+// What the launch tests share: the launch choices of a first run, and (crlffile.h) the
+// bytes a script file of given lines holds.
 #pragma once
 
+#include "crlffile.h"
 #include "launch/launchscript.h"
 
 #include <QByteArray>
@@ -19,13 +20,4 @@ inline LaunchChoices firstRun()
     c.Timebar = 15;
     c.Total = QStringLiteral("532");
     return c;
-}
-
-// One byte per character, CR LF after every line.
-inline QByteArray fileBytes(const QStringList &lines)
-{
-    QByteArray bytes;
-    for (const QString &line : lines)
-        bytes += line.toLatin1() + "\r\n";
-    return bytes;
 }

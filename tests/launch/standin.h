@@ -3,6 +3,7 @@
 #pragma once
 
 #include "launch/gamestart.h"
+#include "standininstall.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,23 +15,6 @@ struct StandinRun
     QString cwd;
     QStringList args;
 };
-
-inline QString standinGame()
-{
-    return QString::fromLocal8Bit(qgetenv("RUNBOLT_STANDIN_GAME"));
-}
-
-// Copies the stand-in game to directory/name, runnable.
-inline bool installStandin(const QString &directory, const QString &name)
-{
-    const QString target = directory + QLatin1Char('/') + name;
-    QFile::remove(target);
-    if (standinGame().isEmpty() || !QFile::copy(standinGame(), target))
-        return false;
-    return QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                             QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
-                                             QFile::ExeOther);
-}
 
 // The starts recorded so far, each complete one (the stand-in ends each with "end").
 inline QList<StandinRun> standinRuns(const QString &record)

@@ -35,7 +35,7 @@ private Q_SLOTS:
 
     void commandLineIsFixed()
     {
-        QCOMPARE(QString::fromLatin1(gameCommandLine.data(), gameCommandLine.size()),
+        QCOMPARE(QString::fromLatin1(GameCommandLine.data(), GameCommandLine.size()),
                  QStringLiteral(" +set game ixo +deathmatch 1 +exec runbolt.tmp"));
         QCOMPARE(gameArguments(), expectedGameArguments());
     }

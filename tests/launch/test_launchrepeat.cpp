@@ -6,6 +6,7 @@
 #include "app/settingsstore.h"
 #include "launch/launchsequence.h"
 #include "standin.h"
+#include "startdirectory.h"
 #include "testhome.h"
 
 #include <QtTest>
@@ -92,9 +93,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY2(QFileInfo(standinGame()).isExecutable(), "RUNBOLT_STANDIN_GAME names no program");
-        QVERIFY(m_start.isValid());
-        QVERIFY(QDir::setCurrent(m_start.path()));
-        QCOMPARE(startDirectory(), QDir::currentPath());
+        QVERIFY(m_start.enter());
     }
 
     void launchesLeaveNothingBehind()
@@ -143,7 +142,7 @@ private Q_SLOTS:
     }
 
 private:
-    QTemporaryDir m_start;
+    TestStartDirectory m_start;
 };
 
 QTEST_GUILESS_MAIN(TestLaunchRepeat)

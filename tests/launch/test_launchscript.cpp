@@ -294,9 +294,9 @@ private Q_SLOTS:
                      qPrintable(line));
         }
         QCOMPARE(script.at(5),
-                 frameAddress(QString::fromLatin1(runboltHomepage.data(), runboltHomepage.size())));
+                 frameAddress(QString::fromLatin1(RunboltHomepage.data(), RunboltHomepage.size())));
         QCOMPARE(script.at(8),
-                 frameAddress(QString::fromLatin1(ixoHomepage.data(), ixoHomepage.size())));
+                 frameAddress(QString::fromLatin1(IxoHomepage.data(), IxoHomepage.size())));
     }
 
     void addressFraming_data()

@@ -4,9 +4,12 @@
 #include "app/runbolterror.h"
 #include "app/settingsstore.h"
 #include "app/textfile.h"
+#include "filesizelimit.h"
 #include "launch/launchsequence.h"
 #include "launchfixtures.h"
 #include "standin.h"
+#include "startdirectory.h"
+#include "storedtext.h"
 #include "testhome.h"
 
 #include <QSettings>
@@ -25,36 +28,6 @@ QString readLink(const QString &path)
     return size < 0 ? QString() : QFile::decodeName(QByteArray(target, size));
 }
 
-// Files larger than the limit cannot be written while it holds (root included).
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    bool holds() const
-    {
-        rlimit now{};
-        return ::getrlimit(RLIMIT_FSIZE, &now) == 0 && now.rlim_cur != m_old.rlim_cur;
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
-
 } // namespace
 
 class TestLaunchSequence : public QObject
@@ -65,10 +38,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY2(QFileInfo(standinGame()).isExecutable(), "RUNBOLT_STANDIN_GAME names no program");
-        QVERIFY(m_start.isValid());
-        // Runbolt's start directory is a temporary one too, so decoys may be put there.
-        QVERIFY(QDir::setCurrent(m_start.path()));
-        QCOMPARE(startDirectory(), canonical(m_start.path()));
+        QVERIFY(m_start.enter());
         m_path = qgetenv("PATH");
     }
 
@@ -109,7 +79,7 @@ private Q_SLOTS:
         QVERIFY(installStandin(m_game, program));
         {
             SettingsStore store;
-            store.write(Stored::Total, QStringLiteral("532"));
+            writeRawText(store, Stored::Total, QStringLiteral("532"));
         }
         LaunchChoices c;
         c.Botbar = 2;
@@ -502,7 +472,7 @@ private Q_SLOTS:
         QFETCH(QString, line);
         if (!stored.isEmpty()) {
             SettingsStore store;
-            store.write(Stored::Total, stored);
+            writeRawText(store, Stored::Total, stored);
         }
         LaunchChoices c = firstRun();
         c.Deathmatch = deathmatch;
@@ -540,7 +510,7 @@ private Q_SLOTS:
         QVERIFY(installStandin(m_game, QStringLiteral("quake2.exe")));
         {
             SettingsStore store;
-            store.write(Stored::Total, QStringLiteral("532\nquit"));
+            writeRawText(store, Stored::Total, QStringLiteral("532\nquit"));
         }
         LaunchChoices c = firstRun();
         c.Deathmatch = true;
@@ -614,8 +584,9 @@ private Q_SLOTS:
         // The choices are stored all the same, the earlier script stays as it was.
         SettingsStore store;
         QCOMPARE(store.read(Stored::Mapbox), map);
-        QCOMPARE(store.read(Stored::Useteamplay), QString::fromLatin1(teamplay ? "1" : "0"));
-        QCOMPARE(store.read(Stored::Closeonlaunch), QStringLiteral("0"));
+        QCOMPARE(rawStoredText(store, Stored::Useteamplay),
+                 QString::fromLatin1(teamplay ? "1" : "0"));
+        QCOMPARE(rawStoredText(store, Stored::Closeonlaunch), QStringLiteral("0"));
         QCOMPARE(TestHome::readBytes(m_baseq2 + QStringLiteral("/Runbolt.tmp")), earlier);
         expectNothingElseStarted(m_home->path(QStringLiteral("sentinel")), m_record);
     }
@@ -678,7 +649,7 @@ private Q_SLOTS:
     }
 
 private:
-    QTemporaryDir m_start;
+    TestStartDirectory m_start;
     std::unique_ptr<TestHome> m_home;
     QString m_record;
     QString m_game;

@@ -42,30 +42,38 @@ private Q_SLOTS:
         seedStore({{"Quakelocation", game}, {"Closeonlaunch", "0"}, {"Total", "1044"}});
         m_test->start();
         if (state == QLatin1String("nobots")) {
-            QTest::keyClick(Ixomain->Botbar, Qt::Key_Home);
+            QTest::keyClick(findControl<QSlider>(Ixomain, "Botbar"), Qt::Key_Home);
         } else if (state == QLatin1String("team")) {
-            Ixomain->Useteamplay->setChecked(true);
-            Customizeform->Playerteam->setText(QStringLiteral("Blue team"));
+            findControl<QCheckBox>(Ixomain, "Useteamplay")->setChecked(true);
+            findControl<QLineEdit>(Customizeform, "Playerteam")
+                ->setText(QStringLiteral("Blue team"));
         } else if (state == QLatin1String("flags")) {
-            Ixomain->Deathmatch->setChecked(true);
-            Ixomain->Uselimits->setChecked(true);
-            Gameplaysettings->Fragcheckbox->setChecked(true);
-            Gameplaysettings->Timecheckbox->setChecked(true);
-            QTest::keyClick(Gameplaysettings->Timebar, Qt::Key_PageUp);
+            findControl<QCheckBox>(Ixomain, "Deathmatch")->setChecked(true);
+            findControl<QCheckBox>(Ixomain, "Uselimits")->setChecked(true);
+            findControl<QCheckBox>(Gameplaysettings, "Fragcheckbox")->setChecked(true);
+            findControl<QCheckBox>(Gameplaysettings, "Timecheckbox")->setChecked(true);
+            QTest::keyClick(findControl<QSlider>(Gameplaysettings, "Timebar"), Qt::Key_PageUp);
         } else if (state == QLatin1String("custom")) {
-            QTest::mouseClick(Ixomain->Usecustommaps, Qt::LeftButton, {}, QPoint(5, 5));
+            QTest::mouseClick(findControl<QCheckBox>(Ixomain, "Usecustommaps"), Qt::LeftButton, {},
+                              QPoint(5, 5));
         }
         const QByteArray settingsBefore = TestHome::readBytes(m_test->home.settingsFile());
 
-        Ixomain->Showlaunchscript->trigger();
-        QVERIFY(Ixomain->Scriptpreview->isVisible());
-        const QString shown = Ixomain->Scriptpreview->Scripttext->toPlainText();
+        findControl<QAction>(Ixomain, "Showlaunchscript")->trigger();
+        QVERIFY(findControl<TScriptpreview>(Ixomain, "Scriptpreview")->isVisible());
+        const QString shown =
+            findControl<QPlainTextEdit>(findControl<TScriptpreview>(Ixomain, "Scriptpreview"),
+                                        "Scripttext")
+                ->toPlainText();
         QCOMPARE(TestHome::readBytes(m_test->home.settingsFile()), settingsBefore);
         QVERIFY(!QFile::exists(game + QStringLiteral("/baseq2/Runbolt.tmp")));
-        QVERIFY(Ixomain->Scriptpreview->Commandlabel->text().contains(
-            QStringLiteral("\" +set game ixo +deathmatch 1 +exec runbolt.tmp\"")));
+        QVERIFY(
+            findControl<QLabel>(findControl<TScriptpreview>(Ixomain, "Scriptpreview"),
+                                "Commandlabel")
+                ->text()
+                .contains(QStringLiteral("\" +set game ixo +deathmatch 1 +exec runbolt.tmp\"")));
 
-        QTest::mouseClick(Ixomain->Launchquake, Qt::LeftButton);
+        QTest::mouseClick(findControl<QPushButton>(Ixomain, "Launchquake"), Qt::LeftButton);
         const QByteArray written =
             TestHome::readBytes(game + QStringLiteral("/baseq2/Runbolt.tmp"));
         QCOMPARE((shown + QLatin1Char('\n')).toLatin1().replace("\n", "\r\n"), written);
@@ -75,14 +83,20 @@ private Q_SLOTS:
     {
         seedStore({{"Quakelocation", m_test->home.makeGameDir()}});
         m_test->start();
-        Ixomain->Showlaunchscript->trigger();
-        QVERIFY(Ixomain->Scriptpreview->Scripttext->toPlainText().contains(
-            QStringLiteral("map q2dm1")));
-        Ixomain->Mapbox->setEditText(QStringLiteral("base3"));
-        Ixomain->Showlaunchscript->trigger();
-        QVERIFY(Ixomain->Scriptpreview->Scripttext->toPlainText().contains(
-            QStringLiteral("map base3")));
-        QVERIFY(Ixomain->Scriptpreview->Scripttext->isReadOnly());
+        findControl<QAction>(Ixomain, "Showlaunchscript")->trigger();
+        QVERIFY(findControl<QPlainTextEdit>(findControl<TScriptpreview>(Ixomain, "Scriptpreview"),
+                                            "Scripttext")
+                    ->toPlainText()
+                    .contains(QStringLiteral("map q2dm1")));
+        findControl<QComboBox>(Ixomain, "Mapbox")->setEditText(QStringLiteral("base3"));
+        findControl<QAction>(Ixomain, "Showlaunchscript")->trigger();
+        QVERIFY(findControl<QPlainTextEdit>(findControl<TScriptpreview>(Ixomain, "Scriptpreview"),
+                                            "Scripttext")
+                    ->toPlainText()
+                    .contains(QStringLiteral("map base3")));
+        QVERIFY(findControl<QPlainTextEdit>(findControl<TScriptpreview>(Ixomain, "Scriptpreview"),
+                                            "Scripttext")
+                    ->isReadOnly());
     }
 
 private:

@@ -10,6 +10,8 @@
 #include "faultchild.h"
 #include "launch/launchsequence.h"
 #include "launchfixtures.h"
+#include "startdirectory.h"
+#include "storedtext.h"
 #include "testhome.h"
 
 #include <QDir>
@@ -23,16 +25,6 @@ namespace {
 const QString scriptWriter = QStringLiteral("launch script");
 const QString rosterWriter = QStringLiteral("roster");
 const QString storeWriter = QStringLiteral("settings store");
-
-QString errorOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const RunboltError &error) {
-        return error.message();
-    }
-    return noError();
-}
 
 QStringList entries(const QString &directory)
 {
@@ -72,12 +64,7 @@ class TestWriteFaults : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY(m_start.isValid());
-        QVERIFY(QDir::setCurrent(m_start.path()));
-        QCOMPARE(startDirectory(), QDir::currentPath());
-    }
+    void initTestCase() { QVERIFY(m_start.enter()); }
 
     void init()
     {
@@ -155,7 +142,7 @@ private Q_SLOTS:
         QCOMPARE(entries(directory), before);
         if (script) {
             // The launch stored its ten values before it came to the script.
-            QCOMPARE(SettingsStore().read(Stored::Closeonlaunch), QStringLiteral("0"));
+            QCOMPARE(rawStoredText(SettingsStore(), Stored::Closeonlaunch), QStringLiteral("0"));
         }
     }
 
@@ -252,11 +239,11 @@ private Q_SLOTS:
                 // The store's file holds the earlier values, or all of them and the new
                 // one; a killed write may leave QSettings' lock file, which the next
                 // store object clears.
-                QCOMPARE(SettingsStore().read(Stored::Botbar), QStringLiteral("3"));
+                QCOMPARE(rawStoredText(SettingsStore(), Stored::Botbar), QStringLiteral("3"));
                 const QString map = SettingsStore().read(Stored::Mapbox);
                 QVERIFY(map == QStringLiteral("q2dm1") || map == QString(storeText, 'm'));
                 QVERIFY(now == earlier || map.size() == storeText);
-                SettingsStore().write(Stored::Botbar, QStringLiteral("3"));
+                writeRawText(SettingsStore(), Stored::Botbar, QStringLiteral("3"));
             } else {
                 QVERIFY2(now == earlier || now == whole,
                          "the file is neither the old nor the new one");
@@ -272,7 +259,7 @@ private Q_SLOTS:
     }
 
 private:
-    QTemporaryDir m_start;
+    TestStartDirectory m_start;
     std::unique_ptr<TestHome> m_home;
     QString m_game;
 };

@@ -4,6 +4,7 @@
 // status 7, so that a test can tell "ended by the launch" from "stayed open".
 #include "app/application.h"
 #include "app/windows.h"
+#include "controls.h"
 #include "main/ixo1.h"
 #include "modalanswerer.h"
 
@@ -23,7 +24,7 @@ int main(int argc, char *argv[])
         if (Ixomain == nullptr || !Ixomain->isVisible())
             return;
         press.stop();
-        QTest::mouseClick(Ixomain->Launchquake, Qt::LeftButton);
+        QTest::mouseClick(findControl<QPushButton>(Ixomain, "Launchquake"), Qt::LeftButton);
         QTimer::singleShot(0, &app, [&app] { app.exit(7); });
     });
     press.start();

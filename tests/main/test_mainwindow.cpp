@@ -76,20 +76,20 @@ private Q_SLOTS:
         QCOMPARE(raw.value(QStringLiteral("Total")).toString(), QStringLiteral("532"));
 
         QCOMPARE(Ixomain->windowTitle(), QStringLiteral("Runbolt for Ixo II 0.3"));
-        QCOMPARE(Ixomain->Botbar->value(), 3);
-        QCOMPARE(Ixomain->Botnum->text(), QStringLiteral("3"));
-        QCOMPARE(Ixomain->Mapbox->currentText(), QStringLiteral("q2dm1"));
-        QCOMPARE(comboItems(Ixomain->Mapbox).size(), 46);
-        QVERIFY(!Ixomain->Usecustommaps->isChecked());
-        QVERIFY(!Ixomain->Useteamplay->isChecked());
-        QVERIFY(!Ixomain->Usefastweapons->isChecked());
-        QVERIFY(Ixomain->Useviewableweapons->isChecked());
-        QVERIFY(Ixomain->Useixopath->isChecked());
-        QVERIFY(!Ixomain->Deathmatch->isChecked());
-        QVERIFY(!Ixomain->Uselimits->isChecked());
-        QVERIFY(Ixomain->Closeonlaunch->isChecked());
-        QVERIFY(!Ixomain->Botcustomize->isEnabled());
-        QVERIFY(!Ixomain->Ixoreadme->isEnabled());
+        QCOMPARE(findControl<QSlider>(Ixomain, "Botbar")->value(), 3);
+        QCOMPARE(findControl<QLabel>(Ixomain, "Botnum")->text(), QStringLiteral("3"));
+        QCOMPARE(findControl<QComboBox>(Ixomain, "Mapbox")->currentText(), QStringLiteral("q2dm1"));
+        QCOMPARE(comboItems(findControl<QComboBox>(Ixomain, "Mapbox")).size(), 46);
+        QVERIFY(!findControl<QCheckBox>(Ixomain, "Usecustommaps")->isChecked());
+        QVERIFY(!findControl<QCheckBox>(Ixomain, "Useteamplay")->isChecked());
+        QVERIFY(!findControl<QCheckBox>(Ixomain, "Usefastweapons")->isChecked());
+        QVERIFY(findControl<QCheckBox>(Ixomain, "Useviewableweapons")->isChecked());
+        QVERIFY(findControl<QCheckBox>(Ixomain, "Useixopath")->isChecked());
+        QVERIFY(!findControl<QCheckBox>(Ixomain, "Deathmatch")->isChecked());
+        QVERIFY(!findControl<QCheckBox>(Ixomain, "Uselimits")->isChecked());
+        QVERIFY(findControl<QAction>(Ixomain, "Closeonlaunch")->isChecked());
+        QVERIFY(!findControl<QPushButton>(Ixomain, "Botcustomize")->isEnabled());
+        QVERIFY(!findControl<QAction>(Ixomain, "Ixoreadme")->isEnabled());
         for (QWidget *w : secondaryWindows())
             QVERIFY(!w->isVisible());
     }
@@ -108,7 +108,7 @@ private Q_SLOTS:
         seed({{"Quakelocation", gameDir}});
         start();
         QCOMPARE(m_test->answerer.boxes().size(), firstRun ? 1 : 0);
-        QCOMPARE(Ixomain->Botcustomize->isEnabled(), !firstRun);
+        QCOMPARE(findControl<QPushButton>(Ixomain, "Botcustomize")->isEnabled(), !firstRun);
     }
 
     void startsWithTheStoredChoices()
@@ -121,14 +121,14 @@ private Q_SLOTS:
               {"Useviewableweapons", "true"}});
         start();
         QVERIFY(m_test->answerer.boxes().isEmpty());
-        QCOMPARE(Ixomain->Botbar->value(), 12);
-        QCOMPARE(Ixomain->Botnum->text(), QStringLiteral("12"));
-        QCOMPARE(Ixomain->Mapbox->currentText(), QStringLiteral("base2"));
-        QVERIFY(Ixomain->Useteamplay->isChecked());
-        QVERIFY(!Ixomain->Useviewableweapons->isChecked());
-        QVERIFY(!Ixomain->Closeonlaunch->isChecked());
-        QVERIFY(Ixomain->Botcustomize->isEnabled());
-        QVERIFY(Ixomain->Ixoreadme->isEnabled());
+        QCOMPARE(findControl<QSlider>(Ixomain, "Botbar")->value(), 12);
+        QCOMPARE(findControl<QLabel>(Ixomain, "Botnum")->text(), QStringLiteral("12"));
+        QCOMPARE(findControl<QComboBox>(Ixomain, "Mapbox")->currentText(), QStringLiteral("base2"));
+        QVERIFY(findControl<QCheckBox>(Ixomain, "Useteamplay")->isChecked());
+        QVERIFY(!findControl<QCheckBox>(Ixomain, "Useviewableweapons")->isChecked());
+        QVERIFY(!findControl<QAction>(Ixomain, "Closeonlaunch")->isChecked());
+        QVERIFY(findControl<QPushButton>(Ixomain, "Botcustomize")->isEnabled());
+        QVERIFY(findControl<QAction>(Ixomain, "Ixoreadme")->isEnabled());
     }
 
     // Start-up parses the settings file once, however many windows read it.
@@ -152,22 +152,22 @@ private Q_SLOTS:
         seed({{"Quakelocation", m_test->home.makeGameDir()}, {"Botbar", "07"}});
         start();
         // Read from the store: the bar is at 7, the label shows the text as stored.
-        QCOMPARE(Ixomain->Botbar->value(), 7);
-        QCOMPARE(Ixomain->Botnum->text(), QStringLiteral("07"));
-        QTest::keyClick(Ixomain->Botbar, Qt::Key_Right);
-        QCOMPARE(Ixomain->Botnum->text(), QStringLiteral("8"));
-        QTest::keyClick(Ixomain->Botbar, Qt::Key_PageUp);
-        QCOMPARE(Ixomain->Botnum->text(), QStringLiteral("10"));
-        QTest::keyClick(Ixomain->Botbar, Qt::Key_End);
-        QCOMPARE(Ixomain->Botnum->text(), QStringLiteral("31"));
+        QCOMPARE(findControl<QSlider>(Ixomain, "Botbar")->value(), 7);
+        QCOMPARE(findControl<QLabel>(Ixomain, "Botnum")->text(), QStringLiteral("07"));
+        QTest::keyClick(findControl<QSlider>(Ixomain, "Botbar"), Qt::Key_Right);
+        QCOMPARE(findControl<QLabel>(Ixomain, "Botnum")->text(), QStringLiteral("8"));
+        QTest::keyClick(findControl<QSlider>(Ixomain, "Botbar"), Qt::Key_PageUp);
+        QCOMPARE(findControl<QLabel>(Ixomain, "Botnum")->text(), QStringLiteral("10"));
+        QTest::keyClick(findControl<QSlider>(Ixomain, "Botbar"), Qt::Key_End);
+        QCOMPARE(findControl<QLabel>(Ixomain, "Botnum")->text(), QStringLiteral("31"));
     }
 
     void storedBotCountIsBroughtIntoRange()
     {
         seed({{"Quakelocation", m_test->home.makeGameDir()}, {"Botbar", "99"}});
         start();
-        QCOMPARE(Ixomain->Botbar->value(), 31);
-        QCOMPARE(Ixomain->Botnum->text(), QStringLiteral("99"));
+        QCOMPARE(findControl<QSlider>(Ixomain, "Botbar")->value(), 31);
+        QCOMPARE(findControl<QLabel>(Ixomain, "Botnum")->text(), QStringLiteral("99"));
     }
 
     void badStoredNumberIsReportedAndStartUpCarriesOn()
@@ -180,9 +180,9 @@ private Q_SLOTS:
         QCOMPARE(m_test->answerer.boxes().first().caption,
                  QStringLiteral("Runbolt for Ixo II 0.3"));
         QCOMPARE(m_test->answerer.boxes().first().icon, QMessageBox::Critical);
-        QCOMPARE(Ixomain->Botbar->value(), 3);
-        QCOMPARE(Ixomain->Botnum->text(), QStringLiteral("3"));
-        QVERIFY(Ixomain->Useteamplay->isChecked());
+        QCOMPARE(findControl<QSlider>(Ixomain, "Botbar")->value(), 3);
+        QCOMPARE(findControl<QLabel>(Ixomain, "Botnum")->text(), QStringLiteral("3"));
+        QVERIFY(findControl<QCheckBox>(Ixomain, "Useteamplay")->isChecked());
     }
 
     void customMapsOnAndOff()
@@ -192,19 +192,21 @@ private Q_SLOTS:
             TestHome::writeBytes(game + QStringLiteral("/baseq2/maps/") + QLatin1String(name), "x");
         seed({{"Quakelocation", game}});
         start();
-        Ixomain->Mapbox->setCurrentIndex(9);
-        QCOMPARE(Ixomain->Mapbox->currentText(), QStringLiteral("base2"));
+        findControl<QComboBox>(Ixomain, "Mapbox")->setCurrentIndex(9);
+        QCOMPARE(findControl<QComboBox>(Ixomain, "Mapbox")->currentText(), QStringLiteral("base2"));
 
-        QTest::mouseClick(Ixomain->Usecustommaps, Qt::LeftButton, {}, QPoint(5, 5));
-        QVERIFY(Ixomain->Usecustommaps->isChecked());
-        QCOMPARE(comboItems(Ixomain->Mapbox),
+        QTest::mouseClick(findControl<QCheckBox>(Ixomain, "Usecustommaps"), Qt::LeftButton, {},
+                          QPoint(5, 5));
+        QVERIFY(findControl<QCheckBox>(Ixomain, "Usecustommaps")->isChecked());
+        QCOMPARE(comboItems(findControl<QComboBox>(Ixomain, "Mapbox")),
                  QStringList({"Arena.bsp", "b-side.bsp", "q2ctf5.bsp"}));
-        QCOMPARE(Ixomain->Mapbox->currentText(), QStringLiteral("Arena.bsp"));
+        QCOMPARE(findControl<QComboBox>(Ixomain, "Mapbox")->currentText(),
+                 QStringLiteral("Arena.bsp"));
 
-        QTest::keyClick(Ixomain->Usecustommaps, Qt::Key_Space);
-        QVERIFY(!Ixomain->Usecustommaps->isChecked());
-        QCOMPARE(comboItems(Ixomain->Mapbox).size(), 46);
-        QCOMPARE(Ixomain->Mapbox->currentText(), QStringLiteral("q2dm1"));
+        QTest::keyClick(findControl<QCheckBox>(Ixomain, "Usecustommaps"), Qt::Key_Space);
+        QVERIFY(!findControl<QCheckBox>(Ixomain, "Usecustommaps")->isChecked());
+        QCOMPARE(comboItems(findControl<QComboBox>(Ixomain, "Mapbox")).size(), 46);
+        QCOMPARE(findControl<QComboBox>(Ixomain, "Mapbox")->currentText(), QStringLiteral("q2dm1"));
         QVERIFY(m_test->answerer.boxes().isEmpty());
     }
 
@@ -213,11 +215,12 @@ private Q_SLOTS:
         seed({{"Quakelocation", "Error"}});
         start();
         m_test->answerer.clear();
-        Ixomain->Mapbox->setEditText(QStringLiteral("base3"));
-        QTest::mouseClick(Ixomain->Usecustommaps, Qt::LeftButton, {}, QPoint(5, 5));
-        QVERIFY(Ixomain->Usecustommaps->isChecked());
-        QCOMPARE(comboItems(Ixomain->Mapbox).size(), 46);
-        QCOMPARE(Ixomain->Mapbox->currentText(), QStringLiteral("base3"));
+        findControl<QComboBox>(Ixomain, "Mapbox")->setEditText(QStringLiteral("base3"));
+        QTest::mouseClick(findControl<QCheckBox>(Ixomain, "Usecustommaps"), Qt::LeftButton, {},
+                          QPoint(5, 5));
+        QVERIFY(findControl<QCheckBox>(Ixomain, "Usecustommaps")->isChecked());
+        QCOMPARE(comboItems(findControl<QComboBox>(Ixomain, "Mapbox")).size(), 46);
+        QCOMPARE(findControl<QComboBox>(Ixomain, "Mapbox")->currentText(), QStringLiteral("base3"));
         QVERIFY(m_test->answerer.boxes().isEmpty());
     }
 
@@ -227,15 +230,16 @@ private Q_SLOTS:
         QDir(game + QStringLiteral("/baseq2/maps")).removeRecursively();
         seed({{"Quakelocation", game}});
         start();
-        Ixomain->Mapbox->setEditText(QStringLiteral("base3"));
-        QTest::mouseClick(Ixomain->Usecustommaps, Qt::LeftButton, {}, QPoint(5, 5));
+        findControl<QComboBox>(Ixomain, "Mapbox")->setEditText(QStringLiteral("base3"));
+        QTest::mouseClick(findControl<QCheckBox>(Ixomain, "Usecustommaps"), Qt::LeftButton, {},
+                          QPoint(5, 5));
         QCOMPARE(m_test->answerer.boxes().size(), 1);
         QVERIFY(m_test->answerer.texts().first().startsWith(
             QStringLiteral("Cannot read the map directory")));
         QVERIFY(m_test->answerer.texts().first().endsWith(QLatin1Char('.')));
-        QVERIFY(Ixomain->Usecustommaps->isChecked());
-        QCOMPARE(comboItems(Ixomain->Mapbox).size(), 46);
-        QCOMPARE(Ixomain->Mapbox->currentText(), QStringLiteral("base3"));
+        QVERIFY(findControl<QCheckBox>(Ixomain, "Usecustommaps")->isChecked());
+        QCOMPARE(comboItems(findControl<QComboBox>(Ixomain, "Mapbox")).size(), 46);
+        QCOMPARE(findControl<QComboBox>(Ixomain, "Mapbox")->currentText(), QStringLiteral("base3"));
     }
 
     void startsWithCustomListAndTheStoredMap()
@@ -245,9 +249,10 @@ private Q_SLOTS:
             TestHome::writeBytes(game + QStringLiteral("/baseq2/maps/") + QLatin1String(name), "x");
         seed({{"Quakelocation", game}, {"Usecustommaps", "1"}, {"Mapbox", "b.bsp"}});
         start();
-        QVERIFY(Ixomain->Usecustommaps->isChecked());
-        QCOMPARE(comboItems(Ixomain->Mapbox), QStringList({"a.bsp", "b.bsp"}));
-        QCOMPARE(Ixomain->Mapbox->currentText(), QStringLiteral("b.bsp"));
+        QVERIFY(findControl<QCheckBox>(Ixomain, "Usecustommaps")->isChecked());
+        QCOMPARE(comboItems(findControl<QComboBox>(Ixomain, "Mapbox")),
+                 QStringList({"a.bsp", "b.bsp"}));
+        QCOMPARE(findControl<QComboBox>(Ixomain, "Mapbox")->currentText(), QStringLiteral("b.bsp"));
     }
 
     void failedCustomListingAtStartUpFallsBackToBuiltInMaps()
@@ -257,9 +262,9 @@ private Q_SLOTS:
         seed({{"Quakelocation", game}, {"Usecustommaps", "1"}, {"Mapbox", "b.bsp"}});
         start();
         QCOMPARE(m_test->answerer.boxes().size(), 1);
-        QVERIFY(!Ixomain->Usecustommaps->isChecked());
-        QCOMPARE(comboItems(Ixomain->Mapbox).size(), 46);
-        QCOMPARE(Ixomain->Mapbox->currentText(), QStringLiteral("b.bsp"));
+        QVERIFY(!findControl<QCheckBox>(Ixomain, "Usecustommaps")->isChecked());
+        QCOMPARE(comboItems(findControl<QComboBox>(Ixomain, "Mapbox")).size(), 46);
+        QCOMPARE(findControl<QComboBox>(Ixomain, "Mapbox")->currentText(), QStringLiteral("b.bsp"));
     }
 
     void menuAndButtonsShowTheSingleWindows()
@@ -267,9 +272,9 @@ private Q_SLOTS:
         seed({{"Quakelocation", m_test->home.makeGameDir()}});
         start();
         Ixomain->show();
-        QTest::mouseClick(Ixomain->Viewsettings, Qt::LeftButton);
+        QTest::mouseClick(findControl<QPushButton>(Ixomain, "Viewsettings"), Qt::LeftButton);
         QTRY_VERIFY(static_cast<QWidget *>(Gameplaysettings)->isVisible());
-        Ixomain->Deatmatchflags1->trigger();
+        findControl<QAction>(Ixomain, "Deatmatchflags1")->trigger();
         QVERIFY(static_cast<QWidget *>(Gameplaysettings)->isVisible());
         const QWidgetList tops = QApplication::topLevelWidgets();
         QCOMPARE(std::count_if(tops.begin(), tops.end(),
@@ -277,13 +282,13 @@ private Q_SLOTS:
                                    return w->objectName() == QLatin1String("Gameplaysettings");
                                }),
                  1);
-        Ixomain->Settings1->trigger();
+        findControl<QAction>(Ixomain, "Settings1")->trigger();
         QVERIFY(static_cast<QWidget *>(Settings)->isVisible());
-        Ixomain->About1->trigger();
+        findControl<QAction>(Ixomain, "About1")->trigger();
         QVERIFY(static_cast<QWidget *>(Aboutform)->isVisible());
         // The main window stays usable meanwhile.
-        QTest::keyClick(Ixomain->Botbar, Qt::Key_Right);
-        QCOMPARE(Ixomain->Botnum->text(), QStringLiteral("4"));
+        QTest::keyClick(findControl<QSlider>(Ixomain, "Botbar"), Qt::Key_Right);
+        QCOMPARE(findControl<QLabel>(Ixomain, "Botnum")->text(), QStringLiteral("4"));
         static_cast<QWidget *>(Aboutform)->close();
         QVERIFY(!static_cast<QWidget *>(Aboutform)->isVisible());
         QVERIFY(Aboutform != nullptr);
@@ -292,10 +297,10 @@ private Q_SLOTS:
     void closeOnLaunchToggles()
     {
         start();
-        Ixomain->Closeonlaunch->trigger();
-        QVERIFY(!Ixomain->Closeonlaunch->isChecked());
-        Ixomain->Closeonlaunch->trigger();
-        QVERIFY(Ixomain->Closeonlaunch->isChecked());
+        findControl<QAction>(Ixomain, "Closeonlaunch")->trigger();
+        QVERIFY(!findControl<QAction>(Ixomain, "Closeonlaunch")->isChecked());
+        findControl<QAction>(Ixomain, "Closeonlaunch")->trigger();
+        QVERIFY(findControl<QAction>(Ixomain, "Closeonlaunch")->isChecked());
     }
 
     void launchStoresTheTenValuesWritesTheScriptAndStartsTheGame()
@@ -304,11 +309,12 @@ private Q_SLOTS:
         const QString record = installStandinGame(m_test->home, game);
         seed({{"Quakelocation", game}, {"Closeonlaunch", "0"}});
         start();
-        QTest::keyClick(Ixomain->Botbar, Qt::Key_Left);
-        Ixomain->Mapbox->setEditText(QStringLiteral("base1"));
-        QTest::mouseClick(Ixomain->Useteamplay, Qt::LeftButton, {}, QPoint(5, 5));
-        Customizeform->Playerteam->setText(QStringLiteral("Reds"));
-        QTest::mouseClick(Ixomain->Launchquake, Qt::LeftButton);
+        QTest::keyClick(findControl<QSlider>(Ixomain, "Botbar"), Qt::Key_Left);
+        findControl<QComboBox>(Ixomain, "Mapbox")->setEditText(QStringLiteral("base1"));
+        QTest::mouseClick(findControl<QCheckBox>(Ixomain, "Useteamplay"), Qt::LeftButton, {},
+                          QPoint(5, 5));
+        findControl<QLineEdit>(Customizeform, "Playerteam")->setText(QStringLiteral("Reds"));
+        QTest::mouseClick(findControl<QPushButton>(Ixomain, "Launchquake"), Qt::LeftButton);
 
         QSettings raw(m_test->home.settingsFile(), QSettings::IniFormat);
         QCOMPARE(raw.value(QStringLiteral("Botbar")).toString(), QStringLiteral("2"));
@@ -343,9 +349,9 @@ private Q_SLOTS:
         start();
         typeMap(typed);
         if (enter)
-            QTest::keyClick(Ixomain->Mapbox->lineEdit(), Qt::Key_Return);
-        QCOMPARE(Ixomain->Mapbox->currentText(), typed);
-        QTest::mouseClick(Ixomain->Launchquake, Qt::LeftButton);
+            QTest::keyClick(findControl<QComboBox>(Ixomain, "Mapbox")->lineEdit(), Qt::Key_Return);
+        QCOMPARE(findControl<QComboBox>(Ixomain, "Mapbox")->currentText(), typed);
+        QTest::mouseClick(findControl<QPushButton>(Ixomain, "Launchquake"), Qt::LeftButton);
 
         QVERIFY(m_test->answerer.boxes().isEmpty());
         const QByteArray script = TestHome::readBytes(game + QStringLiteral("/baseq2/Runbolt.tmp"));
@@ -378,17 +384,21 @@ private Q_SLOTS:
         m_test->home.makeFileNamed(game + QStringLiteral("/baseq2/maps"), fileName);
         seed({{"Quakelocation", game}, {"Closeonlaunch", "0"}});
         start();
-        QTest::mouseClick(Ixomain->Usecustommaps, Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(comboItems(Ixomain->Mapbox), QStringList({QStringLiteral("a.bsp"), shown}));
+        QTest::mouseClick(findControl<QCheckBox>(Ixomain, "Usecustommaps"), Qt::LeftButton, {},
+                          QPoint(5, 5));
+        QCOMPARE(comboItems(findControl<QComboBox>(Ixomain, "Mapbox")),
+                 QStringList({QStringLiteral("a.bsp"), shown}));
         // The user picks the map from the list.
-        Ixomain->Mapbox->lineEdit()->setFocus();
-        QTest::keyClick(Ixomain->Mapbox->lineEdit(), Qt::Key_Down);
-        QCOMPARE(Ixomain->Mapbox->currentText(), shown);
+        findControl<QComboBox>(Ixomain, "Mapbox")->lineEdit()->setFocus();
+        QTest::keyClick(findControl<QComboBox>(Ixomain, "Mapbox")->lineEdit(), Qt::Key_Down);
+        QCOMPARE(findControl<QComboBox>(Ixomain, "Mapbox")->currentText(), shown);
         // The launch script's preview shows the map as the list does.
-        Ixomain->Showlaunchscript->trigger();
-        QVERIFY(Ixomain->Scriptpreview->Scripttext->toPlainText().contains(
-            QStringLiteral("\nmap ") + shown.chopped(4) + QLatin1Char('\n')));
-        QTest::mouseClick(Ixomain->Launchquake, Qt::LeftButton);
+        findControl<QAction>(Ixomain, "Showlaunchscript")->trigger();
+        QVERIFY(findControl<QPlainTextEdit>(findControl<TScriptpreview>(Ixomain, "Scriptpreview"),
+                                            "Scripttext")
+                    ->toPlainText()
+                    .contains(QStringLiteral("\nmap ") + shown.chopped(4) + QLatin1Char('\n')));
+        QTest::mouseClick(findControl<QPushButton>(Ixomain, "Launchquake"), Qt::LeftButton);
 
         QVERIFY2(m_test->answerer.boxes().isEmpty(),
                  qPrintable(m_test->answerer.texts().join(QLatin1Char('|'))));
@@ -402,8 +412,8 @@ private Q_SLOTS:
         m_test->windows.reset();
         QVERIFY(QFile::remove(game + QStringLiteral("/baseq2/Runbolt.tmp")));
         start();
-        QCOMPARE(Ixomain->Mapbox->currentText(), shown);
-        QTest::mouseClick(Ixomain->Launchquake, Qt::LeftButton);
+        QCOMPARE(findControl<QComboBox>(Ixomain, "Mapbox")->currentText(), shown);
+        QTest::mouseClick(findControl<QPushButton>(Ixomain, "Launchquake"), Qt::LeftButton);
         QVERIFY(TestHome::readBytes(game + QStringLiteral("/baseq2/Runbolt.tmp"))
                     .contains("\r\nmap " + fileName.chopped(4) + "\r\n"));
         QTRY_COMPARE(TestHome::readBytes(record).count("end\n"), 2);
@@ -432,9 +442,10 @@ private Q_SLOTS:
         TestHome::writeBytes(game + QStringLiteral("/baseq2/maps/a.bsp"), "x");
         seed({{"Quakelocation", game}, {"Closeonlaunch", "0"}});
         start();
-        QTest::mouseClick(Ixomain->Usecustommaps, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(findControl<QCheckBox>(Ixomain, "Usecustommaps"), Qt::LeftButton, {},
+                          QPoint(5, 5));
         typeMap(typed);
-        QTest::mouseClick(Ixomain->Launchquake, Qt::LeftButton);
+        QTest::mouseClick(findControl<QPushButton>(Ixomain, "Launchquake"), Qt::LeftButton);
         const QString script = game + QStringLiteral("/baseq2/Runbolt.tmp");
         if (line.isEmpty()) {
             QCOMPARE(m_test->answerer.texts(), QStringList{refusal});
@@ -505,18 +516,18 @@ private Q_SLOTS:
         if (firstRun) {
             // The user enters the game directory as asked.
             Ixomain->show();
-            Ixomain->Settings1->trigger();
+            findControl<QAction>(Ixomain, "Settings1")->trigger();
             QVERIFY(QTest::qWaitForWindowActive(Settings));
-            Settings->Quake2location->selectAll();
-            QTest::keyClicks(Settings->Quake2location, game);
-            QTest::mouseClick(Settings->Continuebutton, Qt::LeftButton);
+            findControl<QLineEdit>(Settings, "Quake2location")->selectAll();
+            QTest::keyClicks(findControl<QLineEdit>(Settings, "Quake2location"), game);
+            QTest::mouseClick(findControl<QPushButton>(Settings, "Continuebutton"), Qt::LeftButton);
         }
         m_test->answerer.clear();
 
-        Ixomain->Closeonlaunch->setChecked(false);
+        findControl<QAction>(Ixomain, "Closeonlaunch")->setChecked(false);
         FileEvents events(QFileInfo(m_test->home.settingsFile()).absolutePath());
         QVERIFY(events.isValid());
-        QTest::mouseClick(Ixomain->Launchquake, Qt::LeftButton);
+        QTest::mouseClick(findControl<QPushButton>(Ixomain, "Launchquake"), Qt::LeftButton);
         QCOMPARE(events.replaced(QStringLiteral("Ixo.conf")), 1);
         QTRY_VERIFY(TestHome::readBytes(record).endsWith("end\n"));
         QVERIFY(m_test->answerer.boxes().isEmpty());
@@ -538,7 +549,7 @@ private Q_SLOTS:
         const QString game = m_test->home.makeGameDir();
         seed({{"Quakelocation", game}, {"Closeonlaunch", closeOnLaunch}});
         start();
-        QTest::mouseClick(Ixomain->Launchquake, Qt::LeftButton);
+        QTest::mouseClick(findControl<QPushButton>(Ixomain, "Launchquake"), Qt::LeftButton);
         QCOMPARE(m_test->answerer.boxes().size(), 1);
         QCOMPARE(m_test->answerer.boxes().first().caption, QStringLiteral("Error"));
         QCOMPARE(m_test->answerer.boxes().first().text,
@@ -563,8 +574,8 @@ private Q_SLOTS:
         start();
         m_test->answerer.clear();
         const QString start = QDir::currentPath();
-        QTest::keyClick(Ixomain->Botbar, Qt::Key_Right);
-        QTest::mouseClick(Ixomain->Launchquake, Qt::LeftButton);
+        QTest::keyClick(findControl<QSlider>(Ixomain, "Botbar"), Qt::Key_Right);
+        QTest::mouseClick(findControl<QPushButton>(Ixomain, "Launchquake"), Qt::LeftButton);
         QCOMPARE(m_test->answerer.texts(),
                  QStringList{"Runbolt does not know where Quake 2 is. Enter the Quake 2 "
                              "directory under Options, Settings, then launch again."});
@@ -622,7 +633,7 @@ private:
         Ixomain->show();
         Ixomain->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Ixomain));
-        QLineEdit *field = Ixomain->Mapbox->lineEdit();
+        QLineEdit *field = findControl<QComboBox>(Ixomain, "Mapbox")->lineEdit();
         field->setFocus(Qt::OtherFocusReason);
         QVERIFY(field->hasFocus());
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);

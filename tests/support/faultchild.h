@@ -5,6 +5,8 @@
 // pipe and never returns into the test.
 #pragma once
 
+#include "errortext.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -30,11 +32,7 @@ struct ChildOutcome
     int status = -1; // the status waitpid() gave
 };
 
-// The reports a child gives besides the work's own.
-inline QString noError()
-{
-    return QStringLiteral("<no error>");
-}
+// The reports a child gives besides the work's own (and noError()).
 inline QString cannotDropRoot()
 {
     return QStringLiteral("<cannot drop root's rights>");

@@ -4,7 +4,10 @@
 
 #include "app/application.h"
 #include "app/settingsstore.h"
+#include "app/windows.h"
+#include "controls.h"
 #include "modalanswerer.h"
+#include "standininstall.h"
 #include "testhome.h"
 
 #include <memory>
@@ -24,9 +27,7 @@ inline QString installStandinGame(const TestHome &home, const QString &gameDir,
                                   const QString &name = QStringLiteral("quake2.exe"))
 {
     const QString record = home.path(QStringLiteral("record.txt"));
-    QFile::remove(gameDir + QLatin1Char('/') + name);
-    if (!QFile::copy(qEnvironmentVariable("RUNBOLT_STANDIN_GAME"),
-                     gameDir + QLatin1Char('/') + name))
+    if (!installStandin(gameDir, name))
         qFatal("the stand-in game could not be copied");
     qputenv("RUNBOLT_STANDIN_RECORD", QFile::encodeName(record));
     return record;

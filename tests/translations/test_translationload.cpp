@@ -5,6 +5,7 @@
 #include "app/application.h"
 #include "app/runbolterror.h"
 #include "auxwin/about.h"
+#include "controls.h"
 #include "testhome.h"
 
 #include <QFile>
@@ -86,7 +87,7 @@ private Q_SLOTS:
         {
             TAboutform about;
             QCOMPARE(about.windowTitle(), QStringLiteral("Über Runbolt für Ixo II 0.3"));
-            QCOMPARE(about.Button1->text(), QStringLiteral("&OK"));
+            QCOMPARE(findControl<QPushButton>(&about, "Button1")->text(), QStringLiteral("&OK"));
         }
 
         // Taking the translation out brings English back.

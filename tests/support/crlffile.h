@@ -1,0 +1,24 @@
+// The bytes of a file as Runbolt writes its roster and its launch script: one byte per
+// character, CR LF after every line.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QStringList>
+
+inline QByteArray crlfFile(const QList<QByteArray> &lines)
+{
+    QByteArray bytes;
+    for (const QByteArray &line : lines)
+        bytes += line + "\r\n";
+    return bytes;
+}
+
+// The same for lines of text, each character taken as one byte.
+inline QByteArray fileBytes(const QStringList &lines)
+{
+    QList<QByteArray> bytes;
+    for (const QString &line : lines)
+        bytes.append(line.toLatin1());
+    return crlfFile(bytes);
+}

@@ -431,8 +431,9 @@ void settings(std::vector<Figure> &figures, bool quick)
         opened = std::max(opened, openedNow);
         reads = timed.reads;
     }
-    figures.push_back({QStringLiteral("settings reads at start-up (%1 runs)").arg(runs),
-                       median(runbolt), median(bare), QStringLiteral("ms"), 3.0});
+    figures.push_back({QStringLiteral("settings reads at start-up"),
+                       QStringLiteral("reading the settings file once with QFile"), spread(runbolt),
+                       spread(bare), QStringLiteral("ms"), 3.0});
     std::printf("settings at start-up: the file opened at most %d time(s) per start-up, %d "
                 "values read\n",
                 opened, reads);
@@ -471,8 +472,9 @@ void settings(std::vector<Figure> &figures, bool quick)
         replace.push_back(replaceMs);
     }
     QFile::remove(plainFile);
-    figures.push_back({QStringLiteral("a launch's settings save (%1 runs)").arg(saves),
-                       median(save), median(replace), QStringLiteral("ms"), 1.5});
+    figures.push_back({QStringLiteral("a launch's settings save, ten values"),
+                       QStringLiteral("one durable replace of a file of the same size"),
+                       spread(save), spread(replace), QStringLiteral("ms"), 1.5});
 }
 
 qint64 fileSize(const QString &path)

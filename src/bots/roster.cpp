@@ -137,7 +137,9 @@ int addBot(BotRosterTable &roster)
 
 bool deleteBot(BotRosterTable &roster, int slot)
 {
-    if (slot < 0 || roster.Botcount <= 0)
+    // A list entry left over after a failed write may name a slot past the bots: it
+    // holds no bot, and shrinking the count for it would drop the last real one.
+    if (slot < 0 || slot >= roster.Botcount)
         return false;
     --roster.Botcount;
     roster.Currentbot = 0;

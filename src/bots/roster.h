@@ -92,9 +92,9 @@ int addBot(BotRosterTable &roster);
 
 // Deletes the bot in `slot`: each following bot moves up one slot, the trailing slot
 // with them, Botcount shrinks by one and Currentbot becomes 0. The slot the trailing
-// slot leaves keeps its texts. A slot past the bots (a list entry left over after a
-// failed write) moves nothing, yet the count still shrinks. Returns false (changing
-// nothing) for a negative slot or an empty roster.
+// slot leaves keeps its texts. Returns false, changing nothing, for a slot that holds no
+// bot: a negative one, or one at or past Botcount (a list entry left over after a failed
+// write).
 bool deleteBot(BotRosterTable &roster, int slot);
 
 // Reads botnames.cfg from the add-on's directory: a file of L lines gives L-1 bots in

@@ -201,7 +201,9 @@ private Q_SLOTS:
         QTest::newRow("middle of three") << 3 << 1 << true << QList<int>{0, 2, 3, 3};
         QTest::newRow("last of three") << 3 << 2 << true << QList<int>{0, 1, 3, 3};
         QTest::newRow("only bot") << 1 << 0 << true << QList<int>{1, 1};
-        QTest::newRow("entry past the bots") << 3 << 4 << true << QList<int>{0, 1, 2, 3};
+        // Entries left over in the list after a failed write: they name no bot.
+        QTest::newRow("entry at the trailing slot") << 3 << 3 << false << QList<int>{0, 1, 2, 3};
+        QTest::newRow("entry past the bots") << 3 << 4 << false << QList<int>{0, 1, 2, 3};
         QTest::newRow("empty roster") << 0 << 0 << false << QList<int>{0, 1};
         QTest::newRow("no entry") << 3 << -1 << false << QList<int>{0, 1, 2, 3};
     }

@@ -398,6 +398,16 @@ Keyword lookUp(std::string_view name)
     return found == words.end() ? Keyword{} : found->second;
 }
 
+// A control word's numeric parameter: \b0 gives 0, \b none (and reads as 0).
+struct Parameter
+{
+    bool given = false;
+    int value = 0;
+
+    // A toggle such as \b is on without a parameter and off with 0.
+    bool on() const { return !given || value != 0; }
+};
+
 class RtfReader
 {
 public:
@@ -546,153 +556,224 @@ private:
             negative = true;
             ++m_pos;
         }
-        bool hasParameter = false;
+        Parameter parameter;
         qint64 value = 0;
         while (m_pos < m_end && isDigit(*m_pos)) {
-            hasParameter = true;
+            parameter.given = true;
             value = std::min(value * 10 + (*m_pos - '0'), kMaxParameter);
             ++m_pos;
         }
         if (m_pos < m_end && *m_pos == ' ')
             ++m_pos; // the delimiting space belongs to the control word
-        const int parameter = static_cast<int>(negative ? -value : value);
+        parameter.value = static_cast<int>(negative ? -value : value);
 
         const Keyword keyword = lookUp(name);
         if (keyword.word == Word::Binary) {
             // Binary data follows whatever the state; it is never shown.
-            const qint64 length = hasParameter ? std::max(parameter, 0) : 0;
+            const qint64 length = parameter.given ? std::max(parameter.value, 0) : 0;
             m_pos += std::min<qint64>(length, m_end - m_pos);
             consumeFallback();
             return;
         }
         if (consumeFallback())
             return;
-        execute(keyword, hasParameter, parameter);
+        execute(keyword, parameter);
     }
 
-    void execute(const Keyword &keyword, bool hasParameter, int parameter)
+    // A control word's effect depends on where the group's text goes: nothing in a
+    // skipped group, the entry being read in the font table, and otherwise the word's own
+    // group of meanings. A word none of them knows (or \bin, read already) does nothing.
+    void execute(const Keyword &keyword, Parameter parameter)
     {
-        if (m_state.destination == Destination::Skip)
+        switch (m_state.destination) {
+        case Destination::Skip:
             return;
-        if (m_state.destination == Destination::FontTable) {
-            fontTableWord(keyword, hasParameter, parameter);
+        case Destination::FontTable:
+            fontTableWord(keyword, parameter);
             return;
+        case Destination::Text:
+        case Destination::ColourTable:
+            break;
         }
-        const bool on = !hasParameter || parameter != 0;
-        CharState &chars = m_state.chars;
+        // The groups of meanings, each taking the words of its own.
+        using Group = bool (RtfReader::*)(const Keyword &, Parameter);
+        static constexpr Group groups[] = {
+            &RtfReader::destinationWord,     &RtfReader::textWord,
+            &RtfReader::characterFormatWord, &RtfReader::fontWord,
+            &RtfReader::paragraphFormatWord, &RtfReader::colourTableWord,
+        };
+        for (const Group group : groups) {
+            if ((this->*group)(keyword, parameter))
+                return;
+        }
+    }
+
+    // The words that open a destination: the tables the reader keeps, and the groups it
+    // reads past. Each group below returns whether the word was one of its own.
+    bool destinationWord(const Keyword &keyword, Parameter)
+    {
         switch (keyword.word) {
-        case Word::Unknown:
-        case Word::Binary:
-            break;
-        case Word::Paragraph:
-            paragraph();
-            break;
-        case Word::Character:
-            putText(keyword.character);
-            break;
-        case Word::Bold:
-            chars.bold = on;
-            break;
-        case Word::Italic:
-            chars.italic = on;
-            break;
-        case Word::Underline:
-            chars.underline = on;
-            break;
-        case Word::UnderlineNone:
-            chars.underline = false;
-            break;
-        case Word::Strike:
-            chars.strike = on;
-            break;
-        case Word::Hidden:
-            chars.hidden = on;
-            break;
-        case Word::Super:
-            chars.raise = on ? Raise::Super : Raise::None;
-            break;
-        case Word::Sub:
-            chars.raise = on ? Raise::Sub : Raise::None;
-            break;
-        case Word::NoSuperSub:
-            chars.raise = Raise::None;
-            break;
-        case Word::FontSize:
-            chars.halfPoints = hasParameter && parameter > 0
-                                   ? std::clamp(parameter, MinHalfPoints, MaxHalfPoints)
-                                   : 0;
-            break;
-        case Word::Colour:
-            chars.colour = std::clamp(parameter, 0, MaxColours);
-            break;
-        case Word::Background:
-            chars.background = std::clamp(parameter, 0, MaxColours);
-            break;
-        case Word::Plain:
-            chars = CharState();
-            break;
-        case Word::Alignment:
-            m_state.alignment = keyword.alignment;
-            break;
-        case Word::ParagraphDefault:
-            m_state.alignment = Qt::AlignLeft;
-            break;
-        case Word::FallbackLength:
-            m_state.fallbackLength = hasParameter ? std::max(parameter, 0) : 1;
-            break;
-        case Word::Unicode:
-            if (hasParameter) {
-                unicode(parameter);
-                m_fallbackLeft = m_state.fallbackLength;
-            }
-            break;
-        case Word::Red:
-            m_red = std::clamp(parameter, 0, 255);
-            break;
-        case Word::Green:
-            m_green = std::clamp(parameter, 0, 255);
-            break;
-        case Word::Blue:
-            m_blue = std::clamp(parameter, 0, 255);
-            break;
         case Word::ColourTable:
             m_state.destination = Destination::ColourTable;
             m_red = m_green = m_blue = -1;
-            break;
-        case Word::Font:
-            chars.font = std::max(parameter, 0);
-            break;
-        case Word::DefaultFont:
-            m_defaultFont = std::max(parameter, 0);
-            break;
-        case Word::FontFamily:
-        case Word::FontPitch:
-            break; // font table words outside the font table
+            return true;
         case Word::FontTable:
             m_state.destination = Destination::FontTable;
             m_fontEntry = {};
             m_fontNumber = -1;
-            break;
+            return true;
         case Word::SkippedDestination:
             m_state.destination = Destination::Skip;
-            break;
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    // The words that stand for text: paragraph ends, special characters and Unicode
+    // escapes with the count of their fallback characters.
+    bool textWord(const Keyword &keyword, Parameter parameter)
+    {
+        switch (keyword.word) {
+        case Word::Paragraph:
+            paragraph();
+            return true;
+        case Word::Character:
+            putText(keyword.character);
+            return true;
+        case Word::FallbackLength:
+            m_state.fallbackLength = parameter.given ? std::max(parameter.value, 0) : 1;
+            return true;
+        case Word::Unicode:
+            if (parameter.given) {
+                unicode(parameter.value);
+                m_fallbackLeft = m_state.fallbackLength;
+            }
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    // The character formatting: toggles, which a parameter of 0 turns off, raised and
+    // lowered text, the size and the colours.
+    bool characterFormatWord(const Keyword &keyword, Parameter parameter)
+    {
+        const bool on = parameter.on();
+        CharState &chars = m_state.chars;
+        switch (keyword.word) {
+        case Word::Bold:
+            chars.bold = on;
+            return true;
+        case Word::Italic:
+            chars.italic = on;
+            return true;
+        case Word::Underline:
+            chars.underline = on;
+            return true;
+        case Word::UnderlineNone:
+            chars.underline = false;
+            return true;
+        case Word::Strike:
+            chars.strike = on;
+            return true;
+        case Word::Hidden:
+            chars.hidden = on;
+            return true;
+        case Word::Super:
+            chars.raise = on ? Raise::Super : Raise::None;
+            return true;
+        case Word::Sub:
+            chars.raise = on ? Raise::Sub : Raise::None;
+            return true;
+        case Word::NoSuperSub:
+            chars.raise = Raise::None;
+            return true;
+        case Word::FontSize:
+            chars.halfPoints = parameter.given && parameter.value > 0
+                                   ? std::clamp(parameter.value, MinHalfPoints, MaxHalfPoints)
+                                   : 0;
+            return true;
+        case Word::Colour:
+            chars.colour = std::clamp(parameter.value, 0, MaxColours);
+            return true;
+        case Word::Background:
+            chars.background = std::clamp(parameter.value, 0, MaxColours);
+            return true;
+        case Word::Plain:
+            chars = CharState();
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    // Font words outside the font table: \f picks the text's font, \deff the document's
+    // default one. The family and pitch words mean something only inside the table.
+    bool fontWord(const Keyword &keyword, Parameter parameter)
+    {
+        switch (keyword.word) {
+        case Word::Font:
+            m_state.chars.font = std::max(parameter.value, 0);
+            return true;
+        case Word::DefaultFont:
+            m_defaultFont = std::max(parameter.value, 0);
+            return true;
+        case Word::FontFamily:
+        case Word::FontPitch:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    // The paragraph formatting: alignment, and \pard back to the default.
+    bool paragraphFormatWord(const Keyword &keyword, Parameter)
+    {
+        switch (keyword.word) {
+        case Word::Alignment:
+            m_state.alignment = keyword.alignment;
+            return true;
+        case Word::ParagraphDefault:
+            m_state.alignment = Qt::AlignLeft;
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    // The components of a colour table entry; its semicolon ends it (see textByte).
+    bool colourTableWord(const Keyword &keyword, Parameter parameter)
+    {
+        switch (keyword.word) {
+        case Word::Red:
+            m_red = std::clamp(parameter.value, 0, 255);
+            return true;
+        case Word::Green:
+            m_green = std::clamp(parameter.value, 0, 255);
+            return true;
+        case Word::Blue:
+            m_blue = std::clamp(parameter.value, 0, 255);
+            return true;
+        default:
+            return false;
         }
     }
 
     // A control word inside the font table: \fN begins an entry, the family and pitch
     // words describe it, and everything else (\fcharset and the like) is read past.
-    void fontTableWord(const Keyword &keyword, bool hasParameter, int parameter)
+    void fontTableWord(const Keyword &keyword, Parameter parameter)
     {
         switch (keyword.word) {
         case Word::Font:
             endFontEntry(); // an entry without its semicolon ends at the next one
-            m_fontNumber = std::max(parameter, 0);
+            m_fontNumber = std::max(parameter.value, 0);
             break;
         case Word::FontFamily:
             m_fontEntry.kind = keyword.kind;
             break;
         case Word::FontPitch:
-            m_fontEntry.pitch = hasParameter ? parameter : 0;
+            m_fontEntry.pitch = parameter.given ? parameter.value : 0;
             break;
         case Word::SkippedDestination:
             m_state.destination = Destination::Skip;

@@ -2,6 +2,7 @@
 #include "app/windows.h"
 #include "auxwin/about.h"
 #include "main/ixo1.h"
+#include "places.h"
 #include "windowtest.h"
 
 #include <QAction>
@@ -93,45 +94,56 @@ private Q_SLOTS:
                 findControl<QLabel>(Aboutform, "Label10")->x());
     }
 
-    void controlsAtTheirPlaces_data()
+    void controlsAtTheirPlaces()
+    {
+        // As the user sees it: the window fits its captions when it is first opened.
+        findControl<QAction>(Ixomain, "About1")->trigger();
+        QVERIFY(Aboutform->isVisible());
+        verifyPlaces(Aboutform, {{392, 409},
+                                 {{"Label1", {110, 16, 180, 24}},
+                                  {"Image1", {80, 56, 57, 57}},
+                                  {"Label2", {152, 64, 129, 48}},
+                                  {"Image2", {72, 136, 105, 41}},
+                                  {"Label5", {184, 136, 161, 48}},
+                                  {"Label3", {75, 192, 250, 32}},
+                                  {"Label7", {56, 240, 94, 13}},
+                                  {"Label8", {152, 240, 0, 13}},
+                                  {"Label9", {56, 272, 84, 13}},
+                                  {"Label10", {144, 272, 0, 13}},
+                                  {"Label4", {56, 304, 305, 32}},
+                                  {"Label6", {136, 320, 0, 16}},
+                                  {"Button1", {135, 376, 130, 25}}}});
+    }
+
+    void controlsLookAsDesigned_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("place"); // width and height 0: sized to the text
-        QTest::addColumn<int>("pixels");  // font size; 0 for pictures and the button
+        QTest::addColumn<int>("pixels");    // font size; 0 for pictures and the button
+        QTest::addColumn<QSize>("picture"); // for pictures
         QTest::addColumn<QColor>("colour");
         QTest::addColumn<bool>("bold");
         QTest::addColumn<bool>("wrapped");
         const QColor black(Qt::black), red(Qt::red), navy(0, 0, 128);
-        QTest::newRow("Label1") << "Label1" << QRect(110, 16, 180, 24) << 19 << black << false
-                                << false;
-        QTest::newRow("Image1") << "Image1" << QRect(80, 56, 57, 57) << 0 << black << false
-                                << false;
-        QTest::newRow("Label2") << "Label2" << QRect(152, 64, 129, 48) << 13 << black << false
-                                << true;
-        QTest::newRow("Image2") << "Image2" << QRect(72, 136, 105, 41) << 0 << black << false
-                                << false;
-        QTest::newRow("Label5") << "Label5" << QRect(184, 136, 161, 48) << 13 << black << false
-                                << true;
-        QTest::newRow("Label3") << "Label3" << QRect(75, 192, 250, 32) << 13 << black << true
-                                << true;
-        QTest::newRow("Label7") << "Label7" << QRect(56, 240, 0, 0) << 11 << black << false
-                                << false;
-        QTest::newRow("Label8") << "Label8" << QRect(152, 240, 0, 0) << 11 << red << false << false;
-        QTest::newRow("Label9") << "Label9" << QRect(56, 272, 0, 0) << 11 << black << false
-                                << false;
-        QTest::newRow("Label10") << "Label10" << QRect(144, 272, 0, 0) << 11 << red << false
-                                 << false;
-        QTest::newRow("Label4") << "Label4" << QRect(56, 304, 305, 32) << 13 << black << false
-                                << true;
-        QTest::newRow("Label6") << "Label6" << QRect(136, 320, 0, 0) << 13 << navy << true << false;
-        QTest::newRow("Button1") << "Button1" << QRect(135, 376, 130, 25) << 0 << black << false
-                                 << false;
+        const QSize none;
+        QTest::newRow("Label1") << "Label1" << 19 << none << black << false << false;
+        QTest::newRow("Image1") << "Image1" << 0 << QSize(57, 57) << black << false << false;
+        QTest::newRow("Label2") << "Label2" << 13 << none << black << false << true;
+        QTest::newRow("Image2") << "Image2" << 0 << QSize(105, 41) << black << false << false;
+        QTest::newRow("Label5") << "Label5" << 13 << none << black << false << true;
+        QTest::newRow("Label3") << "Label3" << 13 << none << black << true << true;
+        QTest::newRow("Label7") << "Label7" << 11 << none << black << false << false;
+        QTest::newRow("Label8") << "Label8" << 11 << none << red << false << false;
+        QTest::newRow("Label9") << "Label9" << 11 << none << black << false << false;
+        QTest::newRow("Label10") << "Label10" << 11 << none << red << false << false;
+        QTest::newRow("Label4") << "Label4" << 13 << none << black << false << true;
+        QTest::newRow("Label6") << "Label6" << 13 << none << navy << true << false;
+        QTest::newRow("Button1") << "Button1" << 0 << none << black << false << false;
     }
-    void controlsAtTheirPlaces()
+    void controlsLookAsDesigned()
     {
         QFETCH(QString, name);
-        QFETCH(QRect, place);
         QFETCH(int, pixels);
+        QFETCH(QSize, picture);
         QFETCH(QColor, colour);
         QFETCH(bool, bold);
         QFETCH(bool, wrapped);
@@ -142,22 +154,11 @@ private Q_SLOTS:
         auto *control = Aboutform->findChild<QWidget *>(name);
         QVERIFY(control != nullptr);
         QCOMPARE(control->parentWidget(), static_cast<QWidget *>(Aboutform));
-        const double f = scale();
-        const auto near = [](int actual, double expected) {
-            return qAbs(actual - expected) <= 1.0;
-        };
-        QVERIFY2(near(control->x(), place.left() * f) && near(control->y(), place.top() * f),
-                 qPrintable(QStringLiteral("at %1,%2").arg(control->x()).arg(control->y())));
-        if (place.width() > 0 && !wrapped)
-            QVERIFY(control->width() + 1 >= place.width() * f);
-        if (wrapped)
-            QVERIFY(near(control->width(), place.width() * f) &&
-                    near(control->height(), place.height() * f));
         auto *label = qobject_cast<QLabel *>(control);
         if (label == nullptr || pixels == 0) {
             if (label != nullptr) {
-                QCOMPARE(label->pixmap().size(), place.size());
-                QVERIFY(label->width() >= place.width() && label->height() >= place.height());
+                QCOMPARE(label->pixmap().size(), picture);
+                QVERIFY(label->width() >= picture.width() && label->height() >= picture.height());
                 QVERIFY(hasTwoColours(label->pixmap()));
             }
             return;

@@ -4,6 +4,7 @@
 #include "app/windows.h"
 #include "auxwin/settings.h"
 #include "main/ixo1.h"
+#include "places.h"
 #include "windowtest.h"
 
 #include <QAction>
@@ -97,12 +98,6 @@ private Q_SLOTS:
     {
         m_test->start();
         QCOMPARE(Settings->windowTitle(), QStringLiteral("Settings"));
-        // A fixed border around 206 × 166, grown in proportion only when the font in use
-        // needs more room than the layout gives.
-        QCOMPARE(Settings->minimumSize(), Settings->maximumSize());
-        const double scale = Settings->width() / 206.0;
-        QVERIFY(scale >= 1.0);
-        QVERIFY(qAbs(Settings->height() - 166 * scale) <= 1.0);
         QCOMPARE(findControl<QLabel>(Settings, "Label2")->text(),
                  QStringLiteral("Runbolt Settings"));
         QVERIFY(findControl<QLabel>(Settings, "Label2")->font().bold());
@@ -114,14 +109,18 @@ private Q_SLOTS:
                  QStringLiteral("Enter quake2 directory in c:\\quake2 format"));
         QCOMPARE(findControl<QPushButton>(Settings, "Continuebutton")->text(),
                  QStringLiteral("Store settings"));
-        for (QWidget *control : std::initializer_list<QWidget *>{
-                 findControl<QLabel>(Settings, "Label2"), findControl<QLabel>(Settings, "Label1"),
-                 findControl<QLineEdit>(Settings, "Quake2location"),
-                 findControl<QLabel>(Settings, "Gamestatus"),
-                 findControl<QPushButton>(Settings, "Continuebutton"),
-                 findControl<QPushButton>(Settings, "Browsebutton")})
-            QVERIFY2(Settings->rect().contains(control->geometry()),
-                     qPrintable(control->objectName()));
+        const DesignedWindow design{{206, 166},
+                                    {{"Label2", {8, 8, 120, 13}},
+                                     {"Label1", {8, 28, 190, 42}},
+                                     {"Quake2location", {8, 76, 190, 21}},
+                                     {"Gamestatus", {8, 101, 190, 28}},
+                                     {"Browsebutton", {8, 133, 80, 25}},
+                                     {"Continuebutton", {104, 133, 94, 25}}}};
+        // As drawn, and as first shown, fitted to the font in use.
+        if (!verifyPlaces(Settings, design))
+            return;
+        openSettings();
+        verifyPlaces(Settings, design);
     }
 
     void storeButtonHoldsTheFocusAndComesFirst()

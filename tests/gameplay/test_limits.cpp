@@ -6,9 +6,9 @@
 #include "gameplay/flags.h"
 #include "gameplay/limits.h"
 #include "main/ixo1.h"
+#include "places.h"
 #include "windowtest.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -18,7 +18,6 @@
 #include <QSlider>
 #include <QWheelEvent>
 #include <QtTest>
-#include <cmath>
 
 namespace {
 
@@ -51,46 +50,6 @@ void clickBox(QCheckBox *box)
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
 }
 
-// The window keeps its design's proportions: when its font needs more room than the
-// design gave, every place grows by one factor, and captions may widen a control further.
-struct Design
-{
-    double factor;
-
-    QString mismatch(const QWidget *control, int left, int top, int width, int height) const
-    {
-        const auto scaled = [this](int length) { return int(std::lround(length * factor)); };
-        const QRect at = control->geometry();
-        const bool sizedToText = qobject_cast<const QLabel *>(control) != nullptr ||
-                                 qobject_cast<const QAbstractButton *>(control) != nullptr;
-        const bool placed =
-            qAbs(at.x() - scaled(left)) <= 1 && qAbs(at.y() - scaled(top)) <= 1 &&
-            (sizedToText ? at.width() >= scaled(width) - 1
-                         : qAbs(at.width() - scaled(width)) <= 1) &&
-            (sizedToText ? at.height() >= scaled(height) - 1 && at.height() <= scaled(height) + 5
-                         : qAbs(at.height() - scaled(height)) <= 1);
-        if (placed)
-            return {};
-        return QStringLiteral("%1 at %2,%3 %4x%5; designed %6,%7 %8x%9, factor %10")
-            .arg(control->objectName())
-            .arg(at.x())
-            .arg(at.y())
-            .arg(at.width())
-            .arg(at.height())
-            .arg(left)
-            .arg(top)
-            .arg(width)
-            .arg(height)
-            .arg(factor);
-    }
-};
-
-#define VERIFY_PLACE(design, control, left, top, width, height)                                    \
-    do {                                                                                           \
-        const QString mismatch = (design).mismatch(control, left, top, width, height);             \
-        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));                                        \
-    } while (false)
-
 } // namespace
 
 class TestLimits : public QObject
@@ -110,21 +69,21 @@ private Q_SLOTS:
         QVERIFY(!w->isVisible());
         QCOMPARE(w->objectName(), QStringLiteral("Gameplaysettings"));
         QCOMPARE(w->windowTitle(), QStringLiteral("Gameplay Settings"));
-        // Not resizable, and as big as designed or grown as a whole to fit its captions.
-        QCOMPARE(w->minimumSize(), w->maximumSize());
-        const Design design{w->width() / 329.0};
-        QVERIFY(design.factor >= 1.0);
-        QVERIFY(qAbs(w->height() - std::lround(314 * design.factor)) <= 1);
+        // Not resizable, and as big as designed or grown as a whole to fit its captions;
+        // the places are checked at the end, once the table below has them all.
+        DesignedWindow design{{329, 314},
+                              {{"Fraglimitbox", {0, 0, 161, 89}},
+                               {"Timelimitbox", {168, 0, 161, 89}},
+                               {"DMFlagbox", {0, 96, 329, 185}},
+                               {"OKbutton", {0, 288, 169, 25}},
+                               {"Cancelbutton", {168, 288, 161, 25}}}};
         QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
 
         QCOMPARE(findControl<QGroupBox>(w, "Fraglimitbox")->title(), QStringLiteral("Frag limit"));
-        VERIFY_PLACE(design, findControl<QGroupBox>(w, "Fraglimitbox"), 0, 0, 161, 89);
         QCOMPARE(findControl<QGroupBox>(w, "Timelimitbox")->title(), QStringLiteral("Time limit"));
-        VERIFY_PLACE(design, findControl<QGroupBox>(w, "Timelimitbox"), 168, 0, 161, 89);
         QCOMPARE(findControl<QGroupBox>(w, "DMFlagbox")->title(),
                  QStringLiteral("Deathmatch flags"));
-        VERIFY_PLACE(design, findControl<QGroupBox>(w, "DMFlagbox"), 0, 96, 329, 185);
 
         const struct
         {
@@ -158,10 +117,11 @@ private Q_SLOTS:
             QCOMPARE(limit.box->parentWidget(), limit.group);
             QCOMPARE(limit.box->text(), QLatin1String(limit.caption));
             QCOMPARE(limit.box->toolTip(), QLatin1String(limit.hint));
-            VERIFY_PLACE(design, limit.box, limit.boxLeft, 16, 121, limit.boxHeight);
+            design.controls.append(
+                {limit.box->objectName(), {limit.boxLeft, 16, 121, limit.boxHeight}});
             QVERIFY(!limit.box->isChecked());
             QCOMPARE(limit.bar->parentWidget(), limit.group);
-            VERIFY_PLACE(design, limit.bar, limit.barLeft, 40, 130, 25);
+            design.controls.append({limit.bar->objectName(), {limit.barLeft, 40, 130, 25}});
             QCOMPARE(limit.bar->orientation(), Qt::Horizontal);
             QCOMPARE(limit.bar->minimum(), 1);
             QCOMPARE(limit.bar->maximum(), 99);
@@ -170,10 +130,11 @@ private Q_SLOTS:
             QCOMPARE(limit.bar->toolTip(), QLatin1String(limit.barHint));
             QVERIFY(!limit.bar->isEnabled());
             QCOMPARE(limit.number->text(), QStringLiteral("15"));
-            VERIFY_PLACE(design, limit.number, limit.numberLeft, 72, 12, 13);
+            design.controls.append({limit.number->objectName(), {limit.numberLeft, 72, 12, 13}});
             QVERIFY(!limit.number->isEnabled());
             QCOMPARE(limit.unit->text(), QLatin1String(limit.unitCaption));
-            VERIFY_PLACE(design, limit.unit, limit.unitLeft, 72, limit.unitWidth, 13);
+            design.controls.append(
+                {limit.unit->objectName(), {limit.unitLeft, 72, limit.unitWidth, 13}});
             QVERIFY(!limit.unit->isEnabled());
         }
 
@@ -210,20 +171,20 @@ private Q_SLOTS:
             QCOMPARE(box->isChecked(), flag.initiallyChecked());
             QVERIFY(box->toolTip().isEmpty());
             const bool left = i < 10;
-            VERIFY_PLACE(design, box, left ? 32 : 184, 16 * ((left ? i : i - 10) + 1),
-                         widths.value(flag.name(), 97), 17);
+            design.controls.append({flag.name(),
+                                    {left ? 32 : 184, 16 * ((left ? i : i - 10) + 1),
+                                     widths.value(flag.name(), 97), 17}});
         }
 
         QCOMPARE(findControl<QPushButton>(w, "OKbutton")->text(), QStringLiteral("&OK"));
-        VERIFY_PLACE(design, findControl<QPushButton>(w, "OKbutton"), 0, 288, 169, 25);
         QCOMPARE(findControl<QPushButton>(w, "Cancelbutton")->text(), QStringLiteral("&Cancel"));
-        VERIFY_PLACE(design, findControl<QPushButton>(w, "Cancelbutton"), 168, 288, 161, 25);
         for (QPushButton *button : {findControl<QPushButton>(w, "OKbutton"),
                                     findControl<QPushButton>(w, "Cancelbutton")}) {
             QVERIFY(!button->isDefault());
             QVERIFY(!button->autoDefault());
             QVERIFY(button->toolTip().isEmpty());
         }
+        verifyPlaces(w, design);
     }
 
     void startsFromTheStore()

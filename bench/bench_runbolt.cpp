@@ -33,6 +33,7 @@
 #include "benchkit.h"
 #include "controls.h"
 #include "launchfloor.h"
+#include "modalanswerer.h"
 #include "widgetrecipe.h"
 
 #include "app/application.h"
@@ -55,12 +56,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTextEdit>
-#include <QTimer>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -175,36 +174,14 @@ private:
     int m_reports = -1;
 };
 
-// Answers a message box that a handler opens, so that a benchmark never hangs on one,
-// and keeps its text: a box means the measured step did not do its work.
-class BoxWatch
+// A message box a measured step opened (the answerer keeps the benchmark from hanging on
+// it) means the step did not do its work.
+void checkNoBox(const ModalAnswerer &boxes, const QString &step)
 {
-public:
-    BoxWatch()
-    {
-        m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (box == nullptr || !box->isVisible())
-                return;
-            m_texts.append(box->text());
-            box->done(QMessageBox::Ok);
-        });
-        m_timer.start();
-    }
-    void check(const QString &step) const
-    {
-        if (!m_texts.isEmpty())
-            fail(QStringLiteral("%1 showed the box \"%2\"")
-                     .arg(step, m_texts.join(QStringLiteral("\", \""))));
-    }
-    // The texts of the boxes answered since the last call.
-    QStringList take() { return std::exchange(m_texts, {}); }
-
-private:
-    QTimer m_timer;
-    QStringList m_texts;
-};
+    if (!boxes.texts().isEmpty())
+        fail(QStringLiteral("%1 showed the box \"%2\"")
+                 .arg(step, boxes.texts().join(QStringLiteral("\", \""))));
+}
 
 // Lets the event loop run between two measured steps, as it does between two clicks.
 void settle()
@@ -401,7 +378,7 @@ void settings(std::vector<Figure> &figures, bool quick)
     if (utime(QFile::encodeName(file).constData(), &times) != 0)
         fail(QStringLiteral("%1 cannot be dated").arg(file));
     OpenCount opens(QFileInfo(file).absolutePath());
-    BoxWatch boxes;
+    ModalAnswerer boxes;
     std::vector<double> runbolt, bare;
     int opened = 0;
     int reads = 0;
@@ -412,7 +389,7 @@ void settings(std::vector<Figure> &figures, bool quick)
         opens.take(name);
         {
             const WindowSet windows;
-            boxes.check(QStringLiteral("Start-up"));
+            checkNoBox(boxes, QStringLiteral("Start-up"));
         }
         settle();
         const int openedNow = opens.take(name);
@@ -489,11 +466,11 @@ void launches(std::vector<Figure> &figures, const BenchHome &home, bool quick, b
 {
     const int iterations = scaled(200, quick);
     home.activate();
-    BoxWatch boxes;
+    ModalAnswerer boxes;
     findControl<QAction>(Ixomain, "Closeonlaunch")->setChecked(false);
     // One launch first: the settings file and the script at the sizes a launch leaves.
     findControl<QPushButton>(Ixomain, "Launchquake")->click();
-    boxes.check(QStringLiteral("The launch"));
+    checkNoBox(boxes, QStringLiteral("The launch"));
     home.waitForGame();
     settle();
     const QString settingsFile = SettingsStore::location();
@@ -527,7 +504,7 @@ void launches(std::vector<Figure> &figures, const BenchHome &home, bool quick, b
               {timed(runboltMs, runboltCpu,
                      [&boxes] {
                          findControl<QPushButton>(Ixomain, "Launchquake")->click();
-                         boxes.check(QStringLiteral("The launch"));
+                         checkNoBox(boxes, QStringLiteral("The launch"));
                          // Runbolt's game is reaped by Runbolt.
                          return pid_t(0);
                      }),
@@ -661,14 +638,14 @@ void customMaps(std::vector<Figure> &figures, const BenchHome &home, bool quick)
             fail(QStringLiteral("the map files could not be made"));
     }
 
-    BoxWatch boxes;
+    ModalAnswerer boxes;
     std::vector<double> runbolt, bare;
     takeTurns(iterations, 5,
               {[&](bool counted) {
                    const long long started = nowNs();
                    findControl<QCheckBox>(Ixomain, "Usecustommaps")->setChecked(true);
                    const double ms = msSince(started);
-                   boxes.check(QStringLiteral("Ticking \"Use custom maps\""));
+                   checkNoBox(boxes, QStringLiteral("Ticking \"Use custom maps\""));
                    if (findControl<QComboBox>(Ixomain, "Mapbox")->count() != mapCount)
                        fail(QStringLiteral("the map box holds %1 maps, not %2")
                                 .arg(findControl<QComboBox>(Ixomain, "Mapbox")->count())
@@ -747,7 +724,7 @@ void readme(const BenchHome &home, bool quick)
         {"plain text, nothing but line ends", readmeOf({}, "\n", {}), false},
     };
     const QString file = home.gameDir + QStringLiteral("/ixo/readme.txt");
-    BoxWatch boxes;
+    ModalAnswerer boxes;
     std::printf("\nThe readme viewer with a readme of 4 MiB (the largest shown), %d run(s) each,\n"
                 "medians: Runbolt's \"Ixo readme.txt\" to the viewer shown, and a bare QTextEdit\n"
                 "given the same bytes as plain text (setPlainText, caret at the top, shown):\n",
@@ -775,7 +752,8 @@ void readme(const BenchHome &home, bool quick)
             QCoreApplication::processEvents();
             wall.push_back(msSince(started));
             cpu.push_back(cpuMs() - cpuStarted);
-            const QStringList texts = boxes.take();
+            const QStringList texts = boxes.texts();
+            boxes.clear();
             if (!texts.isEmpty())
                 outcome = QStringLiteral("refused");
             if (i == 0 && !texts.isEmpty())
@@ -817,11 +795,11 @@ void manyLaunches(const BenchHome &home, bool quick)
 {
     const int count = scaled(1000, quick);
     home.activate();
-    BoxWatch boxes;
+    ModalAnswerer boxes;
     findControl<QAction>(Ixomain, "Closeonlaunch")->setChecked(false);
     const auto launch = [&home, &boxes] {
         findControl<QPushButton>(Ixomain, "Launchquake")->click();
-        boxes.check(QStringLiteral("The launch"));
+        checkNoBox(boxes, QStringLiteral("The launch"));
         home.waitForGame();
         settle();
     };

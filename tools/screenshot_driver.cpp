@@ -22,6 +22,7 @@
 #include "gameplay/limits.h"
 #include "launch/preview.h"
 #include "main/ixo1.h"
+#include "modalanswerer.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -31,7 +32,6 @@
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
@@ -290,16 +290,7 @@ int main(int argc, char *argv[])
 
     Shooter shooter(options.value(outOption));
     // Every box is a failure: it is answered, so the run goes on and tells all of them.
-    QTimer boxes;
-    boxes.setInterval(10);
-    QObject::connect(&boxes, &QTimer::timeout, &app, [&shooter] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible())
-            return;
-        shooter.fail(QStringLiteral("a message box showed: %1").arg(box->text()));
-        box->done(QMessageBox::Ok);
-    });
-    boxes.start();
+    const ModalAnswerer boxes;
     // A window that never shows must not keep the driver waiting for ever.
     QTimer::singleShot(120000, &app, [] {
         complain(QStringLiteral("gave up after two minutes"));
@@ -336,5 +327,8 @@ int main(int argc, char *argv[])
         QCoreApplication::exit(shooter.failed() ? 1 : 0);
     });
     start.start();
-    return runRunbolt(app);
+    const int status = runRunbolt(app);
+    for (const QString &text : boxes.texts())
+        complain(QStringLiteral("a message box showed: %1").arg(text));
+    return status == 0 && !boxes.texts().isEmpty() ? 1 : status;
 }

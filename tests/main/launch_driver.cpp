@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
+#include <QtTest>
 #include <cstdio>
 
 int main(int argc, char *argv[])

@@ -1,13 +1,16 @@
 // Answers the modal message boxes a window test sets off: it watches for the active
 // modal box, records its caption, text and icon, and presses its OK button, so no box
-// is ever left open.
+// is ever left open. The benchmarks and the screenshot tool use it too, so it needs
+// nothing of Qt Test.
 #pragma once
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QList>
 #include <QMessageBox>
+#include <QString>
+#include <QStringList>
 #include <QTimer>
-#include <QtTest>
 
 struct AnsweredBox
 {

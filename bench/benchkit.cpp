@@ -1,5 +1,6 @@
 // Measuring helpers of the benchmarks, for Linux: /proc, posix_spawn, wait4 and valgrind.
 #include "benchkit.h"
+#include "startupreport.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,13 +25,6 @@ extern char **environ;
 namespace bench {
 
 namespace {
-
-long long clockNs(clockid_t clock)
-{
-    timespec now{};
-    clock_gettime(clock, &now);
-    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
 
 // The numbers after a word of the report ("shown 1 2 3"), or nothing.
 QList<long long> reported(const QByteArray &output, const QByteArray &word)

@@ -10,14 +10,14 @@
 
 namespace bench {
 
-namespace {
-
 long long clockNs(clockid_t clock)
 {
     timespec now{};
     clock_gettime(clock, &now);
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
+
+namespace {
 
 class StartUpReport : public QObject
 {

@@ -8,12 +8,17 @@
 #pragma once
 
 #include <QString>
+#include <ctime>
 #include <functional>
 
 class QApplication;
 class QWidget;
 
 namespace bench {
+
+// The clock's time in nanoseconds (CLOCK_MONOTONIC, CLOCK_PROCESS_CPUTIME_ID, ...), as
+// the reports give it and the benchmarks measure.
+long long clockNs(clockid_t clock);
 
 // Watches for the window that shownWindow gives (nullptr while there is none yet). A
 // check that gives a text ends the program with status 2 after printing it on standard

@@ -38,6 +38,21 @@ inline QString cannotDropRoot()
     return QStringLiteral("<cannot drop root's rights>");
 }
 
+// The child's side: runs the work, writes what it returned into the pipe and ends with
+// _exit(), so no destructor of the test's objects runs twice.
+[[noreturn]] inline void reportAndExit(const int fds[2], const std::function<QString()> &work)
+{
+    ::close(fds[0]);
+    const QByteArray report = work().toUtf8();
+    for (qsizetype done = 0; done < report.size();) {
+        const ssize_t n = ::write(fds[1], report.constData() + done, size_t(report.size() - done));
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    ::_exit(0);
+}
+
 // Runs the work in a child process and gives what it returned. The child ends with
 // _exit(), so no destructor of the test's objects runs twice.
 inline ChildOutcome runInChild(const std::function<QString()> &work)
@@ -46,19 +61,8 @@ inline ChildOutcome runInChild(const std::function<QString()> &work)
     if (::pipe(fds) != 0)
         return {};
     const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(fds[0]);
-        const QByteArray report = work().toUtf8();
-        qsizetype done = 0;
-        while (done < report.size()) {
-            const ssize_t n =
-                ::write(fds[1], report.constData() + done, size_t(report.size() - done));
-            if (n <= 0)
-                break;
-            done += n;
-        }
-        ::_exit(0);
-    }
+    if (pid == 0)
+        reportAndExit(fds, work);
     ::close(fds[1]);
     ChildOutcome outcome;
     QByteArray report;
@@ -92,18 +96,8 @@ inline ChildOutcome runInChildWithin(int milliseconds, const std::function<QStri
     if (::pipe(fds) != 0)
         return {};
     const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(fds[0]);
-        const QByteArray report = work().toUtf8();
-        for (qsizetype done = 0; done < report.size();) {
-            const ssize_t n =
-                ::write(fds[1], report.constData() + done, size_t(report.size() - done));
-            if (n <= 0)
-                break;
-            done += n;
-        }
-        ::_exit(0);
-    }
+    if (pid == 0)
+        reportAndExit(fds, work);
     ::close(fds[1]);
     ChildOutcome outcome;
     QByteArray report;

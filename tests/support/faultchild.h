@@ -24,6 +24,7 @@
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 // What a child reported and how it ended.
 struct ChildOutcome
@@ -53,28 +54,39 @@ inline QString cannotDropRoot()
     ::_exit(0);
 }
 
-// Runs the work in a child process and gives what it returned. The child ends with
-// _exit(), so no destructor of the test's objects runs twice.
-inline ChildOutcome runInChild(const std::function<QString()> &work)
+// Starts the work in a child process. Gives the child's id (-1 when fork() failed: the
+// pipe then ends at once, with no report) and the reading end of the pipe its report
+// comes through (-1 when no pipe could be made).
+inline std::pair<pid_t, int> startChild(const std::function<QString()> &work)
 {
     int fds[2];
     if (::pipe(fds) != 0)
-        return {};
+        return {-1, -1};
     const pid_t pid = ::fork();
     if (pid == 0)
         reportAndExit(fds, work);
     ::close(fds[1]);
+    return {pid, fds[0]};
+}
+
+// Runs the work in a child process and gives what it returned. The child ends with
+// _exit(), so no destructor of the test's objects runs twice.
+inline ChildOutcome runInChild(const std::function<QString()> &work)
+{
+    const auto [pid, readEnd] = startChild(work);
+    if (readEnd < 0)
+        return {};
     ChildOutcome outcome;
     QByteArray report;
     char buffer[4096];
     for (;;) {
-        const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+        const ssize_t n = ::read(readEnd, buffer, sizeof buffer);
         if (n > 0)
             report.append(buffer, n);
         else if (n == 0 || errno != EINTR)
             break;
     }
-    ::close(fds[0]);
+    ::close(readEnd);
     if (pid > 0)
         while (::waitpid(pid, &outcome.status, 0) < 0 && errno == EINTR) {
         }
@@ -92,13 +104,9 @@ inline QString deadlinePassed()
 // `milliseconds` is killed and reported as deadlinePassed().
 inline ChildOutcome runInChildWithin(int milliseconds, const std::function<QString()> &work)
 {
-    int fds[2];
-    if (::pipe(fds) != 0)
+    const auto [pid, readEnd] = startChild(work);
+    if (readEnd < 0)
         return {};
-    const pid_t pid = ::fork();
-    if (pid == 0)
-        reportAndExit(fds, work);
-    ::close(fds[1]);
     ChildOutcome outcome;
     QByteArray report;
     bool finished = false;
@@ -107,14 +115,14 @@ inline ChildOutcome runInChildWithin(int milliseconds, const std::function<QStri
     for (;;) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
-        pollfd readable{fds[0], POLLIN, 0};
+        pollfd readable{readEnd, POLLIN, 0};
         const int ready = ::poll(&readable, 1, int(std::max<long long>(0, left.count())));
         if (ready < 0 && errno == EINTR)
             continue;
         if (ready <= 0)
             break;
         char buffer[4096];
-        const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+        const ssize_t n = ::read(readEnd, buffer, sizeof buffer);
         if (n > 0) {
             report.append(buffer, n);
         } else if (n == 0) {
@@ -124,7 +132,7 @@ inline ChildOutcome runInChildWithin(int milliseconds, const std::function<QStri
             break;
         }
     }
-    ::close(fds[0]);
+    ::close(readEnd);
     if (pid > 0) {
         if (!finished)
             ::kill(pid, SIGKILL);

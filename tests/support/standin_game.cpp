@@ -1,24 +1,56 @@
-// The stand-in for the game. It writes its working directory, each argument it was
-// given and, outside Windows, whether it leads a session of its own, one per line, to
-// the file named by RUNBOLT_STANDIN_RECORD (appending, so two starts leave two records),
-// and exits.
+// The stand-in for the game. It writes its working directory, what it was given and,
+// outside Windows, whether it leads a session of its own, one per line, to the file
+// named by RUNBOLT_STANDIN_RECORD (appending, so two starts leave two records), and
+// exits. On Windows what it was given is its command line exactly as GetCommandLineW
+// hands it over (UTF-8); elsewhere each argument.
 #include <cstdio>
 #include <cstdlib>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <unistd.h>
+#endif
+
+#ifdef _WIN32
+namespace {
+void writeUtf8(std::FILE *out, const wchar_t *text)
+{
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    if (size <= 0)
+        return;
+    char *bytes = static_cast<char *>(std::malloc(std::size_t(size)));
+    if (bytes == nullptr)
+        return;
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, bytes, size, nullptr, nullptr);
+    std::fputs(bytes, out);
+    std::free(bytes);
+}
+} // namespace
+#endif
 
 int main(int argc, char **argv)
 {
     const char *record = std::getenv("RUNBOLT_STANDIN_RECORD");
     if (record == nullptr)
         return 2;
-    std::FILE *out = std::fopen(record, "a");
+    std::FILE *out = std::fopen(record, "ab");
     if (out == nullptr)
         return 3;
+#ifdef _WIN32
+    (void)argc;
+    (void)argv;
+    wchar_t cwd[4096];
+    std::fputs("cwd=", out);
+    writeUtf8(out, GetCurrentDirectoryW(4096, cwd) != 0 ? cwd : L"?");
+    std::fputs("\ncmdline=", out);
+    writeUtf8(out, GetCommandLineW());
+    std::fputs("\n", out);
+#else
     char cwd[4096];
     std::fprintf(out, "cwd=%s\n", getcwd(cwd, sizeof cwd) != nullptr ? cwd : "?");
     for (int i = 1; i < argc; ++i)
         std::fprintf(out, "arg=%s\n", argv[i]);
-#ifndef _WIN32
     std::fprintf(out, "session=%s\n", getsid(0) == getpid() ? "own" : "inherited");
 #endif
     std::fprintf(out, "end\n");

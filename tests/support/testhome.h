@@ -1,5 +1,7 @@
 // A temporary home for one test: the settings store and the game directory live in it,
-// so no test ever touches the user's own settings or files.
+// so no test ever touches the user's own settings or files. On Windows the store is the
+// registry key, which the tests run under Wine keep in a registry of their own (a
+// private WINEPREFIX): each home starts with the key empty and leaves it so.
 #pragma once
 
 #include <QDir>
@@ -7,7 +9,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+#include "app/settingsstore.h"
+
+#include <QSettings>
+#else
 #include <fcntl.h>
 #include <unistd.h>
 #endif
@@ -22,6 +28,7 @@ public:
         QDir(m_dir.path()).mkpath(QStringLiteral("home"));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(path(QStringLiteral("config"))));
         qputenv("HOME", QFile::encodeName(path(QStringLiteral("home"))));
+        clearRegistryKey();
     }
 
     QString path(const QString &relative = {}) const
@@ -69,6 +76,7 @@ public:
 
     ~TestHome()
     {
+        clearRegistryKey();
 #ifndef Q_OS_WIN
         for (const QByteArray &path : m_namedInBytes)
             ::unlink(path.constData());
@@ -78,6 +86,15 @@ public:
     TestHome &operator=(const TestHome &) = delete;
 
 private:
+    static void clearRegistryKey()
+    {
+#ifdef Q_OS_WIN
+        QSettings key(SettingsStore::location(), QSettings::NativeFormat);
+        key.remove(QString());
+        key.sync();
+#endif
+    }
+
     QTemporaryDir m_dir;
     QList<QByteArray> m_namedInBytes;
 };

@@ -1,0 +1,25 @@
+# Cross-building for 64-bit Windows with Debian's mingw-w64 (GCC, POSIX threads, which
+# Qt needs). Test programs and tools built here run under Wine: ctest starts each one
+# through CMAKE_CROSSCOMPILING_EMULATOR.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+
+set(RUNBOLT_MINGW_TRIPLE x86_64-w64-mingw32)
+set(CMAKE_C_COMPILER ${RUNBOLT_MINGW_TRIPLE}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${RUNBOLT_MINGW_TRIPLE}-g++-posix)
+set(CMAKE_RC_COMPILER ${RUNBOLT_MINGW_TRIPLE}-windres)
+set(CMAKE_AR ${RUNBOLT_MINGW_TRIPLE}-gcc-ar-posix CACHE FILEPATH "")
+set(CMAKE_RANLIB ${RUNBOLT_MINGW_TRIPLE}-gcc-ranlib-posix CACHE FILEPATH "")
+
+set(CMAKE_FIND_ROOT_PATH /usr/${RUNBOLT_MINGW_TRIPLE})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# Debian's Wine has no wine64 on the PATH.
+find_program(RUNBOLT_WINE64 NAMES wine64 PATHS /usr/lib/wine NO_DEFAULT_PATH)
+find_program(RUNBOLT_WINE64 NAMES wine64)
+if(RUNBOLT_WINE64)
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${RUNBOLT_WINE64})
+endif()

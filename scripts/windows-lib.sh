@@ -1,0 +1,213 @@
+# Shared by the Windows scripts: the Qt for Windows that Runbolt is cross-built against,
+# built once per machine from Debian's own qtbase source into a cache outside the
+# checkout, the cross-build of Runbolt, its tests under Wine and the zip.
+# Source lib.sh first.
+
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 wine fonts-dejavu-core dpkg-dev
+    xz-utils zip unzip xvfb xdotool imagemagick)
+MINGW=x86_64-w64-mingw32
+QT_WINDOWS_VERSION=6.4.2
+WINE64=/usr/lib/wine/wine64
+
+# The options Qt is configured with: shared, release, and only what Runbolt needs.
+# Debian's source drops the tablet library, so tablet events are off; the bundled
+# third-party libraries keep the build free of any mingw packages of them.
+QT_WINDOWS_OPTIONS=(
+    -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
+    -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_xml=OFF
+    -DFEATURE_concurrent=OFF -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF
+    -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=OFF
+    -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_png=OFF
+    -DFEATURE_system_jpeg=OFF -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF
+    -DFEATURE_system_doubleconversion=OFF -DFEATURE_icu=OFF -DFEATURE_pkg_config=OFF
+)
+
+# The cache is keyed by the Qt version, the compiler and the recipe (the options, the
+# source fixes and the toolchain file), so a changed recipe builds a new Qt.
+qt_windows_dir() {
+    local gcc key
+    gcc=$("$MINGW-g++-posix" -dumpfullversion)
+    key=$( { printf '%s\n' "${QT_WINDOWS_OPTIONS[@]}"; cat "$ROOT"/scripts/qt-windows/*.patch \
+        "$ROOT/cmake/mingw-w64-x86_64.cmake"; } | sha256sum | cut -c1-12)
+    echo "${XDG_CACHE_HOME:-$HOME/.cache}/runbolt/qt-$QT_WINDOWS_VERSION-mingw-w64-gcc$gcc-$key"
+}
+
+# Builds and installs Qt for Windows unless the cache holds a complete one: the stamp
+# file is written last, so a half-built Qt is never taken for a whole one. The build
+# tree sits beside the cache until the install is complete, so a build that was cut
+# off goes on where it stopped; it is deleted once the install is complete.
+ensure_qt_windows() {
+    local dir work src launcher=()
+    dir=$(qt_windows_dir)
+    if [ -f "$dir/runbolt-qt.stamp" ]; then
+        echo "Qt for Windows: $dir (cached)"
+        return 0
+    fi
+    work="$dir.build"
+    rm -rf "$dir"
+    mkdir -p "$work"
+    if [ ! -f "$work/source/unpacked" ]; then
+        rm -rf "$work/source" "$work/build"
+        fetch_qt_source "$work" || return 1
+        src=$(find "$work/source" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
+        for p in "$ROOT"/scripts/qt-windows/*.patch; do
+            patch -d "$src" -p1 --forward --quiet <"$p" || return 1
+        done
+        touch "$work/source/unpacked"
+    fi
+    src=$(find "$work/source" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
+    command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache
+        -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    if [ ! -f "$work/build/build.ninja" ]; then
+        cmake -S "$src" -B "$work/build" -G Ninja \
+            -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake" \
+            -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+            -DCMAKE_INSTALL_PREFIX="$dir" "${QT_WINDOWS_OPTIONS[@]}" "${launcher[@]}" \
+            >"$work/configure.log" || { tail -n 40 "$work/configure.log"; return 1; }
+    fi
+    cmake --build "$work/build" --parallel "$(nproc)" || return 1
+    cmake --install "$work/build" >/dev/null || return 1
+    rm -rf "$work"
+    date -u +%FT%TZ >"$dir/runbolt-qt.stamp"
+    echo "Qt for Windows: $dir (built)"
+}
+
+# Fetches Debian's qt6-base source of the version the host Qt has, through a private
+# source list made from the machine's own: the system's apt configuration is left as it
+# is. Unpacks it under <work>/source.
+fetch_qt_source() {
+    local work="$1" lists="$1/apt-lists" sources="$1/sources.list.d"
+    mkdir -p "$lists/partial" "$sources" "$work/source"
+    local f
+    for f in /etc/apt/sources.list.d/*.sources; do
+        [ -f "$f" ] && sed 's/^Types:.*/Types: deb-src/' "$f" >"$sources/$(basename "$f")"
+    done
+    if [ -f /etc/apt/sources.list ]; then
+        sed -n 's/^deb /deb-src /p' /etc/apt/sources.list >"$sources/list.list"
+    fi
+    local opts=(-o "Dir::Etc::SourceList=/dev/null" -o "Dir::Etc::SourceParts=$sources"
+        -o "Dir::State::Lists=$lists" -o "APT::Sandbox::User=$(id -un)")
+    apt-get "${opts[@]}" update -qq || return 1
+    (cd "$work/source" &&
+        apt-get "${opts[@]}" source --download-only -qq "qt6-base=$(host_qt_version)" &&
+        dpkg-source --no-check -x ./*.dsc >/dev/null)
+}
+
+# The Debian version of the host's qt6-base-dev: the source fetched is the same.
+host_qt_version() {
+    dpkg-query -W -f='${Version}' qt6-base-dev
+}
+
+WINDOWS_BUILD="$ROOT/build-windows"
+
+# Runbolt, its tests and the zip, cross-built with the same build description as on
+# Linux, warnings as errors, against the cached Qt for Windows.
+build_windows() {
+    local qt
+    qt=$(qt_windows_dir)
+    cmake -S "$ROOT" -B "$WINDOWS_BUILD" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+        -DQT_CHAINLOAD_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake" \
+        -DCMAKE_BUILD_TYPE=Release -DRUNBOLT_WERROR=ON -DRUNBOLT_TESTS=ON -DRUNBOLT_TOOLS=OFF
+    cmake --build "$WINDOWS_BUILD" --parallel "$(nproc)"
+}
+
+# A Wine prefix of the build's own, made once: its registry holds the settings the
+# tests write, so they never meet the user's.
+wine_prefix() {
+    export WINEPREFIX="$WINDOWS_BUILD/wineprefix" WINEDEBUG=-all
+    if [ ! -f "$WINEPREFIX/runbolt-ready" ]; then
+        rm -rf "$WINEPREFIX"
+        "$WINE64" wineboot -u >/dev/null 2>&1
+        wineserver -w
+        # Wine says it is Windows 7 unless told otherwise.
+        "$WINE64" winecfg /v win10 >/dev/null 2>&1
+        wineserver -w
+        touch "$WINEPREFIX/runbolt-ready"
+    fi
+}
+
+# The test programs under Wine, offscreen, one at a time (they share the prefix's
+# registry), with a font deployed for Qt's offscreen platform.
+windows_suite() {
+    mkdir -p "$WINDOWS_BUILD/fonts"
+    cp /usr/share/fonts/truetype/dejavu/DejaVuSans*.ttf "$WINDOWS_BUILD/fonts/"
+    (
+        wine_prefix
+        wineserver -p
+        trap 'wineserver -k 2>/dev/null || true' EXIT
+        cd "$WINDOWS_BUILD"
+        ctest --output-on-failure --parallel 1 --timeout 600
+    )
+}
+
+# The zip, checked as a Windows user would meet it: unpacked into a fresh directory, its
+# runbolt.exe starts under Wine with the windows platform plugin on a private virtual X
+# display, shows the first-run message and, once that is answered, the main window.
+# Screenshots of both are saved in the build directory.
+windows_zip() {
+    (cd "$WINDOWS_BUILD" && cpack -G ZIP >/dev/null)
+    local zip="$WINDOWS_BUILD/runbolt-$(project_version)-windows-x64.zip"
+    [ -f "$zip" ] || { echo "no zip: $zip" >&2; return 1; }
+    local unpacked="$WINDOWS_BUILD/zip-check"
+    rm -rf "$unpacked"
+    mkdir -p "$unpacked"
+    unzip -q "$zip" -d "$unpacked"
+    local top="$unpacked/runbolt-$(project_version)-windows-x64" f
+    for f in runbolt.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6PrintSupport.dll \
+        libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll platforms/qwindows.dll \
+        styles/qwindowsvistastyle.dll README.txt; do
+        [ -f "$top/$f" ] || { echo "the zip lacks $f" >&2; return 1; }
+    done
+    if [ -e "$top/Qt6Test.dll" ] || [ -e "$top/qt.conf" ]; then
+        echo "the zip holds what only the tests need" >&2
+        return 1
+    fi
+    (
+        wine_prefix
+        # A first run: no settings stored yet.
+        "$WINE64" reg delete 'HKCU\Software\Runbolt' /f >/dev/null 2>&1 || true
+        local display=":$((200 + RANDOM % 100))"
+        Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+        local xvfb=$! runbolt=
+        trap 'kill $runbolt $xvfb 2>/dev/null; wineserver -k 2>/dev/null; wait 2>/dev/null || true' EXIT
+        export DISPLAY="$display"
+        (cd "$top" && exec env -u WINEQT_QPA_PLATFORM "$WINE64" ./runbolt.exe) &
+        runbolt=$!
+        wait_for_window 'Quake2 directory message' 120 || return 1
+        sleep 1 # let it finish painting
+        import -window root "$WINDOWS_BUILD/windows-first-run.png"
+        xdotool key --window "$(window_named 'Quake2 directory message')" Return
+        wait_for_window 'Runbolt for Ixo II 0\.3' 60 || return 1
+        sleep 1
+        import -window root "$WINDOWS_BUILD/windows-main.png"
+        echo "The zip's runbolt.exe showed its first-run message and its main window under Wine."
+    )
+}
+
+project_version() {
+    sed -n 's/^project(Runbolt VERSION \([0-9.]*\).*/\1/p' "$ROOT/CMakeLists.txt"
+}
+
+window_named() {
+    { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; } | head -n 1
+}
+
+# wait_for_window <title pattern> <seconds>
+wait_for_window() {
+    local i
+    for ((i = 0; i < $2 * 10; i++)); do
+        [ -n "$(window_named "$1")" ] && return 0
+        sleep 0.1
+    done
+    echo "No window \"$1\" showed within $2 seconds." >&2
+    return 1
+}
+
+windows_phases() {
+    phase "Qt for Windows (cached after once)" ensure_qt_windows
+    phase "Windows cross-build" build_windows
+    phase "Windows tests under Wine" windows_suite
+    phase "Windows zip and its check" windows_zip
+}

@@ -137,6 +137,9 @@ windows_suite() {
         wine_prefix
         wineserver -p
         trap 'wineserver -k 2>/dev/null || true' EXIT
+        # The prefix's own services start with its first program and outlive it: started
+        # here, they hold no test's output open (ctest would wait for them).
+        "$WINE64" wineboot >/dev/null 2>&1
         cd "$WINDOWS_BUILD"
         ctest --output-on-failure --parallel 1 --timeout 600
     )
@@ -165,23 +168,27 @@ windows_zip() {
         return 1
     fi
     (
-        wine_prefix
-        # A first run: no settings stored yet.
-        "$WINE64" reg delete 'HKCU\Software\Runbolt' /f >/dev/null 2>&1 || true
         local display=":$((200 + RANDOM % 100))"
         Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
         local xvfb=$! runbolt=
         trap 'kill $runbolt $xvfb 2>/dev/null; wineserver -k 2>/dev/null; wait 2>/dev/null || true' EXIT
         export DISPLAY="$display"
+        wine_prefix
+        # Wine's desktop process draws on the display it was started with: none is left
+        # from the tests' offscreen runs.
+        wineserver -k 2>/dev/null || true
+        # A first run: no settings stored yet.
+        "$WINE64" reg delete 'HKCU\Software\Runbolt' /f >/dev/null 2>&1 || true
         (cd "$top" && exec env -u WINEQT_QPA_PLATFORM "$WINE64" ./runbolt.exe) &
         runbolt=$!
         wait_for_window 'Quake2 directory message' 120 || return 1
         sleep 1 # let it finish painting
-        import -window root "$WINDOWS_BUILD/windows-first-run.png"
+        import -window "$(window_named 'Quake2 directory message')" \
+            "$WINDOWS_BUILD/windows-first-run.png"
         xdotool key --window "$(window_named 'Quake2 directory message')" Return
         wait_for_window 'Runbolt for Ixo II 0\.3' 60 || return 1
         sleep 1
-        import -window root "$WINDOWS_BUILD/windows-main.png"
+        import -window "$(window_named 'Runbolt for Ixo II 0\.3')" "$WINDOWS_BUILD/windows-main.png"
         echo "The zip's runbolt.exe showed its first-run message and its main window under Wine."
     )
 }

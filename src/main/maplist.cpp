@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <algorithm>
 #include <cerrno>
@@ -109,7 +110,13 @@ QList<CustomMap> readMapDirectory(const QString &directory)
 QList<CustomMap> listCustomMaps(const QString &directory)
 {
     if (!QDir::setCurrent(directory)) {
+#ifdef Q_OS_WIN
+        // Windows reports through GetLastError, not errno: a directory that is there
+        // but cannot be entered is refused, any other is missing.
+        const int code = QFileInfo(directory).isDir() ? EACCES : ENOENT;
+#else
         const int code = errno != 0 ? errno : ENOENT;
+#endif
         throw unreadableMapDirectory(directory, code);
     }
 #ifdef Q_OS_WIN

@@ -5,6 +5,7 @@
 #include "wellformedtext.h"
 
 #include <QColor>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QRandomGenerator>
 #include <QTextBlock>
@@ -46,6 +47,13 @@ QByteArray repeated(const QByteArray &piece, int times)
 }
 
 } // namespace
+
+// Whether the system's fixed font is one: Qt's offscreen platform under Wine, with only
+// the fonts deployed for the tests, has none.
+bool systemHasFixedFont()
+{
+    return QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).fixedPitch();
+}
 
 class TestRtfReader : public QObject
 {
@@ -287,11 +295,15 @@ private Q_SLOTS:
         // The font the text is drawn in, as the system resolves the format's font.
         QFont font = document.defaultFont();
         font = format.font().resolve(font);
+        if (fixedPitch && !systemHasFixedFont())
+            QSKIP("the platform offers no fixed-pitch font to fall back on");
         QCOMPARE(QFontInfo(font).fixedPitch(), fixedPitch);
     }
 
     void fixedPitchLinesLineUp()
     {
+        if (!systemHasFixedFont())
+            QSKIP("the platform offers no fixed-pitch font to fall back on");
         // A table of a readme, laid out with blanks in a fixed-pitch font.
         QTextDocument document;
         loadDocumentBytes("{\\rtf1{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\fmodern Courier New;}}"

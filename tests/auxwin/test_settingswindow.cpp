@@ -242,8 +242,9 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(newGame + QStringLiteral("/baseq2/Runbolt.tmp")));
         QVERIFY(!QFile::exists(oldGame + QStringLiteral("/baseq2/Runbolt.tmp")));
         QTRY_VERIFY(TestHome::readBytes(record).endsWith("end\n"));
+        // The stand-in writes its working directory in the system's own form.
         QVERIFY(TestHome::readBytes(record).startsWith(
-            "cwd=" + QFile::encodeName(QDir(newGame).canonicalPath()) + '\n'));
+            "cwd=" + QDir::toNativeSeparators(QDir(newGame).canonicalPath()).toUtf8() + '\n'));
     }
 
     void statusLineFollowsTheTyping_data()

@@ -796,6 +796,9 @@ private Q_SLOTS:
         TCustomizeform *w = Customizeform;
         chooseEntry(1);
         // The add-on's directory is gone: the file cannot be created.
+#ifdef Q_OS_WIN
+        QSKIP("Windows keeps the add-on's directory while it is the current one");
+#endif
         QVERIFY(QDir(m_game + QStringLiteral("/ixo")).removeRecursively());
         QTest::mouseClick(w->findChild<QPushButton *>(button), Qt::LeftButton);
         QCOMPARE(m_test->answerer.texts(), QStringList{"Cannot create file botnames.cfg."});
@@ -937,9 +940,11 @@ private Q_SLOTS:
         QCOMPARE(m_test->answerer.boxes().size(), 1);
     }
 
+#ifndef Q_OS_WIN
     // Special files where the roster should be: refused at once, never waited on. Runs in
     // a child with a deadline (specialRosterFilesAreRefused), so that a FIFO that
-    // blocked fails instead of hanging the suite.
+    // blocked fails instead of hanging the suite. (Windows has neither FIFOs nor device
+    // files to plant.)
     void specialRosterFile_data()
     {
         QTest::addColumn<QString>("kind");
@@ -969,11 +974,21 @@ private Q_SLOTS:
         const QString failure = runTestFunctionInChild(QStringLiteral("specialRosterFile"), 60000);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
+#endif
 
 private:
-    QString rosterPath() const { return m_game + QStringLiteral("/ixo/botnames.cfg"); }
-    void writeRoster(const QByteArray &bytes) const { TestHome::writeBytes(rosterPath(), bytes); }
-    QByteArray readRoster() const { return TestHome::readBytes(rosterPath()); }
+    QString rosterPath() const
+    {
+        return m_game + QStringLiteral("/ixo/botnames.cfg");
+    }
+    void writeRoster(const QByteArray &bytes) const
+    {
+        TestHome::writeBytes(rosterPath(), bytes);
+    }
+    QByteArray readRoster() const
+    {
+        return TestHome::readBytes(rosterPath());
+    }
 
     // Presses the main window's "&Customize".
     void openWindow()

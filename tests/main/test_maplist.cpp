@@ -5,6 +5,9 @@
 
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
+
 #ifndef Q_OS_WIN
 #include <sys/stat.h>
 #endif
@@ -111,7 +114,10 @@ private Q_SLOTS:
         try {
             listCustomMaps(missing);
         } catch (const RunboltError &e) {
-            QVERIFY2(e.message().contains(missing), qPrintable(e.message()));
+            QVERIFY2(e.message().contains(QDir::toNativeSeparators(missing)),
+                     qPrintable(e.message()));
+            QVERIFY2(e.message().endsWith(QString::fromLocal8Bit(std::strerror(ENOENT))),
+                     qPrintable(e.message()));
         }
     }
 };

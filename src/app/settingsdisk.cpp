@@ -15,6 +15,7 @@
 // that would make the file larger than a read takes is refused. The file
 // may be a symbolic link (dotfile managers make it one): it is read and replaced through
 // the link.
+#include "app/descriptor.h"
 #include "app/runbolterror.h"
 #include "app/settingsbackend.h"
 #include "app/settingsstore.h"
@@ -83,23 +84,6 @@ bool changedRecently(const Identity &identity)
     return identity.modified.tv_sec + RacySeconds >= now.tv_sec ||
            identity.changed.tv_sec + RacySeconds >= now.tv_sec;
 }
-
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
 
 // The file as found on disk: absent, read, or refused with the reason.
 struct Found

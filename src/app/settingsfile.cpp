@@ -2,6 +2,8 @@
 // INI settings spell them.
 #include "app/settingsfile.h"
 
+#include "app/hexdigit.h"
+
 #include <QByteArrayView>
 #include <QSet>
 #include <QStringDecoder>
@@ -18,17 +20,6 @@ bool isBlank(char c)
 bool isSpace(char c)
 {
     return isBlank(c) || c == '\v' || c == '\f';
-}
-
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 bool isHexDigit(char16_t c)

@@ -11,6 +11,8 @@
 #ifdef Q_OS_WIN
 #include <QSaveFile>
 #else
+#include "app/descriptor.h"
+
 #include <QRandomGenerator>
 #include <cerrno>
 #include <fcntl.h>
@@ -42,25 +44,6 @@ QString nameOf(const QString &place)
 }
 
 #ifndef Q_OS_WIN
-
-// A file descriptor, closed when it goes.
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd = -1) : m_fd(fd) {}
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    int get() const { return m_fd; }
-    bool valid() const { return m_fd >= 0; }
-
-private:
-    int m_fd;
-};
 
 bool writeAll(int fd, const QByteArray &bytes)
 {

@@ -3,6 +3,7 @@
 // format before it enters the document.
 #include "auxwin/rtfreader.h"
 
+#include "app/hexdigit.h"
 #include "app/runbolterror.h"
 
 #include <QColor>
@@ -86,17 +87,6 @@ bool isLetter(char c)
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
-}
-
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 // Looks a text over as it goes by: how high it stands in the viewer, line by line (see

@@ -203,7 +203,7 @@ private Q_SLOTS:
     void looksTheSameOnEveryOpeningAndTouchesNothing()
     {
         const QMap<QString, QByteArray> before = snapshot(m_test->home.path());
-        const QByteArray settings = TestHome::readBytes(m_test->home.settingsFile());
+        const QByteArray settings = m_test->home.storeSnapshot();
         const QString directory = QDir::currentPath();
 
         findControl<QAction>(Ixomain, "About1")->trigger();
@@ -220,7 +220,7 @@ private Q_SLOTS:
         findControl<QAction>(Ixomain, "About1")->trigger();
         QCOMPARE(Aboutform->grab().toImage(), first);
 
-        QCOMPARE(TestHome::readBytes(m_test->home.settingsFile()), settings);
+        QCOMPARE(m_test->home.storeSnapshot(), settings);
         QCOMPARE(snapshot(m_test->home.path()), before);
         QCOMPARE(QDir::currentPath(), directory);
         QVERIFY(m_test->answerer.boxes().isEmpty());

@@ -195,12 +195,12 @@ private Q_SLOTS:
     void closeBoxStoresNothingAndTheTypedTextStays()
     {
         m_test->start(); // first run: no game directory stored
-        const QByteArray before = TestHome::readBytes(m_test->home.settingsFile());
+        const QByteArray before = m_test->home.storeSnapshot();
         openSettings();
         retype(QStringLiteral("/typed/but/not/stored"));
         QVERIFY(Settings->close());
         QVERIFY(!Settings->isVisible());
-        QCOMPARE(TestHome::readBytes(m_test->home.settingsFile()), before);
+        QCOMPARE(m_test->home.storeSnapshot(), before);
         QCOMPARE(storedGameDir(), QStringLiteral("<absent>"));
         QVERIFY(!findControl<QPushButton>(Ixomain, "Botcustomize")->isEnabled());
         QVERIFY(!findControl<QAction>(Ixomain, "Ixoreadme")->isEnabled());
@@ -330,7 +330,7 @@ private Q_SLOTS:
         installStandinGame(m_test->home, other);
         seedStore({{"Quakelocation", game}});
         m_test->start();
-        const QByteArray before = TestHome::readBytes(m_test->home.settingsFile());
+        const QByteArray before = m_test->home.storeSnapshot();
         openSettings();
 
         bool directoriesOnly = false;
@@ -351,7 +351,7 @@ private Q_SLOTS:
         QCOMPARE(findControl<QLabel>(Settings, "Gamestatus")->text(),
                  QStringLiteral("Quake 2 and the Ixo add-on found."));
         QVERIFY(Settings->isVisible());
-        QCOMPARE(TestHome::readBytes(m_test->home.settingsFile()), before);
+        QCOMPARE(m_test->home.storeSnapshot(), before);
 
         QTest::mouseClick(findControl<QPushButton>(Settings, "Continuebutton"), Qt::LeftButton);
         QCOMPARE(QDir(storedGameDir()).canonicalPath(), QDir(other).canonicalPath());

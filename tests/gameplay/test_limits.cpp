@@ -349,6 +349,9 @@ private Q_SLOTS:
     // once, the flag reads as off and the frag limit as 99, and the others are read.
     void unreadableValuesAreReportedOnceAndReadAsMissing()
     {
+#ifdef Q_OS_WIN
+        QSKIP("the registry holds typed values: one that is not text is an invalid data type");
+#endif
         seed({{"Nopowerups", "1"}, {"Weaponsstay", "1"}, {"Fragbar", "30"}});
         storeList("Weaponsstay");
         storeList("Fragbar");
@@ -394,11 +397,8 @@ private Q_SLOTS:
         expected["Timebar"] = "15";
         expected["Total"] = "532";
         QCOMPARE(expected.size(), 24);
-        QSettings raw(m_test->home.settingsFile(), QSettings::IniFormat);
-        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
-            QVERIFY2(raw.contains(it.key()), qPrintable(it.key()));
-            QCOMPARE(raw.value(it.key()).toString(), it.value());
-        }
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            QCOMPARE(storedText(it.key()), it.value());
     }
 
     void totalIsTheSumOfTheTickedFlags_data()
@@ -489,10 +489,10 @@ private Q_SLOTS:
         clickBox(findControl<QCheckBox>(w, "CTFforcedjoin"));
         QTest::keyClick(findControl<QSlider>(w, "Fragbar"), Qt::Key_Right);
         QCOMPARE(findControl<QLabel>(w, "Fragnumber")->text(), QStringLiteral("21"));
-        const QByteArray before = TestHome::readBytes(m_test->home.settingsFile());
+        const QByteArray before = m_test->home.storeSnapshot();
         QTest::mouseClick(findControl<QPushButton>(w, "Cancelbutton"), Qt::LeftButton);
         QVERIFY(!window()->isVisible());
-        QCOMPARE(TestHome::readBytes(m_test->home.settingsFile()), before);
+        QCOMPARE(m_test->home.storeSnapshot(), before);
 
         // Shown again from the menu: the changes are still there, the store is not reread.
         findControl<QAction>(Ixomain, "Deatmatchflags1")->trigger();
@@ -503,7 +503,7 @@ private Q_SLOTS:
         // The close box does what Cancel does.
         QVERIFY(window()->close());
         QVERIFY(!window()->isVisible());
-        QCOMPARE(TestHome::readBytes(m_test->home.settingsFile()), before);
+        QCOMPARE(m_test->home.storeSnapshot(), before);
         QVERIFY(findControl<QCheckBox>(w, "CTFforcedjoin")->isChecked());
 
         QTest::mouseClick(findControl<QPushButton>(Ixomain, "Launchquake"), Qt::LeftButton);
@@ -639,12 +639,15 @@ private Q_SLOTS:
 
     void refusedWriteEndsOkAtThatValue()
     {
+#ifdef Q_OS_WIN
+        QSKIP("the registry key cannot be taken away from the test's own user");
+#endif
         seed({});
         m_test->start();
         openWindow();
         clickBox(findControl<QCheckBox>(Gameplaysettings, "Fragcheckbox"));
         clickBox(findControl<QCheckBox>(Gameplaysettings, "Nohealth"));
-        const QByteArray before = TestHome::readBytes(m_test->home.settingsFile());
+        const QByteArray before = m_test->home.storeSnapshot();
         // The store's folder turns into a plain file while the window is open: nothing
         // can be written there, whatever rights the test runs with.
         const QString dir = m_test->home.path(QStringLiteral("config/Runbolt"));
@@ -657,7 +660,7 @@ private Q_SLOTS:
         QVERIFY(!findControl<QCheckBox>(Ixomain, "Uselimits")->isChecked());
         QVERIFY(QFile::remove(dir));
         QVERIFY(QDir().rename(dir + QStringLiteral(".away"), dir));
-        QCOMPARE(TestHome::readBytes(m_test->home.settingsFile()), before);
+        QCOMPARE(m_test->home.storeSnapshot(), before);
         // With the store back, the same OK stores the window as it stands.
         QTest::mouseClick(findControl<QPushButton>(Gameplaysettings, "OKbutton"), Qt::LeftButton);
         QVERIFY(!window()->isVisible());
@@ -676,25 +679,24 @@ private:
 
     void removeStored(const QString &name)
     {
-        QSettings raw(m_test->home.settingsFile(), QSettings::IniFormat);
-        raw.remove(name);
-        raw.sync();
-        QCOMPARE(raw.status(), QSettings::NoError);
+        const std::unique_ptr<QSettings> raw = m_test->home.rawStore();
+        raw->remove(name);
+        raw->sync();
+        QCOMPARE(raw->status(), QSettings::NoError);
     }
 
     // A hand-edited value that is no single text.
     void storeList(const QString &name)
     {
-        QSettings raw(m_test->home.settingsFile(), QSettings::IniFormat);
-        raw.setValue(name, QStringList{"a", "b"});
-        raw.sync();
-        QCOMPARE(raw.status(), QSettings::NoError);
+        const std::unique_ptr<QSettings> raw = m_test->home.rawStore();
+        raw->setValue(name, QStringList{"a", "b"});
+        raw->sync();
+        QCOMPARE(raw->status(), QSettings::NoError);
     }
 
     QString storedText(const QString &name) const
     {
-        QSettings raw(m_test->home.settingsFile(), QSettings::IniFormat);
-        return raw.value(name, QStringLiteral("<missing>")).toString();
+        return m_test->home.rawStoredText(name);
     }
 
     // Shown as the user shows it: the main window's "View" button.

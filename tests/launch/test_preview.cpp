@@ -57,7 +57,7 @@ private Q_SLOTS:
             QTest::mouseClick(findControl<QCheckBox>(Ixomain, "Usecustommaps"), Qt::LeftButton, {},
                               QPoint(5, 5));
         }
-        const QByteArray settingsBefore = TestHome::readBytes(m_test->home.settingsFile());
+        const QByteArray settingsBefore = m_test->home.storeSnapshot();
 
         findControl<QAction>(Ixomain, "Showlaunchscript")->trigger();
         QVERIFY(findControl<TScriptpreview>(Ixomain, "Scriptpreview")->isVisible());
@@ -65,7 +65,7 @@ private Q_SLOTS:
             findControl<QPlainTextEdit>(findControl<TScriptpreview>(Ixomain, "Scriptpreview"),
                                         "Scripttext")
                 ->toPlainText();
-        QCOMPARE(TestHome::readBytes(m_test->home.settingsFile()), settingsBefore);
+        QCOMPARE(m_test->home.storeSnapshot(), settingsBefore);
         QVERIFY(!QFile::exists(game + QStringLiteral("/baseq2/Runbolt.tmp")));
         QVERIFY(
             findControl<QLabel>(findControl<TScriptpreview>(Ixomain, "Scriptpreview"),

@@ -7,11 +7,14 @@
 #include "auxwin/readme.h"
 #include "auxwin/settings.h"
 #include "bots/customize.h"
-#include "fileevents.h"
 #include "gameplay/limits.h"
 #include "launch/preview.h"
 #include "main/ixo1.h"
 #include "windowtest.h"
+
+#ifndef Q_OS_WIN
+#include "fileevents.h"
+#endif
 
 #include <QAction>
 #include <QCheckBox>
@@ -26,11 +29,14 @@
 #include <QSlider>
 #include <QtTest>
 
+#ifndef Q_OS_WIN
 #include <ctime>
 #include <utime.h>
+#endif
 
 namespace {
 
+#ifndef Q_OS_WIN
 // The numbers of the lines a report of the settings file names, as "2,3".
 QString linesIn(const QString &report)
 {
@@ -41,6 +47,7 @@ QString linesIn(const QString &report)
         numbers << match.captured(1);
     return numbers.join(QLatin1Char(','));
 }
+#endif
 
 QStringList comboItems(const QComboBox *box)
 {
@@ -71,9 +78,8 @@ private Q_SLOTS:
                      "Please input the location of the Quake2 directory in Options-Settings"));
         QCOMPARE(box.icon, QMessageBox::NoIcon);
 
-        QSettings raw(m_test->home.settingsFile(), QSettings::IniFormat);
-        QCOMPARE(raw.allKeys().size(), 34);
-        QCOMPARE(raw.value(QStringLiteral("Total")).toString(), QStringLiteral("532"));
+        QCOMPARE(m_test->home.rawStore()->allKeys().size(), 34);
+        QCOMPARE(m_test->home.rawStoredText("Total"), QStringLiteral("532"));
 
         QCOMPARE(Ixomain->windowTitle(), QStringLiteral("Runbolt for Ixo II 0.3"));
         QCOMPARE(findControl<QSlider>(Ixomain, "Botbar")->value(), 3);
@@ -134,6 +140,9 @@ private Q_SLOTS:
     // Start-up parses the settings file once, however many windows read it.
     void startUpReadsTheSettingsFileOnce()
     {
+#ifdef Q_OS_WIN
+        QSKIP("file opens are counted with inotify; Windows keeps the store in the registry");
+#else
         seed({{"Quakelocation", m_test->home.makeGameDir()}});
         const QByteArray name = QFile::encodeName(m_test->home.settingsFile());
         const utimbuf aMinuteAgo{std::time(nullptr) - 60, std::time(nullptr) - 60};
@@ -145,6 +154,7 @@ private Q_SLOTS:
         start();
         QVERIFY(m_test->answerer.boxes().isEmpty());
         QCOMPARE(events.opened(QStringLiteral("Ixo.conf")), 1);
+#endif
     }
 
     void botCountLabelFollowsTheUsersMovesOnly()
@@ -316,17 +326,16 @@ private Q_SLOTS:
         findControl<QLineEdit>(Customizeform, "Playerteam")->setText(QStringLiteral("Reds"));
         QTest::mouseClick(findControl<QPushButton>(Ixomain, "Launchquake"), Qt::LeftButton);
 
-        QSettings raw(m_test->home.settingsFile(), QSettings::IniFormat);
-        QCOMPARE(raw.value(QStringLiteral("Botbar")).toString(), QStringLiteral("2"));
-        QCOMPARE(raw.value(QStringLiteral("Mapbox")).toString(), QStringLiteral("base1"));
-        QCOMPARE(raw.value(QStringLiteral("Useteamplay")).toString(), QStringLiteral("1"));
-        QCOMPARE(raw.value(QStringLiteral("Closeonlaunch")).toString(), QStringLiteral("0"));
+        QCOMPARE(m_test->home.rawStoredText("Botbar"), QStringLiteral("2"));
+        QCOMPARE(m_test->home.rawStoredText("Mapbox"), QStringLiteral("base1"));
+        QCOMPARE(m_test->home.rawStoredText("Useteamplay"), QStringLiteral("1"));
+        QCOMPARE(m_test->home.rawStoredText("Closeonlaunch"), QStringLiteral("0"));
         const QByteArray script = TestHome::readBytes(game + QStringLiteral("/baseq2/Runbolt.tmp"));
         QVERIFY(script.contains("\r\nmap base1\r\nixo_teamplay 1\r\ncmd ixo_join Reds\r\n"));
         QVERIFY(script.endsWith("ixo\r\nwait 100\r\n"));
         QTRY_VERIFY(TestHome::readBytes(record).endsWith("end\n"));
         QVERIFY(TestHome::readBytes(record).startsWith(
-            "cwd=" + QFile::encodeName(QDir(game).canonicalPath())));
+            "cwd=" + QDir::toNativeSeparators(QDir(game).canonicalPath()).toUtf8() + '\n'));
         QVERIFY(m_test->answerer.boxes().isEmpty());
     }
 
@@ -356,8 +365,7 @@ private Q_SLOTS:
         QVERIFY(m_test->answerer.boxes().isEmpty());
         const QByteArray script = TestHome::readBytes(game + QStringLiteral("/baseq2/Runbolt.tmp"));
         QVERIFY2(script.contains("\r\nmap " + typed.toLatin1() + "\r\n"), script.constData());
-        QSettings raw(m_test->home.settingsFile(), QSettings::IniFormat);
-        QCOMPARE(raw.value(QStringLiteral("Mapbox")).toString(), typed);
+        QCOMPARE(m_test->home.rawStoredText("Mapbox"), typed);
         QTRY_VERIFY(TestHome::readBytes(record).endsWith("end\n"));
     }
 
@@ -404,8 +412,7 @@ private Q_SLOTS:
                  qPrintable(m_test->answerer.texts().join(QLatin1Char('|'))));
         const QByteArray script = TestHome::readBytes(game + QStringLiteral("/baseq2/Runbolt.tmp"));
         QVERIFY2(script.contains("\r\nmap " + fileName.chopped(4) + "\r\n"), script.constData());
-        QSettings raw(m_test->home.settingsFile(), QSettings::IniFormat);
-        QCOMPARE(raw.value(QStringLiteral("Mapbox")).toString(), shown);
+        QCOMPARE(m_test->home.rawStoredText("Mapbox"), shown);
         QTRY_VERIFY(TestHome::readBytes(record).endsWith("end\n"));
 
         // The next start lists the maps again and launches the stored one by its bytes.
@@ -491,6 +498,9 @@ private Q_SLOTS:
     }
     void handEditedStoreStartsAndLaunches()
     {
+#ifdef Q_OS_WIN
+        QSKIP("a settings file edited by hand; Windows keeps the store in the registry");
+#else
         QFETCH(QByteArray, tail);
         QFETCH(QString, reported);
         QFETCH(QString, keptAfterLaunch);
@@ -535,6 +545,7 @@ private Q_SLOTS:
         const QByteArray after = TestHome::readBytes(m_test->home.settingsFile());
         for (const char *name : {"Botbar=", "Mapbox=", "Closeonlaunch=0", "Quakelocation="})
             QCOMPARE(after.count(QByteArray("\n") + name), 1);
+#endif
     }
 
     void launchWithoutGameIsReportedInBothModes_data()
@@ -580,8 +591,7 @@ private Q_SLOTS:
                  QStringList{"Runbolt does not know where Quake 2 is. Enter the Quake 2 "
                              "directory under Options, Settings, then launch again."});
         QCOMPARE(m_test->answerer.boxes().first().icon, QMessageBox::Critical);
-        QSettings raw(m_test->home.settingsFile(), QSettings::IniFormat);
-        QCOMPARE(raw.value(QStringLiteral("Botbar")).toString(), QStringLiteral("4"));
+        QCOMPARE(m_test->home.rawStoredText("Botbar"), QStringLiteral("4"));
         QCOMPARE(QDir::currentPath(), start);
         QVERIFY(!QFile::exists(start + QStringLiteral("/Runbolt.tmp")));
     }
@@ -607,6 +617,9 @@ private Q_SLOTS:
 
     void startUpWithoutAUsableMainWindowEndsWithNonZeroStatus()
     {
+#ifdef Q_OS_WIN
+        QSKIP("the settings file made unreadable; Windows keeps the store in the registry");
+#endif
         // The settings file cannot be read at all: there is no main window to show.
         QDir().mkpath(m_test->home.settingsFile());
         const auto [status, output] = runProgram();
@@ -667,8 +680,9 @@ private:
             program.waitForFinished();
             return {-1, "timed out"};
         }
+        // Windows ends the driver's printed lines with CR LF.
         return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -2,
-                program.readAllStandardOutput()};
+                program.readAllStandardOutput().replace("\r\n", "\n")};
     }
 
     std::unique_ptr<WindowTest> m_test;

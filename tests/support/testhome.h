@@ -6,13 +6,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+
 #ifdef Q_OS_WIN
 #include "app/settingsstore.h"
-
-#include <QSettings>
 #else
 #include <fcntl.h>
 #include <unistd.h>
@@ -36,6 +37,40 @@ public:
         return relative.isEmpty() ? m_dir.path() : m_dir.path() + QLatin1Char('/') + relative;
     }
     QString settingsFile() const { return path(QStringLiteral("config/Runbolt/Ixo.conf")); }
+
+    // The store where the platform keeps it (the settings file, or the registry key on
+    // Windows), opened past the program: for reading what a write left there, and for
+    // planting what no control writes.
+    std::unique_ptr<QSettings> rawStore() const
+    {
+#ifdef Q_OS_WIN
+        return std::make_unique<QSettings>(SettingsStore::location(), QSettings::NativeFormat);
+#else
+        return std::make_unique<QSettings>(settingsFile(), QSettings::IniFormat);
+#endif
+    }
+    // The text stored under the name, or "<missing>".
+    QString rawStoredText(const QString &name) const
+    {
+        return rawStore()->value(name, QStringLiteral("<missing>")).toString();
+    }
+
+    // Everything the store holds, to tell that nothing in it changed: the settings
+    // file's bytes, or each value of the registry key with its type.
+    QByteArray storeSnapshot() const
+    {
+#ifdef Q_OS_WIN
+        const std::unique_ptr<QSettings> key = rawStore();
+        QByteArray all;
+        for (const QString &name : key->allKeys()) {
+            const QVariant value = key->value(name);
+            all += name.toUtf8() + '=' + value.typeName() + ':' + value.toString().toUtf8() + '\n';
+        }
+        return all;
+#else
+        return readBytes(settingsFile());
+#endif
+    }
 
     // Makes a game directory with baseq2/maps and ixo below it and returns its path.
     QString makeGameDir(const QString &name = QStringLiteral("quake2")) const

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStandardItemModel>
 
 TIxomain::TIxomain(QWidget *parent) : QMainWindow(parent)
 {
@@ -303,14 +304,25 @@ void TIxomain::UsecustommapsClick()
         if (gameDir == QLatin1String("Error"))
             return;
         const QList<CustomMap> maps = listCustomMaps(gamePath(gameDir, mapsSuffix()));
-        Customfilelist->clear();
-        Mapbox->clear();
         // Each entry keeps the file's name as the file system spells it: the launch
-        // names the map in those bytes when the box's text is that entry's.
+        // names the map in those bytes when the box's text is that entry's. The entries
+        // go into the lists at once, not one by one: a game can hold thousands of maps.
+        QStringList names;
+        QList<QStandardItem *> entries;
+        names.reserve(maps.size());
+        entries.reserve(maps.size());
         for (const CustomMap &map : maps) {
-            Customfilelist->addItem(map.name);
-            Mapbox->addItem(map.name, map.fileName);
+            names.append(map.name);
+            auto *entry = new QStandardItem(map.name);
+            entry->setData(map.fileName, Qt::UserRole);
+            entries.append(entry);
         }
+        Customfilelist->clear();
+        Customfilelist->addItems(names);
+        Mapbox->clear();
+        qobject_cast<QStandardItemModel *>(Mapbox->model())
+            ->invisibleRootItem()
+            ->appendRows(entries);
         Mapbox->setEditText(maps.isEmpty() ? QString() : maps.first().name);
         return;
     }

@@ -88,10 +88,16 @@ QList<CustomMap> readMapDirectory(const QString &directory)
         if (!isMapFileName(fileName))
             continue;
         // Ordinary files only, a link counting as what it leads to; looking never opens
-        // the file, so a special file cannot hold the listing up.
-        struct stat info = {};
-        if (::fstatat(::dirfd(listing), entry->d_name, &info, 0) != 0 || !S_ISREG(info.st_mode))
-            continue;
+        // the file, so a special file cannot hold the listing up. The listing itself
+        // tells the kind of most entries; a link, or a file system that does not say,
+        // is asked.
+        if (entry->d_type != DT_REG) {
+            struct stat info = {};
+            if (entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN)
+                continue;
+            if (::fstatat(::dirfd(listing), entry->d_name, &info, 0) != 0 || !S_ISREG(info.st_mode))
+                continue;
+        }
         maps.append({shownName(fileName), fileName});
     }
     ::closedir(listing);

@@ -10,10 +10,13 @@
 #include <QFileInfo>
 #include <QtTest>
 
+// One start: its working directory, and what it was given, as words outside Windows and
+// as the command line GetCommandLineW hands over on Windows.
 struct StandinRun
 {
     QString cwd;
     QStringList args;
+    QString commandLine;
 };
 
 // The starts recorded so far, each complete one (the stand-in ends each with "end").
@@ -25,11 +28,17 @@ inline QList<StandinRun> standinRuns(const QString &record)
         return runs;
     StandinRun current;
     for (const QByteArray &line : file.readAll().split('\n')) {
+#ifdef Q_OS_WIN
+        const QString text = QString::fromUtf8(line); // what the stand-in writes there
+#else
         const QString text = QFile::decodeName(line);
+#endif
         if (text.startsWith(QLatin1String("cwd=")))
-            current = StandinRun{text.mid(4), {}};
+            current = StandinRun{text.mid(4), {}, {}};
         else if (text.startsWith(QLatin1String("arg=")))
             current.args << text.mid(4);
+        else if (text.startsWith(QLatin1String("cmdline=")))
+            current.commandLine = text.mid(8);
         else if (text == QLatin1String("end"))
             runs << current;
     }

@@ -79,33 +79,6 @@ void storeGameDirectory(const QString &directory)
     store.write(ValuesToStore().text(Stored::Quakelocation, directory));
 }
 
-// The stand-in's record on Windows: its working directory and the command line exactly
-// as GetCommandLineW gave it, one run per "end".
-struct WindowsRun
-{
-    QString cwd;
-    QString commandLine;
-};
-
-QList<WindowsRun> windowsRuns(const QString &record)
-{
-    QList<WindowsRun> runs;
-    QFile file(record);
-    if (!file.open(QIODevice::ReadOnly))
-        return runs;
-    WindowsRun current;
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        const QString text = QString::fromUtf8(line);
-        if (text.startsWith(QLatin1String("cwd=")))
-            current = WindowsRun{text.mid(4), {}};
-        else if (text.startsWith(QLatin1String("cmdline=")))
-            current.commandLine = text.mid(8);
-        else if (text == QLatin1String("end"))
-            runs << current;
-    }
-    return runs;
-}
-
 } // namespace
 
 class TestWindowsPlatform : public QObject
@@ -168,7 +141,7 @@ private Q_SLOTS:
         QCOMPARE(errorOf([] { runLaunchSequence(firstRun(), false); }),
                  QStringLiteral("Invalid data type for 'Quakelocation'"));
         QCOMPARE(registryValue(QStringLiteral("Mapbox")).text, QStringLiteral("q2dm1"));
-        QVERIFY(windowsRuns(m_record).isEmpty());
+        QVERIFY(standinRuns(m_record).isEmpty());
     }
 
     // The whole launch with a game directory written the Windows way: the ten values
@@ -199,8 +172,8 @@ private Q_SLOTS:
 
         LaunchChoices choices = firstRun();
         QCOMPARE(runLaunchSequence(choices, true), GameStart::Started);
-        QTRY_COMPARE_WITH_TIMEOUT(windowsRuns(m_record).size(), 1, 20000);
-        const WindowsRun run = windowsRuns(m_record).first();
+        QTRY_COMPARE_WITH_TIMEOUT(standinRuns(m_record).size(), 1, 20000);
+        const StandinRun run = standinRuns(m_record).first();
         QCOMPARE(run.commandLine, QStringLiteral(" +set game ixo +deathmatch 1 +exec runbolt.tmp"));
         QCOMPARE(run.commandLine.size(), 46);
         QCOMPARE(QDir::cleanPath(QDir::fromNativeSeparators(run.cwd)).toLower(),
@@ -258,8 +231,8 @@ private Q_SLOTS:
         QDir().mkpath(sentinel);
         QVERIFY(installStandin(sentinel, QStringLiteral("quake2.exe")));
         QCOMPARE(startGame(sentinel), GameStart::Started);
-        QTRY_COMPARE_WITH_TIMEOUT(windowsRuns(m_record).size(), 1, 20000);
-        QCOMPARE(QDir::fromNativeSeparators(windowsRuns(m_record).first().cwd).toLower(),
+        QTRY_COMPARE_WITH_TIMEOUT(standinRuns(m_record).size(), 1, 20000);
+        QCOMPARE(QDir::fromNativeSeparators(standinRuns(m_record).first().cwd).toLower(),
                  QDir::cleanPath(sentinel).toLower());
     }
 

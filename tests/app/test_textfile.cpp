@@ -1,5 +1,6 @@
 // Files below the game directory come from anyone: a read takes only a regular file of
 // bounded size and never waits, a write never goes through a link at the file's name.
+#include "app/descriptor.h"
 #include "app/runbolterror.h"
 #include "app/textfile.h"
 #include "errortext.h"
@@ -41,22 +42,16 @@ public:
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
         const QByteArray name = QFile::encodeName(path);
-        if (m_fd < 0 || size_t(name.size()) >= sizeof address.sun_path)
+        if (!m_fd.valid() || size_t(name.size()) >= sizeof address.sun_path)
             return;
         std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
-        m_bound = ::bind(m_fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+        m_bound =
+            ::bind(m_fd.get(), reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
     }
-    ~Socket()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Socket(const Socket &) = delete;
-    Socket &operator=(const Socket &) = delete;
     bool bound() const { return m_bound; }
 
 private:
-    int m_fd;
+    Descriptor m_fd;
     bool m_bound = false;
 };
 

@@ -72,6 +72,63 @@ sanitized_suite() {
     )
 }
 
+# start_xvfb <width>x<height>x<depth> [Xvfb options...]: starts a private virtual X display
+# (no network port) on a display number Xvfb picks itself as free, and returns once it
+# accepts clients, with DISPLAY set and XVFB_PID its process. Fails, with Xvfb's own words,
+# when it does not come up within 10 seconds. Call it in the shell that uses the display.
+start_xvfb() {
+    local screen="$1" numberfile log fd
+    shift
+    numberfile=$(mktemp)
+    log=$(mktemp)
+    exec {fd}>"$numberfile"
+    Xvfb -displayfd "$fd" -screen 0 "$screen" -nolisten tcp "$@" >"$log" 2>&1 &
+    XVFB_PID=$!
+    exec {fd}>&-
+    for _ in $(seq 100); do
+        if [ -s "$numberfile" ]; then
+            export DISPLAY=":$(head -n 1 "$numberfile")"
+            rm -f "$numberfile" "$log"
+            return 0
+        fi
+        kill -0 "$XVFB_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    cat "$log" >&2
+    echo "Xvfb did not start." >&2
+    rm -f "$numberfile" "$log"
+    return 1
+}
+
+# window_named <title pattern>: the id of a mapped window whose whole title matches, if
+# one shows. xdotool reads the UTF-8 title the window system shows, whatever the locale.
+window_named() {
+    { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; } | head -n 1
+}
+
+# press_return_in <title pattern>: presses Return in the window of that title, as a user
+# who clicked into it would. A window that has gone meanwhile, or a key that did not
+# arrive, is not an error: the caller looks again and, if it still shows, presses again.
+press_return_in() {
+    local id
+    id=$(window_named "$1")
+    [ -n "$id" ] || return 0
+    xdotool windowfocus --sync "$id" 2>/dev/null || true
+    xdotool key Return 2>/dev/null || true
+}
+
+# answer_until_gone <title pattern> <seconds>: presses Return in the window until it has gone.
+answer_until_gone() {
+    local i
+    for ((i = 0; i < $2 * 2; i++)); do
+        [ -z "$(window_named "$1")" ] && return 0
+        press_return_in "$1"
+        sleep 0.5
+    done
+    echo "The window \"$1\" was still open after $2 seconds of answers." >&2
+    return 1
+}
+
 # phase <name> <command...>: runs the command and notes how long it took; the first
 # failing phase ends the script. phase_report prints the times.
 PHASES=()

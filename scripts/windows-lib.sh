@@ -168,11 +168,9 @@ windows_zip() {
         return 1
     fi
     (
-        local display=":$((200 + RANDOM % 100))"
-        Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-        local xvfb=$! runbolt=
-        trap 'kill $runbolt $xvfb 2>/dev/null; wineserver -k 2>/dev/null; wait 2>/dev/null || true' EXIT
-        export DISPLAY="$display"
+        local runbolt=
+        start_xvfb 1024x768x24 || return 1
+        trap 'kill $runbolt $XVFB_PID 2>/dev/null; wineserver -k 2>/dev/null; wait 2>/dev/null || true' EXIT
         wine_prefix
         # Wine's desktop process draws on the display it was started with: none is left
         # from the tests' offscreen runs.
@@ -185,7 +183,7 @@ windows_zip() {
         sleep 1 # let it finish painting
         import -window "$(window_named 'Quake2 directory message')" \
             "$WINDOWS_BUILD/windows-first-run.png"
-        xdotool key --window "$(window_named 'Quake2 directory message')" Return
+        answer_until_gone 'Quake2 directory message' 60 || return 1
         wait_for_window 'Runbolt for Ixo II 0\.3' 60 || return 1
         sleep 1
         import -window "$(window_named 'Runbolt for Ixo II 0\.3')" "$WINDOWS_BUILD/windows-main.png"
@@ -195,10 +193,6 @@ windows_zip() {
 
 project_version() {
     sed -n 's/^project(Runbolt VERSION \([0-9.]*\).*/\1/p' "$ROOT/CMakeLists.txt"
-}
-
-window_named() {
-    { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; } | head -n 1
 }
 
 # wait_for_window <title pattern> <seconds>

@@ -13,7 +13,7 @@
 <context>
     <name>Deathmatch flags</name>
     <message>
-        <location filename="../src/gameplay/flags.h" line="+42"/>
+        <location filename="../src/gameplay/flags.h" line="+44"/>
         <source>No Health</source>
         <translation type="unfinished"></translation>
     </message>
@@ -98,7 +98,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Armour protect</source>
         <translation type="unfinished"></translation>
     </message>
@@ -126,7 +126,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/textfile.cpp" line="+26"/>
+        <location filename="../src/app/textfile.cpp" line="+28"/>
         <source>%1 is not a regular file; Runbolt reads only regular files</source>
         <translation type="unfinished"></translation>
     </message>
@@ -136,7 +136,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+290"/>
+        <location line="+271"/>
         <source>The text &quot;%1&quot; cannot be written to %2 with one byte per character</source>
         <translation type="unfinished"></translation>
     </message>
@@ -182,12 +182,17 @@
 <context>
     <name>Launch</name>
     <message>
-        <location filename="../src/launch/launchsequence.cpp" line="+103"/>
+        <location filename="../src/launch/launchsequence.cpp" line="+114"/>
         <source>The map name must not contain a line break or a null character</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>The map name &quot;%1&quot; holds the character &quot;%2&quot;, which the game&apos;s console reads as the end of a command. Rename the map without it, then launch again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The map name &quot;%1&quot; holds characters that cannot be written to %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -198,6 +203,11 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>The players team &quot;%1&quot; holds the character &quot;%2&quot;, which the game&apos;s console reads as the end of a command. Remove it under Customize, then launch again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>The players team &quot;%1&quot; holds characters that cannot be written to %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -208,6 +218,11 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>The stored flags value &quot;%1&quot; holds the character &quot;%2&quot;, which the game&apos;s console reads as the end of a command. Store the flags again with OK under Options, Deathmatch flags, then launch again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The stored flags value &quot;%1&quot; holds characters that cannot be written to %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -235,7 +250,7 @@
 <context>
     <name>Maps</name>
     <message>
-        <location filename="../src/main/maplist.cpp" line="+24"/>
+        <location filename="../src/main/maplist.cpp" line="+25"/>
         <source>Cannot read the map directory %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -261,7 +276,7 @@
 <context>
     <name>Readme</name>
     <message>
-        <location filename="../src/auxwin/rtfreader.cpp" line="+179"/>
+        <location filename="../src/auxwin/rtfreader.cpp" line="+169"/>
         <source>The text is too long to show: the viewer lays out at most about %1 lines</source>
         <translation type="unfinished"></translation>
     </message>
@@ -284,7 +299,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+124"/>
         <source>A roster of %1 bots cannot be written to %2; the most Runbolt can keep is %3</source>
         <translation type="unfinished"></translation>
     </message>
@@ -297,7 +312,7 @@
 <context>
     <name>Settings store</name>
     <message>
-        <location filename="../src/app/settingsdisk.cpp" line="+44"/>
+        <location filename="../src/app/settingsdisk.cpp" line="+45"/>
         <source>The settings file %1 is not a regular file</source>
         <translation type="unfinished"></translation>
     </message>
@@ -307,7 +322,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+121"/>
         <source>a comment</source>
         <translation type="unfinished"></translation>
     </message>
@@ -404,7 +419,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+154"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation type="unfinished"></translation>
     </message>
@@ -465,7 +480,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+21"/>
         <source>Name:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -485,37 +500,37 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+20"/>
         <source>Skill:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
         <source>Skill 1 is low, 3 is high</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>Skin:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
         <source>Slide to select skin number</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>Minimum health:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
         <source>Slide to select the minimum health level bots will fight to before looking for health</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+19"/>
         <source>Team:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -540,7 +555,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>&amp;Add</source>
         <translation type="unfinished"></translation>
     </message>
@@ -560,7 +575,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+78"/>
         <source>List index out of bounds</source>
         <translation type="unfinished"></translation>
     </message>
@@ -588,7 +603,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+32"/>
         <source>Frag limit</source>
         <translation type="unfinished"></translation>
     </message>
@@ -656,7 +671,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+62"/>
+        <source>&amp;Launch Quake2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Bots</source>
         <translation type="unfinished"></translation>
     </message>
@@ -686,12 +706,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Map</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Select the map you wish to play</source>
         <translation type="unfinished"></translation>
     </message>
@@ -706,7 +726,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <source>Advanced</source>
         <translation type="unfinished"></translation>
     </message>
@@ -751,7 +771,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Limits</source>
         <translation type="unfinished"></translation>
     </message>
@@ -771,12 +791,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>&amp;Launch Quake2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>&amp;File</source>
         <translation type="unfinished"></translation>
     </message>

@@ -22,12 +22,20 @@ bool breaksLine(const QString &text)
            text.contains(QChar(0));
 }
 
-// The two refusals of one text, each a whole sentence for the translators: the first
-// says the text breaks the line, the second (given the text and the script's file name)
-// that it holds characters the script cannot carry.
+// The game's console ends a command at a line break and at a semicolon outside double
+// quotes, so either would let a text start a command of its own. Quotes cannot shield a
+// semicolon here: the text may hold quotes of its own. Double quotes, "//" and "$" only
+// change how the rest of that one line reads and are left to the user.
+constexpr QChar CommandSeparator = QLatin1Char(';');
+
+// The three refusals of one text, each a whole sentence for the translators: the first
+// says the text breaks the line, the second (given the text and the character) that it
+// would end the console's command, the third (given the text and the script's file
+// name) that it holds characters the script cannot carry.
 struct ScriptTextRefusals
 {
     const char *lineBreak;
+    const char *commandEnd;
     const char *characters;
 };
 
@@ -35,6 +43,9 @@ void checkScriptText(const QString &text, const ScriptTextRefusals &refusals)
 {
     if (breaksLine(text))
         throw RunboltError(QCoreApplication::translate("Launch", refusals.lineBreak));
+    if (text.contains(CommandSeparator))
+        throw RunboltError(QCoreApplication::translate("Launch", refusals.commandEnd)
+                               .arg(text, QString(CommandSeparator)));
     if (!isSingleByte(text))
         throw RunboltError(QCoreApplication::translate("Launch", refusals.characters)
                                .arg(text, latin1(ScriptFileName)));
@@ -102,6 +113,9 @@ void checkScriptTexts(const LaunchChoices &choices)
                                                             : choices.Mapbox,
         {QT_TRANSLATE_NOOP("Launch",
                            "The map name must not contain a line break or a null character"),
+         QT_TRANSLATE_NOOP("Launch", "The map name \"%1\" holds the character \"%2\", which the "
+                                     "game's console reads as the end of a command. Rename "
+                                     "the map without it, then launch again"),
          QT_TRANSLATE_NOOP("Launch",
                            "The map name \"%1\" holds characters that cannot be written to %2")});
     if (choices.Useteamplay)
@@ -109,6 +123,10 @@ void checkScriptTexts(const LaunchChoices &choices)
             choices.Playerteam,
             {QT_TRANSLATE_NOOP(
                  "Launch", "The players team must not contain a line break or a null character"),
+             QT_TRANSLATE_NOOP("Launch",
+                               "The players team \"%1\" holds the character \"%2\", which the "
+                               "game's console reads as the end of a command. Remove it under "
+                               "Customize, then launch again"),
              QT_TRANSLATE_NOOP(
                  "Launch",
                  "The players team \"%1\" holds characters that cannot be written to %2")});
@@ -118,6 +136,11 @@ void checkScriptTexts(const LaunchChoices &choices)
             {QT_TRANSLATE_NOOP(
                  "Launch",
                  "The stored flags value must not contain a line break or a null character"),
+             QT_TRANSLATE_NOOP("Launch",
+                               "The stored flags value \"%1\" holds the character \"%2\", "
+                               "which the game's console reads as the end of a command. Store "
+                               "the flags again with OK under Options, Deathmatch flags, then "
+                               "launch again"),
              QT_TRANSLATE_NOOP(
                  "Launch",
                  "The stored flags value \"%1\" holds characters that cannot be written to %2")});

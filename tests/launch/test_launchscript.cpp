@@ -1,5 +1,7 @@
 // The launch script builder: every line, its order and its condition.
+#include "app/runbolterror.h"
 #include "launch/launchscript.h"
+#include "launch/launchsequence.h"
 #include "launchfixtures.h"
 
 #include <QtTest>
@@ -328,6 +330,83 @@ private Q_SLOTS:
         QCOMPARE(frameAddress(address), line);
         if (address.size() <= 34)
             QCOMPARE(frameAddress(address).size(), 41);
+    }
+    // Every text that reaches the script, with each character the game's console reads
+    // in its own way. Only the semicolon ends a command (and so could start another);
+    // quotes, "//" and "$" change how the rest of that one line reads and pass.
+    void consoleReadingsOfScriptTexts_data()
+    {
+        QTest::addColumn<QString>("text"); // the map, the listed map file, the team or the flags
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("refusal"); // empty: taken
+        const char *mapRefused =
+            "The map name \"%1\" holds the character \";\", which the game's console reads as the "
+            "end of a command. Rename the map without it, then launch again";
+        const struct
+        {
+            const char *text;
+            const char *refused;
+        } texts[] = {
+            {"map", mapRefused},
+            {"mapfile", mapRefused},
+            {"team", "The players team \"%1\" holds the character \";\", which the game's console "
+                     "reads as the end of a command. Remove it under Customize, then launch again"},
+            {"flags", "The stored flags value \"%1\" holds the character \";\", which the game's "
+                      "console reads as the end of a command. Store the flags again with OK under "
+                      "Options, Deathmatch flags, then launch again"},
+        };
+        for (const auto &[text, refused] : texts) {
+            const QString base = QLatin1String(text) == QLatin1String("flags")
+                                     ? QStringLiteral("532")
+                                     : QStringLiteral("q2dm1");
+            // A listed map file is named with its extension, as it stands in the folder.
+            const QString suffix = QLatin1String(text) == QLatin1String("mapfile")
+                                       ? QStringLiteral(".bsp")
+                                       : QString();
+            const auto row = [&](const char *name, const QString &value, bool taken) {
+                QTest::addRow("%s %s", text, name)
+                    << QString::fromLatin1(text) << value
+                    << (taken ? QString() : QString::fromLatin1(refused).arg(value + suffix));
+            };
+            row("semicolon", base + QStringLiteral(";quit"), false);
+            row("semicolon inside quotes", base + QStringLiteral("\";quit\""), false);
+            row("lone semicolon", QStringLiteral(";"), false);
+            row("quote", base + QStringLiteral("\"x"), true);
+            row("comment", base + QStringLiteral("//quit"), true);
+            row("cvar", base + QStringLiteral("$rcon_password"), true);
+        }
+    }
+    void consoleReadingsOfScriptTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, value);
+        QFETCH(QString, refusal);
+        LaunchChoices c = firstRun();
+        if (text == QLatin1String("map")) {
+            c.Mapbox = value;
+        } else if (text == QLatin1String("mapfile")) {
+            c.Usecustommaps = true;
+            c.Mapbox = QStringLiteral("arena.bsp");
+            c.Mapfile = (value + QStringLiteral(".bsp")).toLatin1();
+        } else if (text == QLatin1String("team")) {
+            c.Useteamplay = true;
+            c.Playerteam = value;
+        } else {
+            c.Deathmatch = true;
+            c.Total = value;
+        }
+        QString message;
+        try {
+            checkScriptTexts(c);
+        } catch (const RunboltError &e) {
+            message = e.message();
+        }
+        QCOMPARE(message, refusal);
+        // The same texts unused (no teamplay, no flags) never stop a launch.
+        c.Useteamplay = text == QLatin1String("team") ? false : c.Useteamplay;
+        c.Deathmatch = text == QLatin1String("flags") ? false : c.Deathmatch;
+        if (text == QLatin1String("team") || text == QLatin1String("flags"))
+            checkScriptTexts(c);
     }
 };
 

@@ -1,12 +1,18 @@
 #include "app/gamedir.h"
 
 #include "app/settingsstore.h"
+#include "app/textfile.h"
 
 #include <QDir>
 
 QString storedGameDirectory()
 {
     return SettingsStore().read(Stored::Quakelocation);
+}
+
+bool noGameDirectoryStored(const QString &stored)
+{
+    return stored == latin1(Stored::Quakelocation.missing);
 }
 
 QString startDirectory()

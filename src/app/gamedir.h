@@ -10,6 +10,9 @@
 // call reads the store afresh: nothing read from it is kept.
 QString storedGameDirectory();
 
+// True when the text storedGameDirectory gave says that none is stored.
+bool noGameDirectoryStored(const QString &stored);
+
 // The directory Runbolt was started in; fixed by the first call (the program entry
 // makes that call before anything changes the current directory).
 QString startDirectory();

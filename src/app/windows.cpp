@@ -1,5 +1,6 @@
 #include "app/windows.h"
 
+#include "app/application.h"
 #include "app/errorreport.h"
 #include "app/settingsstore.h"
 #include "auxwin/about.h"
@@ -73,6 +74,9 @@ void reportUnreadableSettings()
 
 WindowSet::WindowSet() : m_enterPressesButtons(std::make_unique<EnterPressesButtons>())
 {
+    // The hint style before any control exists: installed later, it would polish every
+    // control made so far a second time.
+    applyHintSettings();
     QCoreApplication::instance()->installEventFilter(m_enterPressesButtons.get());
     reportUnreadableSettings();
     create(m_windows[0], Ixomain);

@@ -14,10 +14,10 @@ class TAboutform : public QWidget
 public:
     explicit TAboutform(QWidget *parent = nullptr);
 
+private:
     // Closes (hides) the window.
     void Button1Click();
 
-private:
     QLabel *Label1;
     QLabel *Image1;
     QLabel *Label2;

@@ -17,6 +17,10 @@ class TReadmeform : public QWidget
 public:
     explicit TReadmeform(QWidget *parent = nullptr);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
     // The show handler: enters the add-on's directory and loads readme.txt from it,
     // replacing the box's content, with the caret at the top. Fails with "Cannot open
     // file readme.txt" when the directory cannot be entered or the file cannot be read,
@@ -28,10 +32,6 @@ public:
     // Closes (hides) the window.
     void OKbuttonClick();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
-private:
     QFrame *Panel1;
     QTextEdit *Richedit1;
     QFrame *Panel2;

@@ -24,6 +24,12 @@ public:
     // choices: the launch reads them live, not from the store.
     void addLiveLimits(LaunchChoices &choices) const;
 
+Q_SIGNALS:
+    // OK stored the values: `chosen` when either limit is switched on.
+    void limitsChosen(bool chosen);
+
+private:
+    // The event handlers, each named after its control and event.
     void FragcheckboxClick();
     void TimecheckboxClick();
     void FragbarChange();
@@ -31,11 +37,6 @@ public:
     void OKbuttonClick();
     void CancelbuttonClick();
 
-Q_SIGNALS:
-    // OK stored the values: `chosen` when either limit is switched on.
-    void limitsChosen(bool chosen);
-
-private:
     QGroupBox *Fraglimitbox;
     QCheckBox *Fragcheckbox;
     QSlider *Fragbar;

@@ -26,12 +26,10 @@
 #include <QSlider>
 #include <QStandardItemModel>
 
+#include <limits>
+
 TIxomain::TIxomain(QWidget *parent) : QMainWindow(parent)
 {
-    // Hints first, before any control exists: installing the hint style later would
-    // polish every control made so far a second time.
-    applyHintSettings();
-
     // The window and its controls in their initial states.
     setObjectName(QStringLiteral("Ixomain"));
     setWindowTitle(applicationTitle());
@@ -45,7 +43,7 @@ TIxomain::TIxomain(QWidget *parent) : QMainWindow(parent)
     setFixedSize(sizeHint());
 
     // No game directory stored: say where to enter one and seed the store.
-    if (storedGameDirectory() == QLatin1String("Error")) {
+    if (noGameDirectoryStored(storedGameDirectory())) {
         QMessageBox message(QMessageBox::NoIcon, tr("Quake2 directory message"),
                             tr("Please input the location of the Quake2 directory in "
                                "Options-Settings"),
@@ -81,15 +79,10 @@ void TIxomain::readStoredChoices()
             const QSignalBlocker quiet(Usecustommaps);
             Usecustommaps->setChecked(custom);
         }
-        // The box changed: its handler runs as on a user's click.
-        try {
-            UsecustommapsClick();
-        } catch (const RunboltError &) {
-            // The custom list could not be made: back to the built-in list.
-            const QSignalBlocker quiet(Usecustommaps);
-            Usecustommaps->setChecked(false);
-            throw;
-        }
+        // The box changed: its handler runs as on a user's click, and a listing that
+        // fails leaves the box as that click would, ticked: the next launch stores what
+        // the user chose, not a choice made behind their back.
+        UsecustommapsClick();
     });
     reportErrors([&] { Mapbox->setEditText(store.read(Stored::Mapbox)); });
     const std::pair<QCheckBox *, const FlagValue *> options[] = {
@@ -159,6 +152,8 @@ void TIxomain::buildMapGroup(QWidget *client)
     Mapbox->setInsertPolicy(QComboBox::NoInsert);
     // The text is what the user typed: an editable box would complete "cit" to "city1".
     Mapbox->setCompleter(nullptr);
+    // Nor is a long stored or pasted text cut at the line edit's own default length.
+    Mapbox->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     Mapbox->addItems(builtInMaps());
     Mapbox->setEditText(latin1(Stored::Mapbox.seed));
     Mapbox->setToolTip(tr("Select the map you wish to play"));
@@ -301,7 +296,7 @@ void TIxomain::UsecustommapsClick()
 {
     if (Usecustommaps->isChecked()) {
         const QString gameDir = storedGameDirectory();
-        if (gameDir == QLatin1String("Error"))
+        if (noGameDirectoryStored(gameDir))
             return;
         const QList<CustomMap> maps = listCustomMaps(gamePath(gameDir, mapsSuffix()));
         // Each entry keeps the file's name as the file system spells it: the launch

@@ -26,19 +26,6 @@ class TIxomain : public QMainWindow
 public:
     explicit TIxomain(QWidget *parent = nullptr);
 
-    void Exit1Click();
-    void Updatenumlabel();
-    void BotcustomizeClick();
-    void ViewsettingsClick();
-    void Settings1Click();
-    void Deatmatchflags1Click();
-    void IxoreadmeClick();
-    void CloseonlaunchClick();
-    void UsecustommapsClick();
-    void LaunchquakeClick();
-    void About1Click();
-    void ShowlaunchscriptClick();
-
     // The launch choices as the windows hold them now: this window's controls, and
     // what the other windows add through the source set with setOtherChoices.
     LaunchChoices launchChoices() const;
@@ -66,6 +53,20 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The event handlers, each named after its control and event.
+    void Exit1Click();
+    void Updatenumlabel();
+    void BotcustomizeClick();
+    void ViewsettingsClick();
+    void Settings1Click();
+    void Deatmatchflags1Click();
+    void IxoreadmeClick();
+    void CloseonlaunchClick();
+    void UsecustommapsClick();
+    void LaunchquakeClick();
+    void About1Click();
+    void ShowlaunchscriptClick();
+
     QMenuBar *MainMenu1;
     QMenu *File1;
     QAction *Exit1;

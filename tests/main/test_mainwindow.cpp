@@ -265,16 +265,50 @@ private Q_SLOTS:
         QCOMPARE(findControl<QComboBox>(Ixomain, "Mapbox")->currentText(), QStringLiteral("b.bsp"));
     }
 
-    void failedCustomListingAtStartUpFallsBackToBuiltInMaps()
+    // Start-up leaves the box as a click with the same failure does: ticked, the list as
+    // it was, the stored map shown; the next launch stores the choice as it stands.
+    void failedCustomListingAtStartUpKeepsTheChoice()
     {
         const QString game = m_test->home.makeGameDir();
+        const QString record = installStandinGame(m_test->home, game);
         QDir(game + QStringLiteral("/baseq2/maps")).removeRecursively();
-        seed({{"Quakelocation", game}, {"Usecustommaps", "1"}, {"Mapbox", "b.bsp"}});
+        seed({{"Quakelocation", game},
+              {"Usecustommaps", "1"},
+              {"Mapbox", "b.bsp"},
+              {"Closeonlaunch", "0"}});
         start();
         QCOMPARE(m_test->answerer.boxes().size(), 1);
-        QVERIFY(!findControl<QCheckBox>(Ixomain, "Usecustommaps")->isChecked());
+        QVERIFY(m_test->answerer.texts().first().startsWith(
+            QStringLiteral("Cannot read the map directory")));
+        QVERIFY(findControl<QCheckBox>(Ixomain, "Usecustommaps")->isChecked());
         QCOMPARE(comboItems(findControl<QComboBox>(Ixomain, "Mapbox")).size(), 46);
         QCOMPARE(findControl<QComboBox>(Ixomain, "Mapbox")->currentText(), QStringLiteral("b.bsp"));
+
+        m_test->answerer.clear();
+        QTest::mouseClick(findControl<QPushButton>(Ixomain, "Launchquake"), Qt::LeftButton);
+        QVERIFY(m_test->answerer.boxes().isEmpty());
+        QCOMPARE(m_test->home.rawStoredText("Usecustommaps"), QStringLiteral("1"));
+        QVERIFY(TestHome::readBytes(game + QStringLiteral("/baseq2/Runbolt.tmp"))
+                    .contains("\r\nmap b\r\n"));
+        QTRY_VERIFY(TestHome::readBytes(record).endsWith("end\n"));
+    }
+
+    // A stored map text longer than a line edit holds by default is shown and launched
+    // whole, never cut without notice.
+    void longStoredMapIsShownAndLaunchedWhole()
+    {
+        const QString game = m_test->home.makeGameDir();
+        const QString record = installStandinGame(m_test->home, game);
+        const QString map(40000, QLatin1Char('m'));
+        seed({{"Quakelocation", game}, {"Mapbox", map}, {"Closeonlaunch", "0"}});
+        start();
+        QCOMPARE(findControl<QComboBox>(Ixomain, "Mapbox")->currentText(), map);
+        QTest::mouseClick(findControl<QPushButton>(Ixomain, "Launchquake"), Qt::LeftButton);
+        QVERIFY(m_test->answerer.boxes().isEmpty());
+        QCOMPARE(m_test->home.rawStoredText("Mapbox"), map);
+        QVERIFY(TestHome::readBytes(game + QStringLiteral("/baseq2/Runbolt.tmp"))
+                    .contains("\r\nmap " + map.toLatin1() + "\r\n"));
+        QTRY_VERIFY(TestHome::readBytes(record).endsWith("end\n"));
     }
 
     void menuAndButtonsShowTheSingleWindows()
@@ -463,6 +497,51 @@ private Q_SLOTS:
         QVERIFY(m_test->answerer.boxes().isEmpty());
         QVERIFY(TestHome::readBytes(script).contains("\r\n" + line + "\r\n"));
         QTRY_VERIFY(TestHome::readBytes(record).endsWith("end\n"));
+    }
+
+    // A map typed, or a map file from a downloaded pack listed, with a semicolon would
+    // end the console's command and start another: the preview and the launch refuse it,
+    // the launch after storing its ten values, and no script is written, no game started.
+    void mapThatWouldStartASecondCommandIsRefused_data()
+    {
+        QTest::addColumn<bool>("listed");
+        QTest::addColumn<QString>("map");
+        QTest::newRow("typed") << false << QStringLiteral("q2dm1;quit");
+        QTest::newRow("listed custom map") << true << QStringLiteral("dm;quit.bsp");
+    }
+    void mapThatWouldStartASecondCommandIsRefused()
+    {
+        QFETCH(bool, listed);
+        QFETCH(QString, map);
+        const QString game = m_test->home.makeGameDir();
+        const QString record = installStandinGame(m_test->home, game);
+        TestHome::writeBytes(game + QStringLiteral("/baseq2/maps/") + map, "x");
+        seed({{"Quakelocation", game}, {"Closeonlaunch", "0"}});
+        start();
+        if (listed) {
+            QTest::mouseClick(findControl<QCheckBox>(Ixomain, "Usecustommaps"), Qt::LeftButton, {},
+                              QPoint(5, 5));
+            QCOMPARE(findControl<QComboBox>(Ixomain, "Mapbox")->currentText(), map);
+        } else {
+            typeMap(map);
+        }
+        const QString refusal =
+            QStringLiteral(
+                "The map name \"%1\" holds the character \";\", which the game's console "
+                "reads as the end of a command. Rename the map without it, then launch "
+                "again.")
+                .arg(map);
+
+        findControl<QAction>(Ixomain, "Showlaunchscript")->trigger();
+        QCOMPARE(m_test->answerer.texts(), QStringList{refusal});
+        m_test->answerer.clear();
+
+        QTest::mouseClick(findControl<QPushButton>(Ixomain, "Launchquake"), Qt::LeftButton);
+        QCOMPARE(m_test->answerer.texts(), QStringList{refusal});
+        QCOMPARE(m_test->home.rawStoredText("Mapbox"), map);
+        QCOMPARE(m_test->home.rawStoredText("Usecustommaps"), QLatin1String(listed ? "1" : "0"));
+        QVERIFY(!QFile::exists(game + QStringLiteral("/baseq2/Runbolt.tmp")));
+        QVERIFY(!QFile::exists(record));
     }
 
     // A settings file edited by hand, lines 2 to 35 the first-run seeds and the rest the

@@ -39,6 +39,14 @@ build() {
     cmake --build "$dir" --parallel "$(nproc)"
 }
 
+# run_suite <build directory> [ctest options...]: the build's test suite, offscreen, with
+# the output of every failing test shown.
+run_suite() {
+    local dir="$1"
+    shift
+    (cd "$dir" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600 "$@")
+}
+
 # The sanitizer build: clang with AddressSanitizer, LeakSanitizer and
 # UndefinedBehaviorSanitizer, the test suite and the fuzz targets, in build-asan/.
 SANITIZE_BUILD="$ROOT/build-asan"
@@ -66,9 +74,7 @@ sanitizer_environment() {
 sanitized_suite() {
     (
         sanitizer_environment
-        cd "$SANITIZE_BUILD"
-        QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 600 \
-            --label-exclude nosanitizer
+        run_suite "$SANITIZE_BUILD" --parallel "$(nproc)" --label-exclude nosanitizer
     )
 }
 

@@ -140,8 +140,7 @@ windows_suite() {
         # The prefix's own services start with its first program and outlive it: started
         # here, they hold no test's output open (ctest would wait for them).
         "$WINE64" wineboot >/dev/null 2>&1
-        cd "$WINDOWS_BUILD"
-        ctest --output-on-failure --parallel 1 --timeout 600
+        run_suite "$WINDOWS_BUILD" --parallel 1
     )
 }
 

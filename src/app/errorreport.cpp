@@ -15,9 +15,15 @@ QString applicationTitle()
 
 void showErrorBox(const RunboltError &error)
 {
-    QMessageBox box(QMessageBox::Critical, applicationTitle(), error.message() + QLatin1Char('.'),
-                    QMessageBox::Ok, QApplication::activeWindow());
-    box.setObjectName(QStringLiteral("ErrorBox"));
+    showMessage(QMessageBox::Critical, applicationTitle(), error.message() + QLatin1Char('.'),
+                "ErrorBox", QApplication::activeWindow());
+}
+
+void showMessage(QMessageBox::Icon icon, const QString &caption, const QString &text,
+                 const char *name, QWidget *parent)
+{
+    QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
+    box.setObjectName(QString::fromLatin1(name));
     box.exec();
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/runbolterror.h"
 
+#include <QMessageBox>
 #include <QString>
 #include <utility>
 
@@ -14,6 +15,11 @@ class QWidget;
 QString applicationTitle();
 
 void showErrorBox(const RunboltError &error);
+
+// Shows one of the program's own messages, modal, with a single OK button: the icon, the
+// caption and the text as given, the box named for people and tests alike.
+void showMessage(QMessageBox::Icon icon, const QString &caption, const QString &text,
+                 const char *name, QWidget *parent = nullptr);
 
 // Runs one step; an error escaping it goes to the error box. True when it completed.
 template <class Step> bool reportErrors(Step &&step)

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QSlider>
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
@@ -200,4 +201,15 @@ void setPositionQuietly(QAbstractSlider *bar, int position)
 {
     const QSignalBlocker quiet(bar);
     bar->setValue(std::clamp(position, bar->minimum(), bar->maximum()));
+}
+
+QSlider *trackBar(QWidget *parent, const char *name, int minimum, int maximum, int position)
+{
+    auto *bar = named(new QSlider(Qt::Horizontal, parent), name);
+    bar->setRange(minimum, maximum);
+    bar->setValue(position);
+    bar->setSingleStep(1);
+    bar->setPageStep(2);
+    bar->setTickPosition(QSlider::NoTicks);
+    return bar;
 }

@@ -8,6 +8,7 @@
 
 class QAbstractSlider;
 class QLabel;
+class QSlider;
 class QWidget;
 
 // Places a control at its design position. The position is remembered for fitToText,
@@ -46,6 +47,10 @@ void prepareFirstShow(QWidget *window);
 // Sets a track bar's position from code: the value is brought into the bar's range
 // and no change handler runs (only the user's moves run it).
 void setPositionQuietly(QAbstractSlider *bar, int position);
+
+// A horizontal track bar, named, over the given range at the given position: an arrow
+// key moves it by one, Page Up and Page Down by two, and it shows no ticks.
+QSlider *trackBar(QWidget *parent, const char *name, int minimum, int maximum, int position);
 
 // Gives a control its name, for people and tests alike, and returns it.
 template <class Control> Control *named(Control *control, const char *name)

@@ -65,9 +65,7 @@ void reportUnreadableSettings()
     const QString report = SettingsStore().unreadableReport();
     if (report.isEmpty())
         return;
-    QMessageBox box(QMessageBox::Warning, applicationTitle(), report, QMessageBox::Ok);
-    box.setObjectName(QStringLiteral("UnreadableSettingsMessage"));
-    box.exec();
+    showMessage(QMessageBox::Warning, applicationTitle(), report, "UnreadableSettingsMessage");
 }
 
 } // namespace

@@ -31,12 +31,7 @@ int flagBoxWidth(const QString &name)
 
 QSlider *limitBar(QWidget *parent, const char *name, const QString &hint)
 {
-    auto *bar = named(new QSlider(Qt::Horizontal, parent), name);
-    bar->setRange(LimitMinimum, LimitMaximum);
-    bar->setValue(LimitInitialPosition);
-    bar->setSingleStep(1);
-    bar->setPageStep(2);
-    bar->setTickPosition(QSlider::NoTicks);
+    QSlider *bar = trackBar(parent, name, LimitMinimum, LimitMaximum, LimitInitialPosition);
     bar->setToolTip(hint);
     bar->setEnabled(false);
     return bar;

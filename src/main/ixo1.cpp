@@ -44,12 +44,10 @@ TIxomain::TIxomain(QWidget *parent) : QMainWindow(parent)
 
     // No game directory stored: say where to enter one and seed the store.
     if (noGameDirectoryStored(storedGameDirectory())) {
-        QMessageBox message(QMessageBox::NoIcon, tr("Quake2 directory message"),
-                            tr("Please input the location of the Quake2 directory in "
-                               "Options-Settings"),
-                            QMessageBox::Ok);
-        message.setObjectName(QStringLiteral("FirstRunMessage"));
-        message.exec();
+        showMessage(QMessageBox::NoIcon, tr("Quake2 directory message"),
+                    tr("Please input the location of the Quake2 directory in "
+                       "Options-Settings"),
+                    "FirstRunMessage");
         SettingsStore store;
         seedFirstRun(store);
         return;
@@ -129,12 +127,7 @@ void TIxomain::buildBotGroup(QWidget *client)
     Botnum = named(new QLabel(latin1(Stored::Botbar.seed), BotGroupBox), "Botnum");
     Botnum->setToolTip(tr("The number of bots to be spawned"));
     place(Botnum, 96, 24, 6, 13);
-    Botbar = named(new QSlider(Qt::Horizontal, BotGroupBox), "Botbar");
-    Botbar->setRange(0, 31);
-    Botbar->setValue(Stored::Botbar.seedNumber());
-    Botbar->setSingleStep(1);
-    Botbar->setPageStep(2);
-    Botbar->setTickPosition(QSlider::NoTicks);
+    Botbar = trackBar(BotGroupBox, "Botbar", 0, 31, Stored::Botbar.seedNumber());
     Botbar->setToolTip(tr("Slide to change the number of bots spawned"));
     place(Botbar, 16, 40, 129, 25);
     Botcustomize = named(new QPushButton(tr("&Customize"), BotGroupBox), "Botcustomize");
@@ -388,12 +381,10 @@ void TIxomain::LaunchquakeClick()
 
     if (runLaunchSequence(choices, closeOnLaunch) == GameStart::NotStarted) {
         // A game that did not start is always reported, with or without Close on launch.
-        QMessageBox message(QMessageBox::NoIcon,
-                            QCoreApplication::translate("Launch", GameNotFoundCaption.data()),
-                            QCoreApplication::translate("Launch", GameNotFoundMessage.data()),
-                            QMessageBox::Ok, this);
-        message.setObjectName(QStringLiteral("GameNotFoundMessage"));
-        message.exec();
+        showMessage(QMessageBox::NoIcon,
+                    QCoreApplication::translate("Launch", GameNotFoundCaption.data()),
+                    QCoreApplication::translate("Launch", GameNotFoundMessage.data()),
+                    "GameNotFoundMessage", this);
         return;
     }
     if (closeOnLaunch)

@@ -13,7 +13,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
-#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -49,55 +48,6 @@ QPixmap printerPicture()
     painter.end();
     return picture;
 }
-
-// An icon whose picture is painted when it is first asked for (when its button is first
-// drawn), so that a window that is never opened never paints it. Everything else is
-// the plain icon of that picture.
-class PaintedOnFirstUse : public QIconEngine
-{
-public:
-    explicit PaintedOnFirstUse(QPixmap (*painter)()) : m_paint(painter) {}
-
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
-    {
-        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
-    }
-    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return icon().pixmap(size, 1.0, mode, state);
-    }
-    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return icon().actualSize(size, mode, state);
-    }
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
-    {
-        return icon().availableSizes(mode, state);
-    }
-    QIconEngine *clone() const override { return new PaintedOnFirstUse(*this); }
-    QString key() const override { return QStringLiteral("PaintedOnFirstUse"); }
-    void virtual_hook(int id, void *data) override
-    {
-        if (id == QIconEngine::ScaledPixmapHook) {
-            auto *argument = static_cast<QIconEngine::ScaledPixmapArgument *>(data);
-            argument->pixmap = icon().pixmap(argument->size / argument->scale, argument->scale,
-                                             argument->mode, argument->state);
-            return;
-        }
-        QIconEngine::virtual_hook(id, data);
-    }
-
-private:
-    const QIcon &icon()
-    {
-        if (m_icon.isNull())
-            m_icon = QIcon(m_paint());
-        return m_icon;
-    }
-
-    QPixmap (*m_paint)();
-    QIcon m_icon;
-};
 
 } // namespace
 
@@ -141,7 +91,7 @@ TReadmeform::TReadmeform(QWidget *parent) : QWidget(parent)
     OKbutton->setFixedHeight(25);
     buttons->addWidget(OKbutton, 1);
     Printbutton = named(new QPushButton(Panel2), "Printbutton");
-    Printbutton->setIcon(QIcon(new PaintedOnFirstUse(printerPicture)));
+    Printbutton->setIcon(QIcon(printerPicture()));
     Printbutton->setToolTip(tr("Print"));
     Printbutton->setFixedSize(41, 25);
     buttons->addWidget(Printbutton);

@@ -3,6 +3,7 @@
 // more characters than the file has bytes, or leave half a surrogate pair or one of
 // Qt's frame marks in the text. A text refused as too long to show leaves the document
 // as it was, and is refused again the next time.
+#include "app/codepage.h"
 #include "app/runbolterror.h"
 #include "auxwin/rtfreader.h"
 #include "check.h"
@@ -25,11 +26,11 @@ QString shownText(const QTextDocument &document)
     return text;
 }
 
-// Plain text as the viewer shows it: one character per byte, CR LF, CR and LF each a
-// line end.
+// Plain text as the viewer shows it: one character per byte in the Western Windows code
+// page, CR LF, CR and LF each a line end.
 QString plainText(const QByteArray &bytes)
 {
-    QString text = QString::fromLatin1(bytes);
+    QString text = Codepage::fromWindows1252(bytes);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;

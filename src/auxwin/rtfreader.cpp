@@ -3,6 +3,7 @@
 // format before it enters the document.
 #include "auxwin/rtfreader.h"
 
+#include "app/codepage.h"
 #include "app/hexdigit.h"
 #include "app/runbolterror.h"
 
@@ -66,18 +67,6 @@ constexpr double BoxWidth = 400;
 constexpr qsizetype LongestRun = 1000;
 
 constexpr char16_t kReplacement = 0xFFFD;
-
-// Bytes 0x80 to 0x9F of the Western Windows code page; the five bytes it leaves
-// unassigned keep their Latin-1 value. Everything else is the same as Latin-1.
-constexpr char16_t kWindows1252[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-char16_t fromWindows1252(unsigned char byte)
-{
-    return byte >= 0x80 && byte < 0xA0 ? kWindows1252[byte - 0x80] : char16_t(byte);
-}
 
 bool isLetter(char c)
 {
@@ -491,7 +480,7 @@ private:
             if (consumeFallback())
                 return;
             if (byte > 0)
-                putText(fromWindows1252(static_cast<unsigned char>(byte)));
+                putText(Codepage::fromWindows1252(static_cast<unsigned char>(byte)));
             return;
         }
         if (consumeFallback())
@@ -832,7 +821,7 @@ private:
         switch (m_state.destination) {
         case Destination::Text:
             if (byte != 0)
-                putText(fromWindows1252(byte));
+                putText(Codepage::fromWindows1252(byte));
             break;
         case Destination::ColourTable:
             if (byte == ';')
@@ -842,7 +831,7 @@ private:
             if (byte == ';')
                 endFontEntry();
             else if (byte != 0)
-                addToFontName(fromWindows1252(byte));
+                addToFontName(Codepage::fromWindows1252(byte));
             break;
         case Destination::Skip:
             break;
@@ -1098,7 +1087,7 @@ QString plainText(const QByteArray &bytes)
     while (in < end) {
         const char c = *in++;
         if (c != '\r' && c != '\n') {
-            *out++ = QChar(fromWindows1252(static_cast<unsigned char>(c)));
+            *out++ = QChar(Codepage::fromWindows1252(static_cast<unsigned char>(c)));
             continue;
         }
         if (c == '\r' && in < end && *in == '\n')
@@ -1130,7 +1119,7 @@ HeightMeter inspect(const QByteArray &bytes, const QTextDocument &document)
     while (in < end && !meter.tooHigh()) {
         const char c = *in++;
         if (c != '\r' && c != '\n') {
-            meter.character(fromWindows1252(static_cast<unsigned char>(c)), 0);
+            meter.character(Codepage::fromWindows1252(static_cast<unsigned char>(c)), 0);
             continue;
         }
         if (c == '\r' && in < end && *in == '\n')

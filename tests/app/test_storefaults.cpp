@@ -8,6 +8,7 @@
 #include "errortext.h"
 #include "faultchild.h"
 #include "launch/launchsequence.h"
+#include "storedtext.h"
 #include "testhome.h"
 
 #include <QDir>
@@ -29,7 +30,7 @@ QString failedToSet(const QString &name)
 QString readOutcome(const QString &name)
 {
     try {
-        return SettingsStore().ReadString(name, missing);
+        return storedText(name, missing);
     } catch (const RunboltError &error) {
         return error.message();
     }
@@ -187,8 +188,8 @@ private Q_SLOTS:
     void ownTextsReadBack()
     {
         QFETCH(QString, text);
-        SettingsStore().WriteString(QStringLiteral("Mapbox"), text);
-        SettingsStore().WriteString(QStringLiteral("Botbar"), QStringLiteral("3"));
+        SettingsStore().write(Stored::Mapbox, text);
+        storeText(QStringLiteral("Botbar"), QStringLiteral("3"));
         QCOMPARE(readOutcome(QStringLiteral("Mapbox")), text);
         QCOMPARE(readOutcome(QStringLiteral("Botbar")), QStringLiteral("3"));
         QCOMPARE(reportedLines(), QString());
@@ -234,8 +235,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, written);
         TestHome::writeBytes(m_home->settingsFile(), file);
         const QString before = readOutcome(QStringLiteral("Total"));
-        QCOMPARE(errorOf([] { SettingsStore().WriteString(QStringLiteral("Botbar"), "4"); }),
-                 noError());
+        QCOMPARE(errorOf([] { storeText(QStringLiteral("Botbar"), "4"); }), noError());
         QCOMPARE(TestHome::readBytes(m_home->settingsFile()), written);
         QCOMPARE(readOutcome(QStringLiteral("Botbar")), QStringLiteral("4"));
         QCOMPARE(readOutcome(QStringLiteral("Total")), before);
@@ -280,8 +280,7 @@ private Q_SLOTS:
                 char started = 0;
                 QString outcome = ::read(go[0], &started, 1) == 1 ? noError() : "<no start>";
                 for (int round = 1; round <= rounds && outcome == noError(); ++round)
-                    outcome =
-                        errorOf([&] { SettingsStore().WriteString(name, QString::number(round)); });
+                    outcome = errorOf([&] { storeText(name, QString::number(round)); });
                 const QByteArray bytes = outcome.toUtf8();
                 if (::write(report[1], bytes.constData(), size_t(bytes.size())) < 0)
                     ::_exit(1);
@@ -362,7 +361,7 @@ private Q_SLOTS:
             if (setup == QLatin1String("no rights") && !dropRoot())
                 return cannotDropRoot();
             return readOutcome(QStringLiteral("Mapbox")) + QLatin1Char('|') +
-                   errorOf([] { SettingsStore().WriteString(QStringLiteral("Mapbox"), "x"); });
+                   errorOf([] { SettingsStore().write(Stored::Mapbox, "x"); });
         });
         if (outcome.report == cannotDropRoot())
             QSKIP("running as root without the right to drop root's rights");
@@ -393,7 +392,7 @@ private Q_SLOTS:
         {
             SettingsStore store;
             seedFirstRun(store);
-            store.WriteString(QStringLiteral("Quakelocation"), QStringLiteral("/games/quake2"));
+            store.write(Stored::Quakelocation, QStringLiteral("/games/quake2"));
         }
         const QByteArray before = TestHome::readBytes(m_home->settingsFile());
         const QString longMap(4000, QLatin1Char('m'));
@@ -416,8 +415,7 @@ private Q_SLOTS:
             SettingsStore store;
             if (setup == QLatin1String("vanished") && !QDir(folder).removeRecursively())
                 return QStringLiteral("<folder stayed>");
-            const QString writeError =
-                errorOf([&] { store.WriteString(QStringLiteral("Mapbox"), longMap); });
+            const QString writeError = errorOf([&] { store.write(Stored::Mapbox, longMap); });
             // Later stores of the same run still read what the file holds.
             QString readBack;
             const QString readError =

@@ -44,6 +44,10 @@ void beforeFirstShow(QWidget *window, std::function<void()> step);
 // that needs the window's shown size before it shows it.
 void prepareFirstShow(QWidget *window);
 
+// True the first time it is asked about the window, false ever after: for what is done
+// only when the program first shows it (centring it on the screen).
+bool takeFirstShowing(QWidget *window);
+
 // Sets a track bar's position from code: the value is brought into the bar's range
 // and no change handler runs (only the user's moves run it).
 void setPositionQuietly(QAbstractSlider *bar, int position);

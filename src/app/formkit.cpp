@@ -257,6 +257,12 @@ void setPositionQuietly(QAbstractSlider *bar, int position)
     bar->setValue(std::clamp(position, bar->minimum(), bar->maximum()));
 }
 
+void showStoredNumber(QAbstractSlider *bar, int position, QLabel *caption, const QString &text)
+{
+    setPositionQuietly(bar, position);
+    setCaption(caption, text);
+}
+
 QSlider *trackBar(QWidget *parent, const char *name, int minimum, int maximum, int position)
 {
     auto *bar = named(new QSlider(Qt::Horizontal, parent), name);

@@ -52,6 +52,10 @@ bool takeFirstShowing(QWidget *window);
 // and no change handler runs (only the user's moves run it).
 void setPositionQuietly(QAbstractSlider *bar, int position);
 
+// Shows a number as stored: the bar quietly at its position, the caption beside it with
+// the text as stored (07 stays 07) until the user moves the bar.
+void showStoredNumber(QAbstractSlider *bar, int position, QLabel *caption, const QString &text);
+
 // A horizontal track bar, named, over the given range at the given position: an arrow
 // key moves it by one, Page Up and Page Down by two, and it shows no ticks.
 QSlider *trackBar(QWidget *parent, const char *name, int minimum, int maximum, int position);

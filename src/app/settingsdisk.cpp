@@ -169,8 +169,6 @@ QString problemText(LineProblem problem)
     switch (problem) {
     case LineProblem::None:
         break;
-    case LineProblem::Comment:
-        return QCoreApplication::translate("Settings store", "a comment");
     case LineProblem::NoEquals:
         return QCoreApplication::translate("Settings store", "not a value (no \"=\")");
     case LineProblem::BadSection:

@@ -248,7 +248,6 @@ private Q_SLOTS:
         QTest::newRow("byte array")
             << QByteArray("Mapbox=@ByteArray(q2dm1)") << "a value that is not a text";
         QTest::newRow("not utf-8") << QByteArray("Mapbox=q2\xff\xfe") << "bytes that are not UTF-8";
-        QTest::newRow("comment") << QByteArray("# Mapbox=q2dm1") << "a comment";
         QTest::newRow("no equals sign") << QByteArray("Mapbox q2dm1") << "not a value (no \"=\")";
     }
     void handEditedTrapsReadAsMissing()

@@ -95,11 +95,7 @@ QString SettingsStore::ReadString(const QString &valueName, const QString &defau
 
 void SettingsStore::WriteString(const QString &valueName, const QString &t)
 {
-    try {
-        m_backend.save({{valueName, t}});
-    } catch (const RunboltError &) {
-        throw failedToSetData(valueName);
-    }
+    m_backend.save({{valueName, t}});
 }
 
 void SettingsStore::write(const ValuesToStore &values)

@@ -44,12 +44,13 @@ public:
     // data type for '<name>'" for a value that is not a text.
     QString ReadString(const QString &name, const QString &defaultText) const;
     // Creates or replaces the value; fails with "Failed to set data for '<name>'" when
-    // the text does not reach the disk (or would make the settings file larger than the
-    // 1 MiB a read takes).
+    // the text does not reach the disk, and with that message and the reason after it
+    // when it would make the settings file larger than the 1 MiB a read takes.
     void WriteString(const QString &name, const QString &text);
     // Stores the values in one durable save. When that save fails, they are stored one
-    // by one, in order, and the first that fails ends the write with "Failed to set data
-    // for '<name>'": the values before it are stored, it and the later ones are not.
+    // by one, in order, and the first that fails ends the write with its error, as
+    // WriteString gives it: the values before it are stored, it and the later ones are
+    // not.
     void write(const ValuesToStore &values);
 
     // Readers and writers by the table, each in the value's own form and passing the

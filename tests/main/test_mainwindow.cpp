@@ -636,6 +636,35 @@ private Q_SLOTS:
 #endif
     }
 
+    // A settings file near its 1 MiB cap, filled by the user's own notes: a launch whose
+    // longer map name would take the file over the cap says so, and nothing is written or
+    // started.
+    void launchThatWouldOverfillTheSettingsFileSaysSo()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("the settings file's cap; Windows keeps the store in the registry");
+#else
+        const QString game = m_test->home.makeGameDir();
+        const QString record = installStandinGame(m_test->home, game);
+        seed({{"Quakelocation", game}, {"Closeonlaunch", "0"}});
+        QByteArray file = TestHome::readBytes(m_test->home.settingsFile());
+        file += "; " + QByteArray(1024 * 1024 - file.size() - 3 - 10, 'n') + "\n";
+        TestHome::writeBytes(m_test->home.settingsFile(), file);
+        start();
+        QVERIFY(m_test->answerer.boxes().isEmpty());
+        typeMap(QStringLiteral("q2dm1") + QString(20, QLatin1Char('x')));
+        QTest::mouseClick(findControl<QPushButton>(Ixomain, "Launchquake"), Qt::LeftButton);
+        QCOMPARE(m_test->answerer.texts(),
+                 QStringList{QStringLiteral(
+                     "Failed to set data for 'Mapbox': storing it would make the settings file "
+                     "larger than 1 MiB, more than Runbolt reads.")});
+        // The values before the map were stored as they were: the file is unchanged.
+        QVERIFY(TestHome::readBytes(m_test->home.settingsFile()) == file);
+        QVERIFY(!QFile::exists(game + QStringLiteral("/baseq2/Runbolt.tmp")));
+        QVERIFY(!QFile::exists(record));
+#endif
+    }
+
     void launchWithoutGameIsReportedInBothModes_data()
     {
         QTest::addColumn<QString>("closeOnLaunch");

@@ -1,7 +1,7 @@
 // The readme's reader: rich text with its formatting, other files as plain text, and
 // hostile files that must neither crash, hang nor run away with memory.
 #include "app/runbolterror.h"
-#include "auxwin/rtfreader.h"
+#include "auxwin/documenttext.h"
 #include "wellformedtext.h"
 
 #include <QColor>
@@ -516,7 +516,7 @@ private Q_SLOTS:
         // Looked over alone, the text is refused the same way.
         QString inspected;
         try {
-            inspectText(bytes, document, QStringLiteral("readme.txt"));
+            DocumentText::read(bytes, document, QStringLiteral("readme.txt"));
         } catch (const RunboltError &error) {
             inspected = error.message();
         }
@@ -557,7 +557,7 @@ private Q_SLOTS:
         QFETCH(bool, anywhere);
         QTextDocument document;
         document.setPlainText(QStringLiteral("held before"));
-        QCOMPARE(inspectText(bytes, document),
+        QCOMPARE(DocumentText::read(bytes, document).wrapMode(),
                  anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
         QCOMPARE(document.toPlainText(), QStringLiteral("held before"));
     }

@@ -276,7 +276,7 @@
 <context>
     <name>Readme</name>
     <message>
-        <location filename="../src/auxwin/rtfreader.cpp" line="+169"/>
+        <location filename="../src/auxwin/textheight.cpp" line="+29"/>
         <source>The text is too long to show: the viewer lays out at most about %1 lines</source>
         <translation type="unfinished"></translation>
     </message>
@@ -317,17 +317,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
+        <source>Failed to set data for &apos;%1&apos;: storing it would make the settings file larger than 1 MiB, more than Runbolt reads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>The settings file %1 is larger than 1 MiB, more than Runbolt reads</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+121"/>
-        <source>a comment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
         <source>not a value (no &quot;=&quot;)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -419,7 +419,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+150"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation type="unfinished"></translation>
     </message>
@@ -588,7 +588,7 @@
 <context>
     <name>TGameplaysettings</name>
     <message>
-        <location filename="../src/gameplay/limits.cpp" line="+58"/>
+        <location filename="../src/gameplay/limits.cpp" line="+53"/>
         <source>Gameplay Settings</source>
         <translation type="unfinished"></translation>
     </message>
@@ -671,7 +671,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+60"/>
         <source>&amp;Launch Quake2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -691,7 +691,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+3"/>
         <source>Slide to change the number of bots spawned</source>
         <translation type="unfinished"></translation>
     </message>
@@ -844,7 +844,7 @@
 <context>
     <name>TReadmeform</name>
     <message>
-        <location filename="../src/auxwin/readme.cpp" line="+107"/>
+        <location filename="../src/auxwin/readme.cpp" line="+57"/>
         <source>Readme.txt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -859,7 +859,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+40"/>
         <source>Ixo readme.txt file</source>
         <translation type="unfinished"></translation>
     </message>

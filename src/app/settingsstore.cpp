@@ -91,11 +91,7 @@ QString SettingsStore::readText(const QString &valueName, const QString &default
 
 void SettingsStore::writeText(const QString &valueName, const QString &t)
 {
-    try {
-        m_backend.save({{valueName, t}});
-    } catch (const RunboltError &) {
-        throw failedToSetData(valueName);
-    }
+    m_backend.save({{valueName, t}});
 }
 
 void SettingsStore::write(const ValuesToStore &values)

@@ -40,7 +40,9 @@ public:
 
     // Stores the values in one durable save. When that save fails, they are stored one
     // by one, in order, and the first that fails ends the write with "Failed to set data
-    // for '<name>'": the values before it are stored, it and the later ones are not.
+    // for '<name>'" (and the reason after it when the value would make the settings file
+    // larger than the 1 MiB a read takes): the values before it are stored, it and the
+    // later ones are not.
     void write(const ValuesToStore &values);
 
     // Readers and writers by the table, each in the value's own form and passing the

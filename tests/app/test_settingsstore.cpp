@@ -249,7 +249,6 @@ private Q_SLOTS:
         QTest::newRow("byte array")
             << QByteArray("Mapbox=@ByteArray(q2dm1)") << "a value that is not a text";
         QTest::newRow("not utf-8") << QByteArray("Mapbox=q2\xff\xfe") << "bytes that are not UTF-8";
-        QTest::newRow("comment") << QByteArray("# Mapbox=q2dm1") << "a comment";
         QTest::newRow("no equals sign") << QByteArray("Mapbox q2dm1") << "not a value (no \"=\")";
     }
     void handEditedTrapsReadAsMissing()
@@ -364,20 +363,48 @@ private Q_SLOTS:
         QCOMPARE(TestHome::readBytes(target), QByteArray("[General]\nBotbar=3\nMapbox=base1\n"));
     }
 
-    // A value that would make the file larger than a read takes is refused: the file
-    // stays readable, and as it was.
+    // A value that would make the file larger than a read takes is refused, and the
+    // message says why: the file stays readable, and as it was. A file near the cap
+    // refuses a value that takes it over by a byte; the values before it in one write are
+    // stored, as with any other refusal.
+    void valueTooLargeForTheFileIsRefused_data()
+    {
+        QTest::addColumn<qsizetype>("room"); // bytes left below the cap before the write
+        QTest::addColumn<QString>("map");
+        QTest::newRow("a value of a mebibyte")
+            << qsizetype(1024 * 1024) << QString(1024 * 1024, QLatin1Char('m'));
+        // Six bytes longer than the "q2dm2" it replaces.
+        QTest::newRow("a file near the cap, one byte too many")
+            << qsizetype(5) << QStringLiteral("q2dm2_extra");
+    }
     void valueTooLargeForTheFileIsRefused()
     {
-        SettingsStore().write(Stored::Mapbox, QStringLiteral("base1"));
+        QFETCH(qsizetype, room);
+        QFETCH(QString, map);
+        QByteArray file = "[General]\nMapbox=q2dm1\nBotbar=3\n";
+        // A note of the user's own fills the file up to the room left.
+        const qsizetype fill = 1024 * 1024 - room - file.size() - 3;
+        if (fill > 0)
+            file += "; " + QByteArray(fill, 'n') + "\n";
+        QDir().mkpath(QFileInfo(m_home->settingsFile()).absolutePath());
+        TestHome::writeBytes(m_home->settingsFile(), file);
+        // Same length: it fits.
+        SettingsStore().write(Stored::Mapbox, QStringLiteral("q2dm2"));
         const QByteArray before = TestHome::readBytes(m_home->settingsFile());
         try {
-            SettingsStore().write(Stored::Mapbox, QString(1024 * 1024, QLatin1Char('m')));
+            SettingsStore().write(
+                ValuesToStore().number(Stored::Botbar, 4).text(Stored::Mapbox, map));
             QFAIL("a file too large to be read again was written");
         } catch (const RunboltError &e) {
-            QCOMPARE(e.message(), QStringLiteral("Failed to set data for 'Mapbox'"));
+            QCOMPARE(e.message(),
+                     QStringLiteral("Failed to set data for 'Mapbox': storing it would make the "
+                                    "settings file larger than 1 MiB, more than Runbolt reads"));
         }
-        QCOMPARE(TestHome::readBytes(m_home->settingsFile()), before);
-        QCOMPARE(SettingsStore().read(Stored::Mapbox), QStringLiteral("base1"));
+        QByteArray kept = before;
+        kept.replace("Botbar=3", "Botbar=4");
+        QCOMPARE(TestHome::readBytes(m_home->settingsFile()), kept);
+        QCOMPARE(SettingsStore().read(Stored::Mapbox), QStringLiteral("q2dm2"));
+        QCOMPARE(SettingsStore().unreadableReport(), QString());
     }
 
     void refusedWriteFails()

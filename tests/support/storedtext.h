@@ -5,7 +5,6 @@
 #pragma once
 
 #include "app/latin1text.h"
-#include "app/runbolterror.h"
 #include "app/settingsstore.h"
 
 #include <QString>
@@ -25,11 +24,7 @@ inline QString storedText(const QString &name, const QString &missing)
 // Stores one text under the name in a save of its own, failing as the store does.
 inline void storeText(const QString &name, const QString &text)
 {
-    try {
-        settingsBackend().save({{name, text}});
-    } catch (const RunboltError &) {
-        throw failedToSetData(name);
-    }
+    settingsBackend().save({{name, text}});
 }
 
 // The stored text, or the value's own missing-value text.

@@ -276,7 +276,7 @@
 <context>
     <name>Readme</name>
     <message>
-        <location filename="../src/auxwin/rtfreader.cpp" line="+169"/>
+        <location filename="../src/auxwin/rtfreader.cpp" line="+158"/>
         <source>The text is too long to show: the viewer lays out at most about %1 lines</source>
         <translation type="unfinished"></translation>
     </message>
@@ -289,7 +289,7 @@
 <context>
     <name>Roster</name>
     <message>
-        <location filename="../src/bots/roster.cpp" line="+30"/>
+        <location filename="../src/bots/roster.cpp" line="+31"/>
         <source>%1 holds more than %2 bots, the most Runbolt can keep</source>
         <translation type="unfinished"></translation>
     </message>
@@ -299,13 +299,23 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+47"/>
+        <source>The text &quot;%1&quot; cannot be written to %2: the add-on&apos;s files hold only the characters of the Western Windows code page (Windows-1252), and &quot;%3&quot; is not one of them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+86"/>
         <source>A roster of %1 bots cannot be written to %2; the most Runbolt can keep is %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+115"/>
         <source>%1 is a link; Runbolt does not write through links. Remove it and save the bots again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bots/rostereditor.cpp" line="+147"/>
+        <source>List index out of bounds</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -470,7 +480,7 @@
 <context>
     <name>TCustomizeform</name>
     <message>
-        <location filename="../src/bots/customize.cpp" line="+113"/>
+        <location filename="../src/bots/customize.cpp" line="+102"/>
         <source>Customize bots</source>
         <translation type="unfinished"></translation>
     </message>
@@ -480,12 +490,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>Name:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Bot name must be under 20 characters &amp; contain no spaces</source>
         <translation type="unfinished"></translation>
     </message>
@@ -500,7 +510,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Skill:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -510,7 +520,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Skin:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -520,7 +530,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Minimum health:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -530,7 +540,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+22"/>
         <source>Team:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -575,12 +585,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+78"/>
-        <source>List index out of bounds</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+131"/>
+        <location line="+162"/>
         <source>The last line of %1, &quot;%2&quot;, holds a bot, but the file&apos;s last line is never listed. Runbolt keeps that line as it is; to list the bot, end the file with one more line.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -588,7 +593,7 @@
 <context>
     <name>TGameplaysettings</name>
     <message>
-        <location filename="../src/gameplay/limits.cpp" line="+58"/>
+        <location filename="../src/gameplay/limits.cpp" line="+53"/>
         <source>Gameplay Settings</source>
         <translation type="unfinished"></translation>
     </message>
@@ -671,7 +676,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+60"/>
         <source>&amp;Launch Quake2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -691,7 +696,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+3"/>
         <source>Slide to change the number of bots spawned</source>
         <translation type="unfinished"></translation>
     </message>
@@ -844,7 +849,7 @@
 <context>
     <name>TReadmeform</name>
     <message>
-        <location filename="../src/auxwin/readme.cpp" line="+107"/>
+        <location filename="../src/auxwin/readme.cpp" line="+57"/>
         <source>Readme.txt</source>
         <translation type="unfinished"></translation>
     </message>

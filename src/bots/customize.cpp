@@ -3,7 +3,6 @@
 #include "app/errorreport.h"
 #include "app/formkit.h"
 #include "app/runbolterror.h"
-#include "app/settingsstore.h"
 
 #include <QComboBox>
 #include <QFocusEvent>

@@ -69,7 +69,8 @@ RunboltError holdsNul(int line)
             .arg(line));
 }
 
-// The byte's character in the code page, for a character that holds one byte as is.
+// Reads a line split one character per byte (Latin-1) in the code page instead: only the
+// bytes 0x80 to 0x9F stand for other characters there.
 void fromCodePage(QString &line)
 {
     for (QChar &c : line) {

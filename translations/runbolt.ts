@@ -299,7 +299,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+48"/>
         <source>The text &quot;%1&quot; cannot be written to %2: the add-on&apos;s files hold only the characters of the Western Windows code page (Windows-1252), and &quot;%3&quot; is not one of them</source>
         <translation type="unfinished"></translation>
     </message>
@@ -480,7 +480,7 @@
 <context>
     <name>TCustomizeform</name>
     <message>
-        <location filename="../src/bots/customize.cpp" line="+102"/>
+        <location filename="../src/bots/customize.cpp" line="+101"/>
         <source>Customize bots</source>
         <translation type="unfinished"></translation>
     </message>

@@ -180,6 +180,74 @@
     </message>
 </context>
 <context>
+    <name>Game search</name>
+    <message>
+        <location filename="../src/auxwin/gamefinder.cpp" line="+272"/>
+        <source>Steam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>GOG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Common folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Package</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Windows program, cannot run here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the program may not be run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no Quake 2 program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no pak0.pak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no Ixo add-on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>baseq2 is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ixo add-on found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Launch</name>
     <message>
         <location filename="../src/launch/launchsequence.cpp" line="+114"/>
@@ -276,7 +344,7 @@
 <context>
     <name>Readme</name>
     <message>
-        <location filename="../src/auxwin/rtfreader.cpp" line="+169"/>
+        <location filename="../src/auxwin/rtfreader.cpp" line="+158"/>
         <source>The text is too long to show: the viewer lays out at most about %1 lines</source>
         <translation type="unfinished"></translation>
     </message>
@@ -588,7 +656,7 @@
 <context>
     <name>TGameplaysettings</name>
     <message>
-        <location filename="../src/gameplay/limits.cpp" line="+58"/>
+        <location filename="../src/gameplay/limits.cpp" line="+53"/>
         <source>Gameplay Settings</source>
         <translation type="unfinished"></translation>
     </message>
@@ -671,7 +739,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+60"/>
         <source>&amp;Launch Quake2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -691,7 +759,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+3"/>
         <source>Slide to change the number of bots spawned</source>
         <translation type="unfinished"></translation>
     </message>
@@ -844,7 +912,7 @@
 <context>
     <name>TReadmeform</name>
     <message>
-        <location filename="../src/auxwin/readme.cpp" line="+107"/>
+        <location filename="../src/auxwin/readme.cpp" line="+57"/>
         <source>Readme.txt</source>
         <translation type="unfinished"></translation>
     </message>

@@ -131,10 +131,10 @@ QString nativeProgramName()
 QStringList addOnLibraryNames()
 {
     // The names Linux engines load a game library by: id's own port gamei386.so, the
-    // 64-bit ports gamex86_64.so, Yamagi Quake II game.so. The add-on's gamex86.dll is
-    // for Windows engines only.
+    // 64-bit ports of its code gamex86_64.so, vkQuake2 gamex64.so, Yamagi Quake II
+    // game.so. The add-on's gamex86.dll is for Windows engines only.
     return {QStringLiteral("gamei386.so"), QStringLiteral("gamex86_64.so"),
-            QStringLiteral("game.so")};
+            QStringLiteral("gamex64.so"), QStringLiteral("game.so")};
 }
 
 Qt::CaseSensitivity fileNameCase()

@@ -1,8 +1,19 @@
 #include "auxwin/keyvalues.h"
 
+#include <QStringDecoder>
+
 #include <cstring>
 
 namespace {
+
+// A token's text: UTF-8, a byte order mark at its start kept as a character (only the
+// text's own first bytes are a byte order mark).
+QString fromUtf8(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                       QStringConverter::Flag::ConvertInitialBom);
+    return decoder(bytes);
+}
 
 struct Token
 {
@@ -70,7 +81,7 @@ private:
             const char c = m_text[i];
             if (c == '"') {
                 m_at = i + 1;
-                return {Token::Text, QString::fromUtf8(bytes)};
+                return {Token::Text, fromUtf8(bytes)};
             }
             if (c == '\\' && i + 1 < m_text.size()) {
                 const char escaped = m_text[i + 1];
@@ -100,7 +111,7 @@ private:
         const QByteArrayView word = m_text.sliced(start, m_at - start);
         if (word.size() >= 2 && word.startsWith('[') && word.endsWith(']'))
             return {Token::Condition, {}};
-        return {Token::Text, QString::fromUtf8(word)};
+        return {Token::Text, fromUtf8(word)};
     }
 
     QByteArrayView m_text;

@@ -44,6 +44,8 @@ private Q_SLOTS:
             << QByteArray("\"k\" \"a\\\"b\\\\c\\td\\qe\"") << 1 << "k=a\"b\\c\td\\qe";
         QTest::newRow("byte order mark and UTF-8")
             << QByteArray("\xEF\xBB\xBF\"n\" \"Ÿ\"") << 1 << "n=Ÿ";
+        QTest::newRow("a byte order mark past the start is a character")
+            << QByteArray("\"\xEF\xBB\xBFk\" v") << 1 << QStringLiteral("\uFEFFk=v");
         QTest::newRow("an unclosed quote ends the reading")
             << QByteArray("\"a\" \"1\" \"b\" \"2") << 1 << "a=1";
         QTest::newRow("a brace where a key belongs ends the reading")

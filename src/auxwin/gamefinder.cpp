@@ -96,8 +96,12 @@ int readiness(const GameInstall &install)
 
 std::optional<GameInstall> lookAtGameDirectory(const QString &directory, InstallSource source)
 {
-    const QString absolute = QDir::cleanPath(QFileInfo(directory).absoluteFilePath());
-    if (directory.isEmpty() || !QFileInfo(absolute).isDir())
+    // A place named relative to nothing in particular is passed over: the current
+    // directory is the launch's to change.
+    if (!QDir::isAbsolutePath(directory))
+        return std::nullopt;
+    const QString absolute = QDir::cleanPath(directory);
+    if (!QFileInfo(absolute).isDir())
         return std::nullopt;
     // What the settings window's status line tells, then what only the search asks.
     const GameDirCheck check = checkGameDir(absolute);

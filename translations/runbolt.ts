@@ -182,7 +182,7 @@
 <context>
     <name>Game search</name>
     <message>
-        <location filename="../src/auxwin/gamefinder.cpp" line="+272"/>
+        <location filename="../src/auxwin/gamefinder.cpp" line="+280"/>
         <source>Steam</source>
         <translation type="unfinished"></translation>
     </message>
@@ -998,7 +998,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+50"/>
         <source>&amp;Find</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1008,7 +1008,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+40"/>
         <source>Quake 2 directory</source>
         <translation type="unfinished"></translation>
     </message>

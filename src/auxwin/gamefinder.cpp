@@ -34,8 +34,9 @@ QList<KeyValue> readKeyValuesFile(const QString &path, int depth)
 
 bool isNumber(const QString &text)
 {
-    return !text.isEmpty() &&
-           std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    });
 }
 
 // A manifest's installdir names one folder of steamapps/common, nothing more.
@@ -133,9 +134,12 @@ QStringList steamGameDirectories(const QString &steamRoot, const ListedPath &lis
     const QString manifest = QStringLiteral("appmanifest_%1.acf").arg(QuakeIISteamAppId);
     QStringList directories;
     for (const QString &library : steamLibraries(steamRoot, listed)) {
-        // Older Steam installations on Linux wrote SteamApps.
-        for (const QString &steamapps :
-             {QStringLiteral("steamapps"), QStringLiteral("SteamApps")}) {
+        // Older Steam installations on Linux wrote SteamApps, the same folder where
+        // names differ in case only.
+        QStringList names{QStringLiteral("steamapps")};
+        if (fileNameCase() == Qt::CaseSensitive)
+            names.append(QStringLiteral("SteamApps"));
+        for (const QString &steamapps : std::as_const(names)) {
             const QString apps = joined(library, steamapps);
             const QString installdir =
                 keyValue(readKeyValuesFile(joined(apps, manifest), 2),

@@ -47,16 +47,7 @@ TSettings::TSettings(QWidget *parent) : QWidget(parent)
     Browsebutton = named(new QPushButton(tr("Browse…"), this), "Browsebutton");
     place(Browsebutton, 8, 133, 80, 25);
 
-    Findbutton = named(new QPushButton(tr("&Find"), this), "Findbutton");
-    Findbutton->setToolTip(tr("Quake 2 installations found on this computer: choose one to "
-                              "put its directory into the box above"));
-    place(Findbutton, 104, 133, 94, 25);
-    Findmenu = named(new QMenu(Findbutton), "Findmenu");
-    Findmenu->setToolTipsVisible(true);
-    m_searchNote = named(new QAction(Findmenu), "Searchnote");
-    m_searchNote->setEnabled(false);
-    Findmenu->addAction(m_searchNote);
-    Findbutton->setMenu(Findmenu);
+    makeFindbutton();
 
     Gamestatus = named(new QLabel(this), "Gamestatus");
     Gamestatus->setWordWrap(true);
@@ -76,13 +67,6 @@ TSettings::TSettings(QWidget *parent) : QWidget(parent)
             handler(this, &TSettings::ContinuebuttonClick));
     connect(Browsebutton, &QPushButton::clicked, this,
             handler(this, &TSettings::BrowsebuttonClick));
-    connect(Findmenu, &QMenu::triggered, this,
-            [this](QAction *chosen) { reportErrors([&] { FindmenuClick(chosen); }); });
-
-    m_search = new GameSearch(this);
-    connect(m_search, &GameSearch::installsFound, this, &TSettings::updateFindmenu);
-    connect(m_search, &GameSearch::finished, this, &TSettings::updateFindmenu);
-    updateFindmenu();
 
     // The game directory as stored, once: later showings keep what the user typed.
     bool firstRun = false;
@@ -106,6 +90,27 @@ TSettings::TSettings(QWidget *parent) : QWidget(parent)
     m_typingPause->setInterval(TypingPauseMs);
     connect(m_typingPause, &QTimer::timeout, this, handler(this, &TSettings::Quake2locationChange));
     connect(Quake2location, &QLineEdit::textChanged, m_typingPause, qOverload<>(&QTimer::start));
+}
+
+void TSettings::makeFindbutton()
+{
+    Findbutton = named(new QPushButton(tr("&Find"), this), "Findbutton");
+    Findbutton->setToolTip(tr("Quake 2 installations found on this computer: choose one to "
+                              "put its directory into the box above"));
+    place(Findbutton, 104, 133, 94, 25);
+    Findmenu = named(new QMenu(Findbutton), "Findmenu");
+    Findmenu->setToolTipsVisible(true);
+    m_searchNote = named(new QAction(Findmenu), "Searchnote");
+    m_searchNote->setEnabled(false);
+    Findmenu->addAction(m_searchNote);
+    Findbutton->setMenu(Findmenu);
+    connect(Findmenu, &QMenu::triggered, this,
+            [this](QAction *chosen) { reportErrors([&] { FindmenuClick(chosen); }); });
+
+    m_search = new GameSearch(this);
+    connect(m_search, &GameSearch::installsFound, this, &TSettings::updateFindmenu);
+    connect(m_search, &GameSearch::finished, this, &TSettings::updateFindmenu);
+    updateFindmenu();
 }
 
 void TSettings::ContinuebuttonClick()

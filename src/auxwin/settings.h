@@ -53,6 +53,8 @@ private:
     // Tells in the status line what the typed directory holds.
     void Quake2locationChange();
 
+    // Makes "Find", its menu and the search that fills it.
+    void makeFindbutton();
     // Puts a directory into the edit box as a choice, not typing: the status line
     // tells about it at once.
     void chooseDirectory(const QString &directory);

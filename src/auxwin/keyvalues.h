@@ -6,8 +6,9 @@
 //
 // The files come from anyone, so the reader takes at most KeyValuesMostBytes of a text
 // and keeps only the values it was asked for (those no deeper than a given number of
-// keys), and it never fails: where the text stops making sense (an unclosed quote, a
-// brace where a key belongs), the reading ends and what was read before stays.
+// keys), and it never fails: where the text stops making sense (an unclosed quote, an
+// opening brace where a key belongs, a key without a value), the reading ends and what
+// was read before stays; a closing brace too many is passed over.
 #pragma once
 
 #include <QByteArray>

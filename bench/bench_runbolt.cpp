@@ -14,6 +14,9 @@
 //                 Writebotfile against writing it with QSaveFile;
 //   custom maps   ticking "Use custom maps" over 1,000 map files to the filled map box,
 //                 against listing the same directory;
+//   search        the search for installed games over a Steam installation of four
+//                 libraries and 401 app manifests, against listing the manifests and
+//                 against listing the whole tree;
 //   settings      the settings store's work while the six windows are made (how often
 //                 the settings file is opened, and the time), against reading the file
 //                 once; and one launch's save of its ten values, against durably
@@ -26,14 +29,15 @@
 //
 // Everything runs offscreen in temporary homes: the settings store is seeded as a
 // returning user's and points at a temporary game directory. "--quick" runs a tenth of
-// the iterations; "--only=<part>" runs one part (startup, settings, launch, roster, maps, readme
-// or many);
+// the iterations; "--only=<part>" runs one part (startup, settings, launch, roster, maps,
+// search, readme or many);
 // "--no-callgrind" skips the instruction counts; "--seed-home=<dir>" only seeds a home
 // there and prints the environment that points at it, to profile a start-up in.
 #include "benchkit.h"
 #include "controls.h"
 #include "launchfloor.h"
 #include "modalanswerer.h"
+#include "steamfiles.h"
 #include "widgetrecipe.h"
 
 #include "app/application.h"
@@ -41,6 +45,8 @@
 #include "app/settingsstore.h"
 #include "app/windows.h"
 #include "auxwin/about.h"
+#include "auxwin/gamefinder.h"
+#include "auxwin/gamesearch.h"
 #include "auxwin/readme.h"
 #include "auxwin/settings.h"
 #include "bots/customize.h"
@@ -54,6 +60,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
@@ -672,6 +680,147 @@ void customMaps(std::vector<Figure> &figures, const BenchHome &home, bool quick)
                        spread(runbolt), spread(bare), QStringLiteral("ms"), 1.5});
 }
 
+// A Steam installation of several libraries holding hundreds of games, Quake II among
+// them in the last library: each library's app manifests in steamapps/ and each game's
+// folder in steamapps/common/.
+struct SteamTree
+{
+    QString root; // Steam's own folder, the first library
+    QStringList libraries;
+    QString game;      // Quake II's directory
+    int manifests = 0; // in all libraries
+    int entries = 0;   // files and folders below the root, the libraries included
+};
+
+SteamTree makeSteamTree(const QString &below, int libraryCount, int gamesPerLibrary)
+{
+    SteamTree tree;
+    tree.root = below + QStringLiteral("/Steam");
+    for (int i = 0; i < libraryCount; ++i)
+        tree.libraries.append(i == 0 ? tree.root : below + QStringLiteral("/Library%1").arg(i));
+    bool made = steamfiles::writeLibraryList(tree.root, tree.libraries);
+    for (qsizetype i = 0; i < tree.libraries.size(); ++i) {
+        for (int g = 0; g < gamesPerLibrary; ++g) {
+            const int appId = 10000 + int(i) * 1000 + g;
+            const QString folder = QStringLiteral("Game %1").arg(appId);
+            made = made && steamfiles::writeManifest(tree.libraries.at(i), appId, folder, folder);
+            const QString game =
+                tree.libraries.at(i) + QStringLiteral("/steamapps/common/") + folder;
+            for (const char *file : {"game.exe", "data/pak0.pak", "data/pak1.pak", "readme.txt"})
+                made =
+                    made && steamfiles::write(game + QLatin1Char('/') + QLatin1String(file), "x");
+            ++tree.manifests;
+        }
+    }
+    tree.game = steamfiles::installQuakeII(tree.libraries.last());
+    ++tree.manifests;
+    for (const char *file : {"quake2.exe", "baseq2/pak0.pak", "ixo/gamex86.dll", "ixo/game.so"})
+        made = made && steamfiles::write(tree.game + QLatin1Char('/') + QLatin1String(file), "x");
+    made = made && QFile::setPermissions(tree.game + QStringLiteral("/quake2.exe"),
+                                         QFile::permissions(QStringLiteral(BENCH_STANDIN)));
+    if (!made || tree.game.isEmpty())
+        fail(QStringLiteral("the Steam libraries could not be made"));
+    for (const QString &top : tree.libraries) {
+        QDirIterator it(top, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            ++tree.entries;
+        }
+    }
+    return tree;
+}
+
+void gameSearch(std::vector<Figure> &figures, const BenchHome &home, bool quick)
+{
+    const int iterations = scaled(200, quick);
+    constexpr int libraryCount = 4;
+    constexpr int gamesPerLibrary = 100;
+    const SteamTree tree =
+        makeSteamTree(home.path(QStringLiteral("steam")), libraryCount, gamesPerLibrary);
+    std::printf("\nThe search for installed games: %lld libraries, %d app manifests, %d files "
+                "and folders\n",
+                static_cast<long long>(tree.libraries.size()), tree.manifests, tree.entries);
+    std::fflush(stdout);
+    const SearchPlaces places{.steamRoots = [&tree] { return QStringList{tree.root}; }};
+    const auto checkFound = [&tree](const QList<GameInstall> &installs) {
+        if (installs.size() != 1 ||
+            QDir::fromNativeSeparators(installs.first().directory) != QDir::cleanPath(tree.game) ||
+            !installs.first().runs || !installs.first().ixo)
+            fail(QStringLiteral("the search found %1 installs, not Quake II alone")
+                     .arg(installs.size()));
+    };
+
+    std::vector<double> search, threaded, manifests, everything;
+    takeTurns(iterations, 5,
+              {[&](bool counted) {
+                   const long long started = nowNs();
+                   const QList<GameInstall> installs = findGameInstalls(places);
+                   const double ms = msSince(started);
+                   checkFound(installs);
+                   if (counted)
+                       search.push_back(ms);
+               },
+               [&](bool counted) {
+                   // As the settings window runs it: a thread for each source, the
+                   // installs handed back through the event loop.
+                   const long long started = nowNs();
+                   GameSearch background;
+                   QEventLoop loop;
+                   QObject::connect(&background, &GameSearch::finished, &loop, &QEventLoop::quit);
+                   background.start(places);
+                   if (!background.done())
+                       loop.exec();
+                   const double ms = msSince(started);
+                   checkFound(background.installs());
+                   if (counted)
+                       threaded.push_back(ms);
+               },
+               [&](bool counted) {
+                   const long long started = nowNs();
+                   int listed = 0;
+                   for (const QString &library : tree.libraries)
+                       listed +=
+                           int(QDir(library + QStringLiteral("/steamapps"))
+                                   .entryList({QStringLiteral("appmanifest_*.acf")}, QDir::Files)
+                                   .size());
+                   const double ms = msSince(started);
+                   if (listed != tree.manifests)
+                       fail(QStringLiteral("the listing holds %1 manifests, not %2")
+                                .arg(listed)
+                                .arg(tree.manifests));
+                   if (counted)
+                       manifests.push_back(ms);
+               },
+               [&](bool counted) {
+                   const long long started = nowNs();
+                   int listed = 0;
+                   for (const QString &top : tree.libraries) {
+                       QDirIterator it(top, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                                       QDirIterator::Subdirectories);
+                       while (it.hasNext()) {
+                           it.next();
+                           ++listed;
+                       }
+                   }
+                   const double ms = msSince(started);
+                   if (listed != tree.entries)
+                       fail(QStringLiteral("the tree holds %1 entries, not %2")
+                                .arg(listed)
+                                .arg(tree.entries));
+                   if (counted)
+                       everything.push_back(ms);
+               }});
+    figures.push_back({QStringLiteral("game search, 4 libraries, 401 manifests"),
+                       QStringLiteral("QDir::entryList of the libraries' manifests"),
+                       spread(search), spread(manifests), QStringLiteral("ms"), 1.0});
+    figures.push_back({QStringLiteral("same"), QStringLiteral("QDirIterator over the whole tree"),
+                       spread(search), spread(everything), QStringLiteral("ms"), 0});
+    figures.push_back({QStringLiteral("  on its threads, to the window's event loop"),
+                       QStringLiteral("QDir::entryList of the libraries' manifests"),
+                       spread(threaded), spread(manifests), QStringLiteral("ms"), 0});
+}
+
 // Milliseconds of processor time this process has used, user and system: the readme
 // figures are given in both, since other processes on a shared machine stretch the first.
 double cpuMs()
@@ -868,9 +1017,9 @@ int benchmarks(int argc, char *argv[])
         else if (argument.startsWith(QLatin1String("--seed-home=")))
             seedOnly = QDir(argument.mid(12)).absolutePath();
         else
-            fail(QStringLiteral(
-                "usage: bench_runbolt [--quick] [--no-callgrind] "
-                "[--only=startup|settings|launch|roster|maps|readme|many] [--seed-home=<dir>]"));
+            fail(QStringLiteral("usage: bench_runbolt [--quick] [--no-callgrind] "
+                                "[--only=startup|settings|launch|roster|maps|search|readme|many] "
+                                "[--seed-home=<dir>]"));
     }
     if (!seedOnly.isEmpty()) {
         // A home to profile start-up in: bench_startup_driver run with this environment.
@@ -920,6 +1069,8 @@ int benchmarks(int argc, char *argv[])
             roster(figures, disk, quick);
         if (runs("maps"))
             customMaps(figures, disk, quick);
+        if (runs("search"))
+            gameSearch(figures, disk, quick);
         printTable(figures);
         if (runs("readme"))
             readme(disk, quick);

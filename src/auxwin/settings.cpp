@@ -2,15 +2,18 @@
 
 #include "app/errorreport.h"
 #include "app/formkit.h"
+#include "app/gamedir.h"
 #include "app/latin1text.h"
 #include "app/settingsstore.h"
 #include "auxwin/gamecheck.h"
+#include "auxwin/gamesearch.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 
@@ -36,7 +39,7 @@ TSettings::TSettings(QWidget *parent) : QWidget(parent)
     // Created before the edit box: the button comes first in tab order and holds the
     // focus when the window first opens.
     Continuebutton = named(new QPushButton(tr("Store settings"), this), "Continuebutton");
-    place(Continuebutton, 104, 133, 94, 25);
+    place(Continuebutton, 104, 164, 94, 25);
 
     Quake2location = named(new QLineEdit(this), "Quake2location");
     Quake2location->setToolTip(tr("Enter quake2 directory in c:\\quake2 format"));
@@ -45,16 +48,20 @@ TSettings::TSettings(QWidget *parent) : QWidget(parent)
     Browsebutton = named(new QPushButton(tr("Browse…"), this), "Browsebutton");
     place(Browsebutton, 8, 133, 80, 25);
 
+    makeFindbutton();
+
     Gamestatus = named(new QLabel(this), "Gamestatus");
     Gamestatus->setWordWrap(true);
     Gamestatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     place(Gamestatus, 8, 101, 190, 28);
 
-    // 206 × 166: below the edit box sit the status line and the Browse button.
-    useFixedBorder(this, 206, 166);
+    // 206 × 197: below the edit box sit the status line, the Browse and Find buttons
+    // and, below Find, "Store settings".
+    useFixedBorder(this, 206, 197);
 
     setTabOrder(Continuebutton, Quake2location);
     setTabOrder(Quake2location, Browsebutton);
+    setTabOrder(Browsebutton, Findbutton);
     Continuebutton->setFocus();
 
     connect(Continuebutton, &QPushButton::clicked, this,
@@ -63,11 +70,17 @@ TSettings::TSettings(QWidget *parent) : QWidget(parent)
             handler(this, &TSettings::BrowsebuttonClick));
 
     // The game directory as stored, once: later showings keep what the user typed.
+    bool firstRun = false;
     {
         SettingsStore store;
         Quake2location->setText(
             store.read(Stored::Quakelocation, latin1(Stored::QuakelocationInSettings)));
+        firstRun = noGameDirectoryStored(store.read(Stored::Quakelocation));
     }
+    // A player who has not entered the game directory yet is about to: the search
+    // starts now, so that the menu is ready when the window opens.
+    if (firstRun)
+        startGameSearch();
     Quake2locationChange();
     // Looking at a directory may be slow (a network drive, a sleeping disk): each
     // keystroke only restarts the wait, and the line is brought up to date when the
@@ -77,6 +90,27 @@ TSettings::TSettings(QWidget *parent) : QWidget(parent)
     m_typingPause->setInterval(TypingPauseMs);
     connect(m_typingPause, &QTimer::timeout, this, handler(this, &TSettings::Quake2locationChange));
     connect(Quake2location, &QLineEdit::textChanged, m_typingPause, qOverload<>(&QTimer::start));
+}
+
+void TSettings::makeFindbutton()
+{
+    Findbutton = named(new QPushButton(tr("&Find"), this), "Findbutton");
+    Findbutton->setToolTip(tr("Quake 2 installations found on this computer: choose one to "
+                              "put its directory into the box above"));
+    place(Findbutton, 104, 133, 94, 25);
+    Findmenu = named(new QMenu(Findbutton), "Findmenu");
+    Findmenu->setToolTipsVisible(true);
+    m_searchNote = named(new QAction(Findmenu), "Searchnote");
+    m_searchNote->setEnabled(false);
+    Findmenu->addAction(m_searchNote);
+    Findbutton->setMenu(Findmenu);
+    connect(Findmenu, &QMenu::triggered, this,
+            [this](QAction *chosen) { reportErrors([&] { FindmenuClick(chosen); }); });
+
+    m_search = new GameSearch(this);
+    connect(m_search, &GameSearch::installsFound, this, &TSettings::updateFindmenu);
+    connect(m_search, &GameSearch::finished, this, &TSettings::updateFindmenu);
+    updateFindmenu();
 }
 
 void TSettings::ContinuebuttonClick()
@@ -92,16 +126,80 @@ void TSettings::ContinuebuttonClick()
     close();
 }
 
+void TSettings::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    startGameSearch();
+}
+
 void TSettings::BrowsebuttonClick()
 {
     const QString chosen = QFileDialog::getExistingDirectory(
         this, tr("Quake 2 directory"), Quake2location->text(), QFileDialog::ShowDirsOnly);
     if (chosen.isEmpty())
         return;
+    chooseDirectory(QDir::toNativeSeparators(chosen));
+}
+
+void TSettings::FindmenuClick(QAction *chosen)
+{
+    const QString directory = chosen->data().toString();
+    if (!directory.isEmpty())
+        chooseDirectory(directory);
+}
+
+void TSettings::chooseDirectory(const QString &directory)
+{
     // A chosen directory is no typing to wait for.
-    Quake2location->setText(QDir::toNativeSeparators(chosen));
+    Quake2location->setText(directory);
     m_typingPause->stop();
     Quake2locationChange();
+}
+
+void TSettings::startGameSearch()
+{
+    if (m_search->started())
+        return;
+    m_search->start(placesOfThisSystem());
+    updateFindmenu();
+}
+
+void TSettings::updateFindmenu()
+{
+    // Entries only come and change, never go: each keeps its action (so that a menu
+    // open meanwhile keeps its place) and moves to its rank.
+    qsizetype position = 0;
+    for (const GameInstall &install : m_search->installs()) {
+        const QList<QAction *> entries = Findmenu->actions();
+        QAction *entry = nullptr;
+        for (QAction *action : entries) {
+            if (action->property("identity").toString() == install.identity)
+                entry = action;
+        }
+        if (entry == nullptr) {
+            entry = new QAction(Findmenu);
+            entry->setProperty("identity", install.identity);
+        }
+        const QString status = installStatus(install);
+        QString text = install.directory;
+        entry->setText(
+            tr("%1 — %2").arg(text.replace(QLatin1Char('&'), QLatin1String("&&")), status));
+        entry->setToolTip(install.directory + QLatin1Char('\n') + status);
+        entry->setData(install.directory);
+        if (entries.value(position) != entry)
+            Findmenu->insertAction(entries.value(position), entry);
+        ++position;
+    }
+    // The note stays last.
+    QString note;
+    if (!m_search->done())
+        note = tr("Searching…");
+    else if (m_search->installs().isEmpty())
+        note = tr("No Quake 2 installation found");
+    m_searchNote->setText(note);
+    m_searchNote->setVisible(!note.isEmpty());
+    Findmenu->removeAction(m_searchNote);
+    Findmenu->addAction(m_searchNote);
 }
 
 void TSettings::Quake2locationChange()

@@ -3,12 +3,21 @@
 // "Store settings" stores it, exactly as typed, and unlocks the main window's bot and
 // readme controls. A status line tells, once the typing pauses, whether the directory
 // holds the game and the Ixo add-on; nothing typed is ever refused.
+//
+// "Find" offers the Quake 2 installations found on this computer (gamesearch.h), each
+// with a short status; choosing one puts its directory into the edit box, as typing it
+// would. The search starts when the window is first shown, or at start-up when no game
+// directory is stored yet, and runs away from the window's thread: the menu fills as
+// the sources report.
 #pragma once
 
 #include <QWidget>
 
+class GameSearch;
+class QAction;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QTimer;
 
@@ -19,16 +28,6 @@ class TSettings : public QWidget
 public:
     explicit TSettings(QWidget *parent = nullptr);
 
-    // "Store settings": stores the text unchanged, tells that a game directory is
-    // stored (the main window then enables Botcustomize and Ixoreadme) and closes
-    // (hides) the window.
-    void ContinuebuttonClick();
-    // "Browse…": picks a directory, starting at the typed one, into the edit box.
-    // Nothing is stored.
-    void BrowsebuttonClick();
-    // Tells in the status line what the typed directory holds.
-    void Quake2locationChange();
-
     // How long the typing must pause before the status line looks at the disk.
     static constexpr int TypingPauseMs = 300;
 
@@ -37,13 +36,45 @@ Q_SIGNALS:
     void gameDirectoryStored();
 
 private:
+    // The show handler: starts the search for installed games the first time.
+    void showEvent(QShowEvent *event) override;
+
+    // The event handlers, each named after its control and event.
+    // "Store settings": stores the text unchanged, tells that a game directory is
+    // stored (the main window then enables Botcustomize and Ixoreadme) and closes
+    // (hides) the window.
+    void ContinuebuttonClick();
+    // "Browse…": picks a directory, starting at the typed one, into the edit box.
+    // Nothing is stored.
+    void BrowsebuttonClick();
+    // An installation chosen under "Find": its directory into the edit box. Nothing is
+    // stored.
+    void FindmenuClick(QAction *chosen);
+    // Tells in the status line what the typed directory holds.
+    void Quake2locationChange();
+
+    // Makes "Find", its menu and the search that fills it.
+    void makeFindbutton();
+    // Puts a directory into the edit box as a choice, not typing: the status line
+    // tells about it at once.
+    void chooseDirectory(const QString &directory);
+    // Starts the search for installed games, once.
+    void startGameSearch();
+    // Brings the Find menu up to date with what the search has found.
+    void updateFindmenu();
+
     QLabel *Label2;
     QLabel *Label1;
     QPushButton *Continuebutton;
     QLineEdit *Quake2location;
     QPushButton *Browsebutton;
+    QPushButton *Findbutton;
+    QMenu *Findmenu;
     QLabel *Gamestatus;
 
     // Runs Quake2locationChange once the typing has paused.
     QTimer *m_typingPause;
+    GameSearch *m_search;
+    // The menu's last line while the search runs or when it found nothing.
+    QAction *m_searchNote;
 };

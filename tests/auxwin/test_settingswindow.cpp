@@ -5,6 +5,7 @@
 #include "auxwin/settings.h"
 #include "main/ixo1.h"
 #include "places.h"
+#include "steamfiles.h"
 #include "storedtext.h"
 #include "windowtest.h"
 
@@ -13,6 +14,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 #include <QtTest>
@@ -57,6 +59,49 @@ private:
     bool m_answered = false;
 };
 
+// Answers the Find menu once it is open: hands it to the answer, again at every tick
+// until the answer says it is done (the menu fills while it is open); a menu left open
+// for 20 seconds is closed, so that the test is never left waiting on it.
+class MenuAnswerer : public QObject
+{
+public:
+    explicit MenuAnswerer(std::function<bool(QMenu *)> answer) : m_answer(std::move(answer))
+    {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] { look(); });
+        m_timer.start();
+    }
+    bool answered() const { return m_answered; }
+
+private:
+    void look()
+    {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (menu == nullptr || !menu->isVisible() || m_answered)
+            return;
+        if (!m_open.isValid())
+            m_open.start();
+        m_answered = m_answer(menu);
+        if (!m_answered && m_open.elapsed() > 20000)
+            menu->close();
+    }
+
+    std::function<bool(QMenu *)> m_answer;
+    QTimer m_timer;
+    QElapsedTimer m_open;
+    bool m_answered = false;
+};
+
+// The Find menu's entry for the directory, if it has one yet.
+QAction *entryFor(const QMenu *menu, const QString &directory)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->data().toString() == directory)
+            return action;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class TestSettingsWindow : public QObject
@@ -74,7 +119,13 @@ private Q_SLOTS:
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
                            m_test->home.path(QStringLiteral("config")));
     }
-    void cleanup() { m_test.reset(); }
+    void cleanup()
+    {
+        m_test.reset();
+#ifdef Q_OS_WIN
+        m_steamPath.reset();
+#endif
+    }
 
     void firstRunStoresNoneSpecifiedAndUnlocksTheMainWindow()
     {
@@ -109,13 +160,16 @@ private Q_SLOTS:
                  QStringLiteral("Enter quake2 directory in c:\\quake2 format"));
         QCOMPARE(findControl<QPushButton>(Settings, "Continuebutton")->text(),
                  QStringLiteral("Store settings"));
-        const DesignedWindow design{{206, 166},
+        QCOMPARE(findControl<QPushButton>(Settings, "Findbutton")->text(), QStringLiteral("&Find"));
+        QVERIFY(!findControl<QPushButton>(Settings, "Findbutton")->toolTip().isEmpty());
+        const DesignedWindow design{{206, 197},
                                     {{"Label2", {8, 8, 120, 13}},
                                      {"Label1", {8, 28, 190, 42}},
                                      {"Quake2location", {8, 76, 190, 21}},
                                      {"Gamestatus", {8, 101, 190, 28}},
                                      {"Browsebutton", {8, 133, 80, 25}},
-                                     {"Continuebutton", {104, 133, 94, 25}}}};
+                                     {"Findbutton", {104, 133, 94, 25}},
+                                     {"Continuebutton", {104, 164, 94, 25}}}};
         // As drawn, and as first shown, fitted to the font in use.
         if (!verifyPlaces(Settings, design))
             return;
@@ -139,6 +193,9 @@ private Q_SLOTS:
         QCOMPARE(Settings->focusWidget(),
                  static_cast<QWidget *>(findControl<QPushButton>(Settings, "Browsebutton")));
         QTest::keyClick(findControl<QPushButton>(Settings, "Browsebutton"), Qt::Key_Tab);
+        QCOMPARE(Settings->focusWidget(),
+                 static_cast<QWidget *>(findControl<QPushButton>(Settings, "Findbutton")));
+        QTest::keyClick(findControl<QPushButton>(Settings, "Findbutton"), Qt::Key_Tab);
         QCOMPARE(Settings->focusWidget(),
                  static_cast<QWidget *>(findControl<QPushButton>(Settings, "Continuebutton")));
     }
@@ -370,7 +427,94 @@ private Q_SLOTS:
                  QStringLiteral("typed"));
     }
 
+    void findFillsTheBoxAndNextLaunchStartsThatGame_data()
+    {
+        QTest::addColumn<bool>("keyboard");
+        QTest::newRow("access key and arrow keys") << true;
+        QTest::newRow("mouse") << false;
+    }
+    void findFillsTheBoxAndNextLaunchStartsThatGame()
+    {
+        QFETCH(bool, keyboard);
+        const QString game = makeSteamGame();
+        const QString record = installStandinGame(m_test->home, game);
+        seedStore({{"Quakelocation", "/nowhere/at/all"}, {"Closeonlaunch", "0"}});
+        m_test->start();
+        openSettings();
+        const QByteArray before = m_test->home.storeSnapshot();
+
+        QString offered;
+        MenuAnswerer pick([&](QMenu *menu) {
+            QAction *entry = entryFor(menu, game);
+            if (entry == nullptr)
+                return false; // not found yet: the menu fills while it is open
+            offered = entry->text();
+            if (keyboard) {
+                for (qsizetype i = 0; i <= menu->actions().size() && menu->activeAction() != entry;
+                     ++i)
+                    QTest::keyClick(menu, Qt::Key_Down);
+                QTest::keyClick(menu, Qt::Key_Return);
+            } else {
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+            }
+            return true;
+        });
+        if (keyboard) {
+            QVERIFY(QTest::qWaitForWindowActive(Settings));
+            QTest::keyClick(Settings, Qt::Key_F, Qt::AltModifier);
+        } else {
+            QTest::mouseClick(findControl<QPushButton>(Settings, "Findbutton"), Qt::LeftButton);
+        }
+        QTRY_VERIFY(pick.answered());
+        QVERIFY2(offered.endsWith(QStringLiteral(" — Steam · Ixo add-on found")),
+                 qPrintable(offered));
+        QCOMPARE(findControl<QLineEdit>(Settings, "Quake2location")->text(), game);
+        QCOMPARE(findControl<QLabel>(Settings, "Gamestatus")->text(),
+                 QStringLiteral("Quake 2 and the Ixo add-on found."));
+        // Chosen, not stored.
+        QVERIFY(Settings->isVisible());
+        QCOMPARE(m_test->home.storeSnapshot(), before);
+
+        QTest::mouseClick(findControl<QPushButton>(Settings, "Continuebutton"), Qt::LeftButton);
+        QCOMPARE(storedGameDir(), game);
+        QTest::mouseClick(findControl<QPushButton>(Ixomain, "Launchquake"), Qt::LeftButton);
+        QVERIFY(m_test->answerer.boxes().isEmpty());
+        QTRY_VERIFY(TestHome::readBytes(record).endsWith("end\n"));
+        QVERIFY(TestHome::readBytes(record).startsWith(
+            "cwd=" + QDir::toNativeSeparators(QDir(game).canonicalPath()).toUtf8() + '\n'));
+    }
+
+    void firstRunSearchesBeforeTheWindowOpens()
+    {
+        const QString game = makeSteamGame();
+        m_test->start(); // first run: no game directory stored
+        QVERIFY(!Settings->isVisible());
+        const auto *menu = findControl<QMenu>(Settings, "Findmenu");
+        QTRY_VERIFY(entryFor(menu, game) != nullptr);
+        QCOMPARE(storedGameDir(), QStringLiteral("<absent>"));
+    }
+
 private:
+    // Quake II from Steam with the Ixo add-on, where this system's Steam is found: below
+    // the home, or where the registry's SteamPath points. Gives the game's directory as
+    // the Find menu offers it.
+    QString makeSteamGame()
+    {
+#ifdef Q_OS_WIN
+        const QString steam = m_test->home.path(QStringLiteral("Steam"));
+        m_steamPath = std::make_unique<steamfiles::SteamPathInRegistry>(steam);
+        const QString library = QStringLiteral("ixo/gamex86.dll");
+#else
+        const QString steam = m_test->home.path(QStringLiteral("home/.local/share/Steam"));
+        const QString library = QStringLiteral("ixo/game.so");
+#endif
+        const QString game = steamfiles::installQuakeII(steam);
+        if (!steamfiles::write(game + QStringLiteral("/baseq2/pak0.pak"), "PACK") ||
+            !steamfiles::write(game + QLatin1Char('/') + library, "library"))
+            qFatal("the game could not be laid out");
+        return QDir::toNativeSeparators(game);
+    }
+
     void openSettings()
     {
         findControl<QAction>(Ixomain, "Settings1")->trigger();
@@ -387,6 +531,9 @@ private:
     }
 
     std::unique_ptr<WindowTest> m_test;
+#ifdef Q_OS_WIN
+    std::unique_ptr<steamfiles::SteamPathInRegistry> m_steamPath;
+#endif
 };
 
 QTEST_MAIN(TestSettingsWindow)

@@ -1,0 +1,143 @@
+// The search for Quake 2 outside Windows: Steam's folders below the home (the native,
+// Flatpak and Snap ones), the places packaged engines and people keep the game, and
+// the Wine prefixes.
+#include "auxwin/gamefinder.h"
+
+#include "app/descriptor.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statfs.h>
+#include <unistd.h>
+
+namespace {
+
+QStringList underHome(std::initializer_list<const char *> names)
+{
+    const QString home = QDir::homePath();
+    QStringList paths;
+    for (const char *name : names)
+        paths.append(home + QLatin1Char('/') + QLatin1String(name));
+    return paths;
+}
+
+QStringList steamRoots()
+{
+    // Steam's own folder, the links Steam keeps to it in ~/.steam, and the same folders
+    // inside the Flatpak's and the Snap's private homes.
+    return underHome({".local/share/Steam", ".steam/steam", ".steam/root",
+                      ".steam/debian-installation",
+                      ".var/app/com.valvesoftware.Steam/.local/share/Steam",
+                      ".var/app/com.valvesoftware.Steam/data/Steam",
+                      ".var/app/com.valvesoftware.Steam/.steam/steam",
+                      "snap/steam/common/.local/share/Steam", "snap/steam/common/.steam/steam"});
+}
+
+QStringList gogFolders()
+{
+    // GOG's installers for Linux put a game into ~/GOG Games.
+    return underHome({"GOG Games/Quake II", "GOG Games/Quake 2"});
+}
+
+QStringList commonFolders()
+{
+    QStringList folders = underHome({"quake2", "Quake2", "Quake II", "games/quake2", "Games/quake2",
+                                     "Games/Quake2", "Games/Quake II"});
+    // id's own installer for Linux put the game into /usr/local/games/quake2.
+    folders << QStringLiteral("/usr/local/games/quake2") << QStringLiteral("/opt/quake2");
+    return folders;
+}
+
+QStringList packagedEngines()
+{
+    // Debian's and Ubuntu's game-data-packager put the data where their engines look
+    // for it; Yamagi Quake II reads (and writes) ~/.yq2 as well.
+    QStringList folders{QStringLiteral("/usr/share/games/quake2"),
+                        QStringLiteral("/usr/local/share/games/quake2")};
+    folders << underHome({".local/share/games/quake2", ".yq2"});
+    return folders;
+}
+
+QStringList winePrefixes()
+{
+    QStringList prefixes;
+    const QString chosen = qEnvironmentVariable("WINEPREFIX");
+    if (!chosen.isEmpty())
+        prefixes.append(chosen);
+    prefixes.append(underHome({".wine"}));
+    prefixes.removeDuplicates();
+    return prefixes;
+}
+
+} // namespace
+
+SearchPlaces placesOfThisSystem()
+{
+    return {steamRoots, gogFolders, commonFolders, packagedEngines, winePrefixes};
+}
+
+bool onNetworkShare(const QString &path)
+{
+    struct statfs system = {};
+    if (::statfs(QFile::encodeName(path).constData(), &system) != 0)
+        return false;
+    // The kernel's magic numbers of network file systems (linux/magic.h and the file
+    // systems' own headers): NFS, SMB, CIFS, SMB2, AFS, Coda, NCP, 9P and Ceph.
+    switch (static_cast<unsigned long>(system.f_type)) {
+    case 0x6969UL:
+    case 0x517BUL:
+    case 0xFF534D42UL:
+    case 0xFE534D42UL:
+    case 0x5346414FUL:
+    case 0x73757245UL:
+    case 0x564CUL:
+    case 0x01021997UL:
+    case 0x00C36400UL:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool runsHere(const QString &program)
+{
+    // A Windows program starts with "MZ". Only a regular file that may be executed is
+    // looked into, opened without waiting (a FIFO put there meanwhile cannot hold it).
+    const QByteArray name = QFile::encodeName(program);
+    struct stat status = {};
+    if (::stat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        ::access(name.constData(), X_OK) != 0)
+        return false;
+    const Descriptor file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!file.valid() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
+        return false;
+    char start[2] = {};
+    ssize_t got = 0;
+    do {
+        got = ::read(file.get(), start, sizeof start);
+    } while (got < 0 && errno == EINTR);
+    return !(got == 2 && start[0] == 'M' && start[1] == 'Z');
+}
+
+QString nativeProgramName()
+{
+    return QStringLiteral("quake2");
+}
+
+QStringList addOnLibraryNames()
+{
+    // The names Linux engines load a game library by: id's own port gamei386.so, the
+    // 64-bit ports of its code gamex86_64.so, vkQuake2 gamex64.so, Yamagi Quake II
+    // game.so. The add-on's gamex86.dll is for Windows engines only.
+    return {QStringLiteral("gamei386.so"), QStringLiteral("gamex86_64.so"),
+            QStringLiteral("gamex64.so"), QStringLiteral("game.so")};
+}
+
+Qt::CaseSensitivity fileNameCase()
+{
+    return Qt::CaseSensitive;
+}

@@ -1,0 +1,100 @@
+// Finding Quake 2 the Windows way, in the test's own registry: Steam's folder from the
+// value Steam writes for the current user, a library its list names on the test's drive
+// (in Windows' own form, backslashes escaped), and GOG's keys, one per game, of which one
+// holds Quake II, one another game and one a folder on a network share.
+#include "auxwin/gamefinder.h"
+#include "steamfiles.h"
+#include "testhome.h"
+
+#include <QSettings>
+#include <QtTest>
+
+#include <tuple>
+
+namespace {
+
+const QString GogGames = QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\GOG.com\\Games");
+
+// The installs below the home, one line each: the directory relative to the home and
+// the status the menu shows.
+QString rendered(const QList<GameInstall> &installs, const QString &home)
+{
+    QStringList lines;
+    const QString below = QDir::toNativeSeparators(home) + QLatin1Char('\\');
+    for (const GameInstall &install : installs) {
+        if (install.directory.startsWith(below, Qt::CaseInsensitive))
+            lines.append(install.directory.mid(below.size()) + QStringLiteral(": ") +
+                         installStatus(install));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+class TestWindowsGameFinder : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { m_home = std::make_unique<TestHome>(); }
+    void cleanup()
+    {
+        // GOG's keys as the test found them: the test's games gone.
+        QSettings games(GogGames, QSettings::Registry32Format);
+        for (const char *id : {"1441704920", "1435828198", "1207658930"})
+            games.remove(QLatin1String(id));
+        m_steamPath.reset();
+        m_home.reset();
+    }
+
+    void findsSteamAndGogThroughTheRegistry()
+    {
+        const QString steam = m_home->path(QStringLiteral("Steam"));
+        const QString library = m_home->path(QStringLiteral("Library"));
+        QVERIFY(steamfiles::writeLibraryList(
+            steam, {QDir::toNativeSeparators(steam), QDir::toNativeSeparators(library)}));
+        m_steamPath = std::make_unique<steamfiles::SteamPathInRegistry>(steam);
+        const QString steamGame = steamfiles::installQuakeII(library);
+        for (const char *file : {"quake2.exe", "baseq2/pak0.pak", "ixo/gamex86.dll"})
+            QVERIFY(steamfiles::write(steamGame + QLatin1Char('/') + QLatin1String(file), "x"));
+
+        const QString gogGame = m_home->path(QStringLiteral("GOG Games/Quake II"));
+        for (const char *file : {"quake2.exe", "baseq2/pak0.pak"})
+            QVERIFY(steamfiles::write(gogGame + QLatin1Char('/') + QLatin1String(file), "x"));
+        const QString otherGame = m_home->path(QStringLiteral("GOG Games/Quake"));
+        for (const char *file : {"quake.exe", "id1/pak0.pak"})
+            QVERIFY(steamfiles::write(otherGame + QLatin1Char('/') + QLatin1String(file), "x"));
+        {
+            QSettings games(GogGames, QSettings::Registry32Format);
+            const std::tuple<const char *, QString, QString> keys[] = {
+                {"1441704920", QStringLiteral("Quake II"), QDir::toNativeSeparators(gogGame)},
+                {"1435828198", QStringLiteral("Quake II"),
+                 QStringLiteral("\\\\server\\games\\Quake II")},
+                {"1207658930", QStringLiteral("Quake"), QDir::toNativeSeparators(otherGame)}};
+            for (const auto &[id, name, path] : keys) {
+                games.setValue(QLatin1String(id) + QStringLiteral("/gameName"), name);
+                games.setValue(QLatin1String(id) + QStringLiteral("/path"), path);
+            }
+        }
+
+        QCOMPARE(rendered(findGameInstalls(placesOfThisSystem()), m_home->path()),
+                 QStringLiteral("Library\\steamapps\\common\\Quake 2: Steam · Ixo add-on found\n"
+                                "GOG Games\\Quake II: GOG · no Ixo add-on"));
+    }
+
+    void networkSharesAreNotFollowed()
+    {
+        QVERIFY(onNetworkShare(QStringLiteral("\\\\server\\games\\Quake II")));
+        QVERIFY(onNetworkShare(QStringLiteral("//server/games/Quake II")));
+        QVERIFY(onNetworkShare(QStringLiteral("\\\\?\\UNC\\server\\games")));
+        QVERIFY(!onNetworkShare(QStringLiteral("\\\\?\\C:\\Games\\Quake2")));
+        QVERIFY(!onNetworkShare(m_home->path()));
+    }
+
+private:
+    std::unique_ptr<TestHome> m_home;
+    std::unique_ptr<steamfiles::SteamPathInRegistry> m_steamPath;
+};
+
+QTEST_GUILESS_MAIN(TestWindowsGameFinder)
+#include "test_windowsgamefinder.moc"

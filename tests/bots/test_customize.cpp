@@ -258,7 +258,8 @@ private Q_SLOTS:
         QVERIFY(findControl<QListWidget>(w, "Botlist")->selectedItems().isEmpty());
         QCOMPARE(findControl<QListWidget>(w, "Botlist")->currentRow(), -1);
         QCOMPARE(w->roster().Currentbot, 0);
-        checkShown("Alpha", "Male", 2, "2", 4, "4", 30, "30", "Red");
+        checkShown(
+            {.name = "Alpha", .sex = "Male", .skill = 2, .skin = 4, .health = 30, .team = "Red"});
 
         activate();
         retype(findControl<QLineEdit>(w, "Botname"), "Alf");
@@ -295,7 +296,8 @@ private Q_SLOTS:
         QCOMPARE(w->roster().Botcount, 3);
         QCOMPARE(w->roster().Currentbot, 2);
         QVERIFY(findControl<QListWidget>(w, "Botlist")->selectedItems().isEmpty());
-        checkShown("Newbot", "Male", 3, "3", 1, "1", 50, "50", "SR");
+        checkShown(
+            {.name = "Newbot", .sex = "Male", .skill = 3, .skin = 1, .health = 50, .team = "SR"});
         QCOMPARE(readRoster(), before);
 
         QTest::mouseClick(findControl<QPushButton>(w, "OKbutton"), Qt::LeftButton);
@@ -363,7 +365,8 @@ private Q_SLOTS:
         QCOMPARE(w->roster().Botcount, 4);
         QCOMPARE(w->roster().Currentbot, 0);
         QVERIFY(findControl<QListWidget>(w, "Botlist")->selectedItems().isEmpty());
-        checkShown("Bot0", "Male", 1, "1", 1, "1", 10, "10", "Team0");
+        checkShown(
+            {.name = "Bot0", .sex = "Male", .skill = 1, .skin = 1, .health = 10, .team = "Team0"});
         QVERIFY(w->isVisible());
 
         // Cancel does not bring the deleted bot back.
@@ -384,7 +387,8 @@ private Q_SLOTS:
         QCOMPARE(findControl<QListWidget>(w, "Botlist")->count(), 0);
         QCOMPARE(w->roster().Botcount, 0);
         // The controls keep what they showed.
-        checkShown("Solo", "Female", 1, "1", 5, "5", 20, "20", "Red");
+        checkShown(
+            {.name = "Solo", .sex = "Female", .skill = 1, .skin = 5, .health = 20, .team = "Red"});
         QVERIFY(m_test->answerer.boxes().isEmpty());
     }
 
@@ -395,15 +399,26 @@ private Q_SLOTS:
         TCustomizeform *w = Customizeform;
         activate();
         chooseEntry(1);
-        checkShown("Bot1", "Female", 2, "2", 2, "2", 11, "11", "Team1");
+        checkShown({.name = "Bot1",
+                    .sex = "Female",
+                    .skill = 2,
+                    .skin = 2,
+                    .health = 11,
+                    .team = "Team1"});
         retype(findControl<QLineEdit>(w, "Teambox"), "Edited");
         QTest::keyClick(findControl<QSlider>(w, "Skinbar"), Qt::Key_Right);
         // The first entry counts as another entry too.
         chooseEntry(0);
-        checkShown("Bot0", "Male", 1, "1", 1, "1", 10, "10", "Team0");
+        checkShown(
+            {.name = "Bot0", .sex = "Male", .skill = 1, .skin = 1, .health = 10, .team = "Team0"});
         QCOMPARE(w->roster().Currentbot, 0);
         chooseEntry(1);
-        checkShown("Bot1", "Female", 2, "2", 3, "3", 11, "11", "Edited");
+        checkShown({.name = "Bot1",
+                    .sex = "Female",
+                    .skill = 2,
+                    .skin = 3,
+                    .health = 11,
+                    .team = "Edited"});
         QTest::mouseClick(findControl<QPushButton>(w, "OKbutton"), Qt::LeftButton);
         QCOMPARE(readRoster(),
                  crlfFile({botLine(0), "Bot1 Female 2 Edited 3 11", botLine(2), trailingLine}));
@@ -420,7 +435,12 @@ private Q_SLOTS:
         retype(findControl<QLineEdit>(w, "Teambox"), "Edited");
         QTest::keyClick(findControl<QSlider>(w, "Healthbar"), Qt::Key_End);
         chooseEntry(1);
-        checkShown("Bot1", "Female", 2, "2", 2, "2", 11, "11", "Team1");
+        checkShown({.name = "Bot1",
+                    .sex = "Female",
+                    .skill = 2,
+                    .skin = 2,
+                    .health = 11,
+                    .team = "Team1"});
         QVERIFY(m_test->answerer.boxes().isEmpty());
     }
 
@@ -1147,23 +1167,48 @@ private:
 
     static void checkInitialBotControls()
     {
-        checkShown("Botname", "Male", 1, "Skillnum", 1, "Skinnumber", 1, "Health", "Teambox");
+        checkShown({.name = "Botname",
+                    .sex = "Male",
+                    .skill = 1,
+                    .skin = 1,
+                    .health = 1,
+                    .team = "Teambox",
+                    .skillCaption = "Skillnum",
+                    .skinCaption = "Skinnumber",
+                    .healthCaption = "Health"});
     }
 
-    static void checkShown(const char *name, const char *sex, int skill, const char *skillnum,
-                           int skin, const char *skinnumber, int health, const char *healthText,
-                           const char *team)
+    // What the bot controls show. A number's caption is the number, unless given.
+    struct Shown
     {
+        const char *name;
+        const char *sex;
+        int skill;
+        int skin;
+        int health;
+        const char *team;
+        const char *skillCaption = nullptr;
+        const char *skinCaption = nullptr;
+        const char *healthCaption = nullptr;
+    };
+    static void checkShown(const Shown &shown)
+    {
+        const auto caption = [](const char *given, int number) {
+            return given != nullptr ? QString::fromLatin1(given) : QString::number(number);
+        };
         TCustomizeform *w = Customizeform;
-        QCOMPARE(findControl<QLineEdit>(w, "Botname")->text(), QLatin1String(name));
-        QCOMPARE(findControl<QComboBox>(w, "Botsex")->currentText(), QLatin1String(sex));
-        QCOMPARE(findControl<QSlider>(w, "Skillbar")->value(), skill);
-        QCOMPARE(findControl<QLabel>(w, "Skillnum")->text(), QLatin1String(skillnum));
-        QCOMPARE(findControl<QSlider>(w, "Skinbar")->value(), skin);
-        QCOMPARE(findControl<QLabel>(w, "Skinnumber")->text(), QLatin1String(skinnumber));
-        QCOMPARE(findControl<QSlider>(w, "Healthbar")->value(), health);
-        QCOMPARE(findControl<QLabel>(w, "Health")->text(), QLatin1String(healthText));
-        QCOMPARE(findControl<QLineEdit>(w, "Teambox")->text(), QLatin1String(team));
+        QCOMPARE(findControl<QLineEdit>(w, "Botname")->text(), QLatin1String(shown.name));
+        QCOMPARE(findControl<QComboBox>(w, "Botsex")->currentText(), QLatin1String(shown.sex));
+        QCOMPARE(findControl<QSlider>(w, "Skillbar")->value(), shown.skill);
+        QCOMPARE(findControl<QLabel>(w, "Skillnum")->text(),
+                 caption(shown.skillCaption, shown.skill));
+        QCOMPARE(findControl<QSlider>(w, "Skinbar")->value(), shown.skin);
+        QCOMPARE(findControl<QLabel>(w, "Skinnumber")->text(),
+                 caption(shown.skinCaption, shown.skin));
+        QCOMPARE(findControl<QSlider>(w, "Healthbar")->value(), shown.health);
+        QCOMPARE(findControl<QLabel>(w, "Health")->text(),
+                 caption(shown.healthCaption, shown.health));
+        QCOMPARE(findControl<QLineEdit>(w, "Teambox")->text(), QLatin1String(shown.team));
     }
 
     std::unique_ptr<WindowTest> m_test;

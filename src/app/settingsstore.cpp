@@ -1,10 +1,10 @@
 // The settings store: the rules of the stored values on top of the backend in place.
 #include "app/settingsstore.h"
 
+#include "app/platform.h"
 #include "app/runbolterror.h"
 
 #include <QCoreApplication>
-#include <QStandardPaths>
 
 namespace {
 
@@ -75,12 +75,7 @@ ValuesToStore &ValuesToStore::number(const NumberValue &value, int number)
 
 QString SettingsStore::location()
 {
-#ifdef Q_OS_WIN
-    return QStringLiteral("HKEY_CURRENT_USER\\SOFTWARE\\Runbolt\\Ixo");
-#else
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/Runbolt/Ixo.conf");
-#endif
+    return platform().settingsLocation();
 }
 
 SettingsStore::SettingsStore() : m_backend(settingsBackend())

@@ -1,6 +1,9 @@
-// Fuzzes the roster file's reading on arbitrary bytes: the split into lines, the line
-// rule of every line, and a roster read, written and read again as the Customize bots
-// window does with botnames.cfg (in memory, without the settings store).
+// Fuzzes the roster file's reading on arbitrary bytes: the split into lines, their text
+// in the code page, the line rule of every line, and a roster read, written and read
+// again as the Customize bots window does with botnames.cfg (in memory, without the
+// settings store).
+#include "app/codepage.h"
+#include "app/runbolterror.h"
 #include "app/textfile.h"
 #include "bots/roster.h"
 #include "check.h"
@@ -10,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -89,36 +93,61 @@ void checkLine(const QString &line)
     FUZZ_CHECK(again == slot);
 }
 
-// The roster's read, write and second read, as botnames.cfg goes through them.
-void checkRoster(const QStringList &lines)
+// The file's lines as the roster reads them: refused for a NUL byte or more lines than
+// the table holds, otherwise each line's bytes read through the shared code page.
+std::optional<QStringList> checkDecoded(const QByteArray &bytes, const QStringList &split)
 {
-    if (lines.size() > RosterSlots)
-        return; // refused with a message naming the limit
+    std::optional<QStringList> decoded;
+    try {
+        decoded = decodeRosterFile(bytes);
+    } catch (const RunboltError &) {
+        FUZZ_CHECK(bytes.contains('\0') || split.size() > RosterSlots);
+        return std::nullopt;
+    }
+    FUZZ_CHECK(!bytes.contains('\0') && split.size() <= RosterSlots);
+    FUZZ_CHECK(decoded->size() == split.size());
+    for (qsizetype i = 0; i < split.size(); ++i)
+        FUZZ_CHECK(decoded->at(i) == Codepage::fromWindows1252(split.at(i).toLatin1()));
+    return decoded;
+}
+
+// The roster's read, write and second read, as botnames.cfg goes through them: written
+// unchanged, every line comes back byte for byte, whatever the table held before; a
+// changed bot is written as its six texts, and the other lines still as read.
+void checkRoster(const QStringList &lines, const QStringList &split)
+{
+    BotRosterTable fresh;
     BotRosterTable table;
-    for (int i = 0; i < RosterSlots; ++i)
-        table.Botroster[std::size_t(i)] = sentinel();
+    for (botnamescfg &slot : table.Botroster)
+        slot = sentinel();
+    takeRosterLines(fresh, lines);
+    takeRosterLines(table, lines);
     const int count = lines.isEmpty() ? 0 : int(lines.size()) - 1;
-    for (int i = 0; i < count; ++i)
-        readBotLine(lines.at(i), table.Botroster[std::size_t(i)]);
-    table.Botcount = count;
+    FUZZ_CHECK(table.Botcount == count);
+
+    QList<QByteArray> expected;
+    for (const QString &line : split)
+        expected.append(line.toLatin1());
+    // An empty file's roster gets no last line, one of bots always one.
+    FUZZ_CHECK(encodeRosterFile(table) == expected);
+    FUZZ_CHECK(encodeRosterFile(fresh) == expected);
+
+    if (count == 0)
+        return;
+    // A name no line of this file gave: the bot is changed.
+    fresh.Botroster[0].name += QLatin1Char('x');
+    expected.first() = Codepage::toWindows1252(botLine(fresh.Botroster[0]));
+    const QList<QByteArray> written = encodeRosterFile(fresh);
+    FUZZ_CHECK(written == expected);
 
     QByteArray file;
-    for (int i = 0; i <= table.Botcount; ++i)
-        file += botLine(table.Botroster[std::size_t(i)]).toLatin1() + "\r\n";
-    const QStringList written = splitTextLines(file);
-    FUZZ_CHECK(written.size() == count + 1);
-
+    for (const QByteArray &line : written)
+        file += line + "\r\n";
     BotRosterTable reread;
-    const int rereadCount = int(written.size()) - 1;
-    for (int i = 0; i < rereadCount; ++i)
-        readBotLine(written.at(i), reread.Botroster[std::size_t(i)]);
-    FUZZ_CHECK(rereadCount == count);
-    for (int i = 0; i < count; ++i) {
-        FUZZ_CHECK(reread.Botroster[std::size_t(i)] == table.Botroster[std::size_t(i)]);
-        // A bot line of six texts was written back unchanged.
-        if (lines.at(i).count(QLatin1Char(' ')) == 5)
-            FUZZ_CHECK(written.at(i) == lines.at(i));
-    }
+    takeRosterLines(reread, decodeRosterFile(file));
+    FUZZ_CHECK(reread.Botcount == count);
+    for (int i = 0; i < count; ++i)
+        FUZZ_CHECK(reread.Botroster[std::size_t(i)] == fresh.Botroster[std::size_t(i)]);
 }
 
 } // namespace
@@ -126,10 +155,13 @@ void checkRoster(const QStringList &lines)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    const QStringList lines = splitTextLines(bytes);
-    checkSplit(bytes, lines);
-    for (const QString &line : lines)
+    const QStringList split = splitTextLines(bytes);
+    checkSplit(bytes, split);
+    const std::optional<QStringList> lines = checkDecoded(bytes, split);
+    if (!lines)
+        return 0;
+    for (const QString &line : *lines)
         checkLine(line);
-    checkRoster(lines);
+    checkRoster(*lines, split);
     return 0;
 }

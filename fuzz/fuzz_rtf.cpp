@@ -5,7 +5,7 @@
 // as it was, and is refused again the next time.
 #include "app/codepage.h"
 #include "app/runbolterror.h"
-#include "auxwin/rtfreader.h"
+#include "auxwin/documenttext.h"
 #include "check.h"
 #include "wellformedtext.h"
 

@@ -13,7 +13,7 @@
 <context>
     <name>Deathmatch flags</name>
     <message>
-        <location filename="../src/gameplay/flags.h" line="+44"/>
+        <location filename="../src/gameplay/flags.h" line="+42"/>
         <source>No Health</source>
         <translation type="unfinished"></translation>
     </message>
@@ -258,7 +258,7 @@
 <context>
     <name>Printing</name>
     <message>
-        <location filename="../src/auxwin/printing.cpp" line="+67"/>
+        <location filename="../src/auxwin/printing.cpp" line="+108"/>
         <source>No printer is available</source>
         <translation type="unfinished"></translation>
     </message>
@@ -276,7 +276,7 @@
 <context>
     <name>Readme</name>
     <message>
-        <location filename="../src/auxwin/rtfreader.cpp" line="+158"/>
+        <location filename="../src/auxwin/textheight.cpp" line="+29"/>
         <source>The text is too long to show: the viewer lays out at most about %1 lines</source>
         <translation type="unfinished"></translation>
     </message>
@@ -289,7 +289,7 @@
 <context>
     <name>Roster</name>
     <message>
-        <location filename="../src/bots/roster.cpp" line="+30"/>
+        <location filename="../src/bots/roster.cpp" line="+31"/>
         <source>%1 holds more than %2 bots, the most Runbolt can keep</source>
         <translation type="unfinished"></translation>
     </message>
@@ -299,13 +299,23 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+48"/>
+        <source>The text &quot;%1&quot; cannot be written to %2: the add-on&apos;s files hold only the characters of the Western Windows code page (Windows-1252), and &quot;%3&quot; is not one of them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+86"/>
         <source>A roster of %1 bots cannot be written to %2; the most Runbolt can keep is %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+115"/>
         <source>%1 is a link; Runbolt does not write through links. Remove it and save the bots again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bots/rostereditor.cpp" line="+147"/>
+        <source>List index out of bounds</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -317,17 +327,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
+        <source>Failed to set data for &apos;%1&apos;: storing it would make the settings file larger than 1 MiB, more than Runbolt reads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>The settings file %1 is larger than 1 MiB, more than Runbolt reads</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+121"/>
-        <source>a comment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
         <source>not a value (no &quot;=&quot;)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -409,7 +419,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../src/app/settingsstore.cpp" line="+46"/>
+        <location filename="../src/app/settingsstore.cpp" line="+42"/>
         <source>Invalid data type for &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -419,7 +429,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+130"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation type="unfinished"></translation>
     </message>
@@ -427,27 +437,27 @@
 <context>
     <name>TAboutform</name>
     <message>
-        <location filename="../src/auxwin/about.cpp" line="+100"/>
+        <location filename="../src/auxwin/about.cpp" line="+118"/>
         <source>About Runbolt for Ixo II 0.3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
         <source>By the Runbolt developers, December 2026</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>The Ixo bots are the work of the Ixo add-on team.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Runbolt is made and given away by the Runbolt developers</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>Runbolt homepage:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -457,12 +467,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>If you have any praise, money or bugs please email me at: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>&amp;OK</source>
         <translation type="unfinished"></translation>
     </message>
@@ -470,7 +480,7 @@
 <context>
     <name>TCustomizeform</name>
     <message>
-        <location filename="../src/bots/customize.cpp" line="+113"/>
+        <location filename="../src/bots/customize.cpp" line="+101"/>
         <source>Customize bots</source>
         <translation type="unfinished"></translation>
     </message>
@@ -480,12 +490,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>Name:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Bot name must be under 20 characters &amp; contain no spaces</source>
         <translation type="unfinished"></translation>
     </message>
@@ -500,7 +510,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Skill:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -510,7 +520,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Skin:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -520,7 +530,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Minimum health:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -530,7 +540,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+22"/>
         <source>Team:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -575,12 +585,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+78"/>
-        <source>List index out of bounds</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+131"/>
+        <location line="+162"/>
         <source>The last line of %1, &quot;%2&quot;, holds a bot, but the file&apos;s last line is never listed. Runbolt keeps that line as it is; to list the bot, end the file with one more line.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -588,7 +593,7 @@
 <context>
     <name>TGameplaysettings</name>
     <message>
-        <location filename="../src/gameplay/limits.cpp" line="+53"/>
+        <location filename="../src/gameplay/limits.cpp" line="+108"/>
         <source>Gameplay Settings</source>
         <translation type="unfinished"></translation>
     </message>
@@ -603,12 +608,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+36"/>
         <source>Frag limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>Use frag limit</source>
         <translation type="unfinished"></translation>
     </message>
@@ -618,12 +623,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Move slider to select frag limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+0"/>
         <source>frags</source>
         <translation type="unfinished"></translation>
     </message>
@@ -633,27 +638,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Use time limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Select to use time limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Move slider to select time limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
         <source>minutes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>Deathmatch flags</source>
         <translation type="unfinished"></translation>
     </message>
@@ -671,7 +676,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+59"/>
         <source>&amp;Launch Quake2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -859,7 +864,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+40"/>
         <source>Ixo readme.txt file</source>
         <translation type="unfinished"></translation>
     </message>
@@ -900,7 +905,7 @@
 <context>
     <name>TSettings</name>
     <message>
-        <location filename="../src/auxwin/settings.cpp" line="+19"/>
+        <location filename="../src/auxwin/settings.cpp" line="+20"/>
         <source>Settings</source>
         <translation type="unfinished"></translation>
     </message>
@@ -930,7 +935,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+53"/>
         <source>Quake 2 directory</source>
         <translation type="unfinished"></translation>
     </message>

@@ -40,9 +40,7 @@ void centreOnScreen(QWidget *window)
 
 void showWindow(QWidget *window)
 {
-    static const char *shownOnce = "runboltShownOnce";
-    if (!window->property(shownOnce).toBool()) {
-        window->setProperty(shownOnce, true);
+    if (takeFirstShowing(window)) {
         // A window fits its captions just before it first shows: the centring takes the
         // size it shows with.
         prepareFirstShow(window);

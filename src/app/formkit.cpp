@@ -4,22 +4,30 @@
 #include <QAbstractSlider>
 #include <QEvent>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
-#include <QVariant>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
 namespace {
 
-const char *const designPlace = "runboltDesignPlace";
-const char *const firstShow = "runboltFirstShow";
-const char *const placedCaption = "runboltPlacedCaption";
+// A push button's frame and margins beside its caption.
+constexpr int ButtonMargins = 12;
+// A group box's title sits inset from its frame, with a gap on each side.
+constexpr int GroupTitleMargins = 16;
+// However wide a font, the layout grows at most this much: past it the window would
+// not fit a small screen, and a cut caption is the lesser harm.
+constexpr double LargestGrowth = 3.0;
+// A control drawn with a height may grow this much beyond its scaled height for a
+// taller caption before it would cover its neighbour below.
+constexpr int HeightSlack = 4;
 
 // The width a control's caption needs. Push buttons are measured by their caption
 // alone: their size hint holds a style's minimum width, which is no caption's need.
@@ -28,7 +36,7 @@ int textWidth(const QWidget *control)
     if (const auto *button = qobject_cast<const QPushButton *>(control)) {
         QString caption = button->text();
         caption.remove(QLatin1Char('&'));
-        return button->fontMetrics().horizontalAdvance(caption) + 12;
+        return button->fontMetrics().horizontalAdvance(caption) + ButtonMargins;
     }
     return control->sizeHint().width();
 }
@@ -48,7 +56,8 @@ double roomNeeded(const QWidget *control, const QRect &place)
     if (place.width() <= 0)
         return 1.0;
     if (const auto *group = qobject_cast<const QGroupBox *>(control)) {
-        const int title = group->fontMetrics().horizontalAdvance(group->title()) + 16;
+        const int title =
+            group->fontMetrics().horizontalAdvance(group->title()) + GroupTitleMargins;
         return double(title) / place.width();
     }
     if (sizedToText(control))
@@ -56,55 +65,102 @@ double roomNeeded(const QWidget *control, const QRect &place)
     return 1.0;
 }
 
-// The steps a window runs before it first shows. Qt sends a widget its show event before
-// the system shows the window, so the steps still set what the window shows with.
-class FirstShowSteps : public QObject
+// What the kit keeps about one window, owned by the window: where each control was
+// drawn, the captions labels were placed with when setCaption changed them before the
+// window was fitted, and the steps to run just before the window first shows. Qt sends
+// a widget its show event before the system shows the window, so the steps still set
+// what the window shows with.
+class FormLayout : public QObject
 {
 public:
-    explicit FirstShowSteps(QWidget *window) : QObject(window) {}
-    void add(std::function<void()> step) { m_steps.push_back(std::move(step)); }
-
-    // Runs the steps once and takes itself off the window.
-    void run()
+    // The window's layout, made on first use.
+    static FormLayout &of(QWidget *window)
     {
-        QObject *window = parent();
-        window->removeEventFilter(this);
-        window->setProperty(firstShow, QVariant());
-        const std::vector<std::function<void()>> steps = std::move(m_steps);
-        m_steps.clear();
-        deleteLater();
-        for (const std::function<void()> &step : steps)
-            step();
+        if (FormLayout *layout = find(window))
+            return *layout;
+        return *new FormLayout(window);
+    }
+    static FormLayout *find(const QWidget *window)
+    {
+        for (QObject *child : window->children()) {
+            if (auto *layout = dynamic_cast<FormLayout *>(child))
+                return layout;
+        }
+        return nullptr;
     }
 
-    static FirstShowSteps *of(QWidget *window)
+    void remember(QWidget *control, const QRect &place)
     {
-        return dynamic_cast<FirstShowSteps *>(window->property(firstShow).value<QObject *>());
+        if (!m_places.contains(control))
+            QObject::connect(control, &QObject::destroyed, this, [this, control] {
+                m_places.remove(control);
+                m_placedCaptions.remove(control);
+            });
+        m_places.insert(control, place);
+    }
+    std::optional<QRect> place(const QWidget *control) const
+    {
+        const auto it = m_places.constFind(control);
+        return it == m_places.constEnd() ? std::nullopt : std::optional<QRect>(*it);
+    }
+
+    QHash<const QWidget *, QString> &placedCaptions() { return m_placedCaptions; }
+
+    bool firstShowPending() const { return !m_steps.empty(); }
+    // True once only: for what is done when the program first shows the window.
+    bool takeFirstShowing() { return !std::exchange(m_shown, true); }
+    void addStep(std::function<void()> step)
+    {
+        if (m_steps.empty())
+            parent()->installEventFilter(this);
+        m_steps.push_back(std::move(step));
+    }
+    // Runs the steps once; later showings run none.
+    void runSteps()
+    {
+        parent()->removeEventFilter(this);
+        const std::vector<std::function<void()>> steps = std::move(m_steps);
+        m_steps.clear();
+        for (const std::function<void()> &step : steps)
+            step();
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Show && watched == parent())
-            run();
+            runSteps();
         return false;
     }
 
 private:
+    explicit FormLayout(QWidget *window) : QObject(window) {}
+
+    QHash<const QWidget *, QRect> m_places;
+    QHash<const QWidget *, QString> m_placedCaptions;
     std::vector<std::function<void()>> m_steps;
+    bool m_shown = false;
 };
+
+std::optional<QRect> designPlace(const QWidget *control)
+{
+    const FormLayout *layout = FormLayout::find(control->window());
+    return layout == nullptr ? std::nullopt : layout->place(control);
+}
 
 } // namespace
 
 void place(QWidget *control, int left, int top, int width, int height)
 {
-    control->setProperty(designPlace, QRect(left, top, width, height));
+    FormLayout::of(control->window()).remember(control, QRect(left, top, width, height));
     control->setGeometry(left, top, width, height);
 }
 
 double fitToText(QWidget *client, int clientWidth, int clientHeight)
 {
     const QList<QWidget *> controls = client->findChildren<QWidget *>();
+    QHash<const QWidget *, QString> &placedCaptions =
+        FormLayout::of(client->window()).placedCaptions();
     // The layout fits the captions the labels were placed with. A label whose caption
     // setCaption changed since (a stored number shown before the window's first showing)
     // gets it back once the layout is fitted, and grows for it alone: the window's size
@@ -112,41 +168,39 @@ double fitToText(QWidget *client, int clientWidth, int clientHeight)
     QList<std::pair<QLabel *, QString>> changed;
     for (QWidget *control : controls) {
         auto *label = qobject_cast<QLabel *>(control);
-        const QVariant placed = control->property(placedCaption);
-        if (label != nullptr && placed.isValid() && placed.toString() != label->text()) {
+        const auto placed = placedCaptions.constFind(control);
+        if (label != nullptr && placed != placedCaptions.constEnd() && *placed != label->text()) {
             changed.append({label, label->text()});
-            label->setText(placed.toString());
+            label->setText(*placed);
         }
     }
     double factor = 1.0;
     for (const QWidget *control : controls) {
-        const QVariant design = control->property(designPlace);
-        if (design.isValid())
-            factor = std::max(factor, roomNeeded(control, design.toRect()));
+        if (const std::optional<QRect> design = designPlace(control))
+            factor = std::max(factor, roomNeeded(control, *design));
     }
-    factor = std::min(factor, 3.0);
+    factor = std::min(factor, LargestGrowth);
     const auto scaled = [factor](int length) { return int(std::lround(length * factor)); };
     for (QWidget *control : controls) {
-        const QVariant design = control->property(designPlace);
-        if (!design.isValid())
+        const std::optional<QRect> design = designPlace(control);
+        if (!design)
             continue;
-        const QRect r = design.toRect();
+        const QRect r = *design;
         int width = scaled(r.width());
         int height = scaled(r.height());
         if (sizedToText(control)) {
             width = std::max(width, textWidth(control));
             // A control drawn without a height takes its caption's.
             height = r.height() > 0 ? std::max(height, std::min(control->sizeHint().height(),
-                                                                scaled(r.height()) + 4))
+                                                                scaled(r.height()) + HeightSlack))
                                     : control->sizeHint().height();
         }
         control->setGeometry(scaled(r.left()), scaled(r.top()), width, height);
     }
     client->setFixedSize(scaled(clientWidth), scaled(clientHeight));
-    for (const auto &[label, caption] : changed) {
-        label->setProperty(placedCaption, QVariant());
+    placedCaptions.clear();
+    for (const auto &[label, caption] : changed)
         setCaption(label, caption);
-    }
     return factor;
 }
 
@@ -154,9 +208,10 @@ void setCaption(QLabel *label, const QString &caption)
 {
     // In a window that has not been fitted yet, the layout is to fit the caption the
     // label was placed with (see fitToText).
-    if (label->property(designPlace).isValid() && !label->property(placedCaption).isValid() &&
-        FirstShowSteps::of(label->window()) != nullptr)
-        label->setProperty(placedCaption, label->text());
+    if (FormLayout *layout = FormLayout::find(label->window());
+        layout != nullptr && layout->place(label) && layout->firstShowPending() &&
+        !layout->placedCaptions().contains(label))
+        layout->placedCaptions().insert(label, label->text());
     label->setText(caption);
     if (sizedToText(label) && label->width() < textWidth(label))
         label->resize(label->sizeHint().width(), label->height());
@@ -182,25 +237,30 @@ void useFixedBorder(QWidget *window, int clientWidth, int clientHeight)
 
 void beforeFirstShow(QWidget *window, std::function<void()> step)
 {
-    FirstShowSteps *steps = FirstShowSteps::of(window);
-    if (steps == nullptr) {
-        steps = new FirstShowSteps(window);
-        window->setProperty(firstShow, QVariant::fromValue<QObject *>(steps));
-        window->installEventFilter(steps);
-    }
-    steps->add(std::move(step));
+    FormLayout::of(window).addStep(std::move(step));
+}
+
+bool takeFirstShowing(QWidget *window)
+{
+    return FormLayout::of(window).takeFirstShowing();
 }
 
 void prepareFirstShow(QWidget *window)
 {
-    if (FirstShowSteps *steps = FirstShowSteps::of(window))
-        steps->run();
+    if (FormLayout *layout = FormLayout::find(window))
+        layout->runSteps();
 }
 
 void setPositionQuietly(QAbstractSlider *bar, int position)
 {
     const QSignalBlocker quiet(bar);
     bar->setValue(std::clamp(position, bar->minimum(), bar->maximum()));
+}
+
+void showStoredNumber(QAbstractSlider *bar, int position, QLabel *caption, const QString &text)
+{
+    setPositionQuietly(bar, position);
+    setCaption(caption, text);
 }
 
 QSlider *trackBar(QWidget *parent, const char *name, int minimum, int maximum, int position)

@@ -44,9 +44,17 @@ void beforeFirstShow(QWidget *window, std::function<void()> step);
 // that needs the window's shown size before it shows it.
 void prepareFirstShow(QWidget *window);
 
+// True the first time it is asked about the window, false ever after: for what is done
+// only when the program first shows it (centring it on the screen).
+bool takeFirstShowing(QWidget *window);
+
 // Sets a track bar's position from code: the value is brought into the bar's range
 // and no change handler runs (only the user's moves run it).
 void setPositionQuietly(QAbstractSlider *bar, int position);
+
+// Shows a number as stored: the bar quietly at its position, the caption beside it with
+// the text as stored (07 stays 07) until the user moves the bar.
+void showStoredNumber(QAbstractSlider *bar, int position, QLabel *caption, const QString &text);
 
 // A horizontal track bar, named, over the given range at the given position: an arrow
 // key moves it by one, Page Up and Page Down by two, and it shows no ticks.

@@ -22,8 +22,10 @@ public:
     // Fails with a RunboltError when nothing stored can be told (a settings file that
     // cannot be read), or when the value is of a kind that is no text.
     virtual std::optional<QString> read(const QString &name) const = 0;
-    // Stores the values, in order, in one durable save: all of them or, when it fails
-    // with a RunboltError, none.
+    // Stores the values, in order, in one durable save: all of them or, when it fails,
+    // none. It fails with the store's error for a value (failedToSetData in
+    // settingsstore.h, or a message that begins as that one does and says why), naming
+    // the value that failed or, when that cannot be told, the first.
     virtual void save(const QList<NamedText> &values) = 0;
     // What the user is told once at start-up about stored values that cannot be read
     // (the lines of the settings file that give no value), or the empty text.

@@ -12,7 +12,7 @@
 // nothing of its own), reads the file again if it changed since it was read, sets its
 // values over what the file holds and replaces the file atomically with QSaveFile (one
 // fdatasync). Two Runbolt processes saving at once so keep each other's values. A save
-// that would make the file larger than a read takes is refused. The file
+// that would make the file larger than a read takes is refused, and says so. The file
 // may be a symbolic link (dotfile managers make it one): it is read and replaced through
 // the link.
 #include "app/descriptor.h"
@@ -44,6 +44,17 @@ RunboltError notRegular(const QString &path)
     return RunboltError(
         QCoreApplication::translate("Settings store", "The settings file %1 is not a regular file")
             .arg(QDir::toNativeSeparators(path)));
+}
+
+// A save refused because the file would be larger than a read takes: the user can make
+// room only when told that this is why.
+RunboltError wouldBeTooLarge(const QString &name)
+{
+    return RunboltError(QCoreApplication::translate(
+                            "Settings store",
+                            "Failed to set data for '%1': storing it would make the settings "
+                            "file larger than 1 MiB, more than Runbolt reads")
+                            .arg(name));
 }
 
 RunboltError tooLarge(const QString &path)
@@ -169,8 +180,6 @@ QString problemText(LineProblem problem)
     switch (problem) {
     case LineProblem::None:
         break;
-    case LineProblem::Comment:
-        return QCoreApplication::translate("Settings store", "a comment");
     case LineProblem::NoEquals:
         return QCoreApplication::translate("Settings store", "not a value (no \"=\")");
     case LineProblem::BadSection:
@@ -249,7 +258,7 @@ public:
         const QByteArray bytes = m_file.bytesWith(values);
         // A file the next read would refuse would lock the user out.
         if (bytes.size() > LargestFile)
-            throw failed;
+            throw wouldBeTooLarge(values.first().name);
         QSaveFile file(m_path);
         // Unbuffered, so that a disk that takes only part of the bytes fails the write
         // itself: commit() does not tell when flushing its buffer fell short.

@@ -2,12 +2,14 @@
 // values under "[General]" (or before any section) as Name=value, spelt as Qt's INI
 // settings spell a text, so that every file Runbolt wrote with them reads the same.
 //
-// A value's text comes back exactly as it was written. A line that cannot be read
-// exactly (a comment, a line without "=", bytes that are not UTF-8, an escape that does
-// not stand for one character, a second line for a name, ...) gives no value and is
-// reported with its number; it stays in the file, byte for byte, when values are
-// written, unless it names one of the values written. Names are compared without regard
-// to case; a written value's line carries the name as the program spells it.
+// A value's text comes back exactly as it was written. Blank lines and comments (lines
+// whose first character that is not a blank is ";" or "#") give no value and are nothing
+// wrong. A line that cannot be read exactly (a line without "=", bytes that are not UTF-8,
+// an escape that does not stand for one character, a second line for a name, ...) gives
+// no value and is reported with its number. Every line stays in the file, byte for byte,
+// when values are written, unless it names one of the values written. Names are compared
+// without regard to case; a written value's line carries the name as the program spells
+// it.
 //
 // Nothing here touches a disk: SettingsFile is the parsed bytes of one file.
 #pragma once
@@ -29,8 +31,7 @@ struct NamedText
 enum class LineProblem
 {
     None,
-    Comment,           // a line starting with ";" or "#"
-    NoEquals,          // neither a value, a section nor a blank line
+    NoEquals,          // neither a value, a section, a comment nor a blank line
     BadSection,        // "[" without its "]", or more after the "]"
     OtherSection,      // a section other than [General], or a line in one
     BadName,           // an empty name, or one spelt with escapes, quotes or ";"
@@ -61,8 +62,8 @@ public:
 
     // The value's text, or nothing when the file has no readable line of that name.
     std::optional<QString> value(const QString &name) const;
-    // Every line that gives no value although it is not blank and not the [General]
-    // header, in the file's order.
+    // Every line that gives no value although it is not blank, not a comment and not the
+    // [General] header, in the file's order.
     QList<UnreadableLine> unreadableLines() const;
 
     // The bytes that were parsed.
@@ -85,6 +86,21 @@ private:
         bool blank = false;
         bool generalHeader = false;
     };
+
+    // One line from pos on, pos then past its end.
+    static Line nextLine(const QByteArray &bytes, qsizetype &pos);
+    // What a line holds: a value, a section header, a comment, a blank or a problem.
+    // underKey: whether the lines are under the key so far (before any section or in
+    // [General]); a section header changes it.
+    static void readLine(QByteArrayView content, bool &underKey, Line &line);
+    static void readSection(QByteArrayView content, bool &underKey, Line &line);
+    static void readValue(QByteArrayView content, Line &line);
+    // The values of the lines read, a name given on more than one line taking none.
+    void takeValues();
+    // How the lines a write adds end.
+    QByteArray writtenLineEnd() const;
+    // The last line under the key that is not blank, after which new values go; -1: none.
+    qsizetype lastLineUnderKey() const;
 
     QByteArray m_bytes;
     qsizetype m_contentStart = 0; // after a UTF-8 byte order mark

@@ -1,6 +1,7 @@
 // The settings store: the rules of the stored values on top of the backend in place.
 #include "app/settingsstore.h"
 
+#include "app/latin1text.h"
 #include "app/platform.h"
 #include "app/runbolterror.h"
 
@@ -10,12 +11,7 @@ namespace {
 
 QString name(const StoredValue &value)
 {
-    return QString::fromLatin1(value.name.data(), qsizetype(value.name.size()));
-}
-
-QString text(std::string_view s)
-{
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+    return latin1(value.name);
 }
 
 SettingsBackend *backendInPlace = nullptr;
@@ -83,18 +79,14 @@ SettingsStore::SettingsStore() : m_backend(settingsBackend())
     m_backend.refresh();
 }
 
-QString SettingsStore::ReadString(const QString &valueName, const QString &defaultText) const
+QString SettingsStore::readText(const QString &valueName, const QString &defaultText) const
 {
     return m_backend.read(valueName).value_or(defaultText);
 }
 
-void SettingsStore::WriteString(const QString &valueName, const QString &t)
+void SettingsStore::writeText(const QString &valueName, const QString &t)
 {
-    try {
-        m_backend.save({{valueName, t}});
-    } catch (const RunboltError &) {
-        throw failedToSetData(valueName);
-    }
+    m_backend.save({{valueName, t}});
 }
 
 void SettingsStore::write(const ValuesToStore &values)
@@ -106,7 +98,7 @@ void SettingsStore::write(const ValuesToStore &values)
         // Which value failed, and which are stored: one save each tells.
     }
     for (const NamedText &value : values.texts())
-        WriteString(value.name, value.text);
+        writeText(value.name, value.text);
 }
 
 QString SettingsStore::unreadableReport() const
@@ -116,42 +108,27 @@ QString SettingsStore::unreadableReport() const
 
 QString SettingsStore::read(const TextValue &value) const
 {
-    return ReadString(name(value), text(value.missing));
+    return readText(name(value), latin1(value.missing));
 }
 
 QString SettingsStore::read(const TextValue &value, const QString &missing) const
 {
-    return ReadString(name(value), missing);
+    return readText(name(value), missing);
 }
 
 bool SettingsStore::readFlag(const FlagValue &value) const
 {
-    return flagIsOn(ReadString(name(value), text(value.missing)));
-}
-
-int SettingsStore::readNumber(const NumberValue &value) const
-{
-    return StrToInt(readNumberText(value));
+    return flagIsOn(readText(name(value), latin1(value.missing)));
 }
 
 QString SettingsStore::readNumberText(const NumberValue &value) const
 {
-    return ReadString(name(value), text(value.missing));
+    return readText(name(value), latin1(value.missing));
 }
 
 void SettingsStore::write(const TextValue &value, const QString &t)
 {
-    WriteString(name(value), t);
-}
-
-void SettingsStore::writeFlag(const FlagValue &value, bool on)
-{
-    WriteString(name(value), flagText(on));
-}
-
-void SettingsStore::writeNumber(const NumberValue &value, int number)
-{
-    WriteString(name(value), IntToStr(number));
+    writeText(name(value), t);
 }
 
 void seedFirstRun(SettingsStore &store)
@@ -159,7 +136,7 @@ void seedFirstRun(SettingsStore &store)
     ValuesToStore seeds;
     for (const StoredValue *value : Stored::all) {
         if (!value->seed.empty())
-            seeds.storedText(*value, text(value->seed));
+            seeds.storedText(*value, latin1(value->seed));
     }
     store.write(seeds);
 }

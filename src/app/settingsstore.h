@@ -38,33 +38,27 @@ public:
     SettingsStore(const SettingsStore &) = delete;
     SettingsStore &operator=(const SettingsStore &) = delete;
 
-    // The stored text, or defaultText when no value of that name can be read. Fails when
-    // nothing stored can be told (a settings file that is not a regular file, larger than
-    // 1 MiB or unreadable: the message says which), or, on the registry, with "Invalid
-    // data type for '<name>'" for a value that is not a text.
-    QString ReadString(const QString &name, const QString &defaultText) const;
-    // Creates or replaces the value; fails with "Failed to set data for '<name>'" when
-    // the text does not reach the disk (or would make the settings file larger than the
-    // 1 MiB a read takes).
-    void WriteString(const QString &name, const QString &text);
     // Stores the values in one durable save. When that save fails, they are stored one
     // by one, in order, and the first that fails ends the write with "Failed to set data
-    // for '<name>'": the values before it are stored, it and the later ones are not.
+    // for '<name>'" (and the reason after it when the value would make the settings file
+    // larger than the 1 MiB a read takes): the values before it are stored, it and the
+    // later ones are not.
     void write(const ValuesToStore &values);
 
     // Readers and writers by the table, each in the value's own form and passing the
-    // value's own missing-value text. Reading a flag gives a bool, a number an int (and
-    // fails as StrToInt does), a text a QString.
+    // value's own missing-value text. Reading a flag gives a bool, a text a QString.
+    // Every read fails when nothing stored can be told (a settings file that is not a
+    // regular file, larger than 1 MiB or unreadable: the message says which), or, on the
+    // registry, with "Invalid data type for '<name>'" for a value that is not a text. A
+    // write fails with "Failed to set data for '<name>'" when the text does not reach
+    // the disk (or would make the settings file larger than the 1 MiB a read takes).
     QString read(const TextValue &value) const;
     QString read(const TextValue &value, const QString &missing) const;
     bool readFlag(const FlagValue &value) const;
-    int readNumber(const NumberValue &value) const;
     // A number's text as stored, not converted: what a caption beside its control shows,
     // and what the launch script takes unchanged.
     QString readNumberText(const NumberValue &value) const;
     void write(const TextValue &value, const QString &text);
-    void writeFlag(const FlagValue &value, bool on);
-    void writeNumber(const NumberValue &value, int number);
 
     // What start-up tells the user about stored values that cannot be read (the lines
     // of the settings file that give no value, by number), or the empty text.
@@ -74,6 +68,9 @@ public:
     static QString location();
 
 private:
+    QString readText(const QString &name, const QString &missing) const;
+    void writeText(const QString &name, const QString &text);
+
     SettingsBackend &m_backend;
 };
 

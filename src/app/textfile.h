@@ -8,18 +8,13 @@
 // elsewhere. The directories on the way are the user's own layout and are followed.
 #pragma once
 
+#include "app/latin1text.h"
 #include "app/platform.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <string_view>
-
-// A fixed text of our own, one character per byte.
-inline QString latin1(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
 
 // Splits file bytes into lines: CR, LF and CR LF each end a line, a last line without
 // an ending still counts, a line ending at the very end starts no further line, and a

@@ -86,6 +86,24 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, int pixelS
     return control;
 }
 
+void whiteBackground(QWidget *window)
+{
+    QPalette white = window->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    window->setPalette(white);
+    window->setAutoFillBackground(true);
+}
+
+// A caption of several lines, wrapped at its place's width.
+QLabel *wrappedLabel(QWidget *parent, const char *name, const QString &text, Qt::Alignment across,
+                     bool bold = false)
+{
+    QLabel *control = label(parent, name, text, 13, Qt::black, bold);
+    control->setWordWrap(true);
+    control->setAlignment(across | Qt::AlignTop);
+    return control;
+}
+
 // A label for a picture; the picture is painted when the window is first shown.
 QLabel *picture(QWidget *parent, const char *name)
 {
@@ -99,10 +117,7 @@ TAboutform::TAboutform(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("Aboutform"));
     setWindowTitle(tr("About Runbolt for Ixo II 0.3"));
     useFormFont(this);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    setAutoFillBackground(true);
+    whiteBackground(this);
 
     const int normal = font().pixelSize();
 
@@ -112,24 +127,20 @@ TAboutform::TAboutform(QWidget *parent) : QWidget(parent)
     Image1 = picture(this, "Image1");
     place(Image1, 80, 56, 57, 57);
 
-    Label2 = label(this, "Label2", tr("By the Runbolt developers, December 2026"), 13, Qt::black);
-    Label2->setWordWrap(true);
-    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label2 =
+        wrappedLabel(this, "Label2", tr("By the Runbolt developers, December 2026"), Qt::AlignLeft);
     place(Label2, 152, 64, 129, 48);
 
     Image2 = picture(this, "Image2");
     place(Image2, 72, 136, 105, 41);
 
-    Label5 = label(this, "Label5", tr("The Ixo bots are the work of the Ixo add-on team."), 13,
-                   Qt::black);
-    Label5->setWordWrap(true);
-    Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label5 = wrappedLabel(this, "Label5", tr("The Ixo bots are the work of the Ixo add-on team."),
+                          Qt::AlignLeft);
     place(Label5, 184, 136, 161, 48);
 
-    Label3 = label(this, "Label3", tr("Runbolt is made and given away by the Runbolt developers"),
-                   13, Qt::black, true);
-    Label3->setWordWrap(true);
-    Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label3 =
+        wrappedLabel(this, "Label3", tr("Runbolt is made and given away by the Runbolt developers"),
+                     Qt::AlignHCenter, true);
     place(Label3, 75, 192, 250, 32);
 
     Label7 = label(this, "Label7", tr("Runbolt homepage:"), normal, Qt::black);
@@ -141,10 +152,9 @@ TAboutform::TAboutform(QWidget *parent) : QWidget(parent)
     Label10 = label(this, "Label10", latin1(IxoHomepage), normal, Qt::red);
     place(Label10, 144, 272, 0, 13);
 
-    Label4 = label(this, "Label4", tr("If you have any praise, money or bugs please email me at: "),
-                   13, Qt::black);
-    Label4->setWordWrap(true);
-    Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label4 = wrappedLabel(this, "Label4",
+                          tr("If you have any praise, money or bugs please email me at: "),
+                          Qt::AlignLeft);
     place(Label4, 56, 304, 305, 32);
 
     Label6 = label(this, "Label6", latin1(RunboltMail), 13, navy, true);

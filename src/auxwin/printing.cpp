@@ -2,7 +2,9 @@
 
 #include "app/runbolterror.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
+#include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTextBlock>
@@ -58,6 +60,45 @@ std::unique_ptr<QTextDocument> copyInPoints(const QTextDocument &document, qreal
     return copy;
 }
 
+// Prints the document page after page with the page layout of QTextDocument::print() (the
+// printer's own margins, or 2 mm where it gives none, and 2 cm around the text), but only
+// the document's content: print() adds a page number at the foot of every page.
+void printPages(QTextDocument &document, QPrinter &printer, qreal screenDpi)
+{
+    if (printer.pageLayout().margins(QPageLayout::Millimeter).isNull())
+        printer.setPageMargins(QMarginsF(2, 2, 2, 2), QPageLayout::Millimeter);
+    QPainter painter(&printer);
+    if (!painter.isActive())
+        return; // the printer's state tells why
+    // 2 cm as print() has it: whole screen pixels, in the printer's dots.
+    const qreal dpi = screenDpi > 0 ? screenDpi : 96.0;
+    const auto twoCm = [dpi](int printerDpi) {
+        return qreal(qRound(int(2 / 2.54 * dpi) * printerDpi / dpi));
+    };
+    const QPointF margin(twoCm(printer.logicalDpiX()), twoCm(printer.logicalDpiY()));
+    const QSizeF page(printer.width() - 2 * margin.x(), printer.height() - 2 * margin.y());
+    document.setDocumentMargin(0);
+    document.documentLayout()->setPaintDevice(&printer);
+    document.setPageSize(page);
+    QAbstractTextDocumentLayout::PaintContext context;
+    // Black on the paper, whatever the palette's text colour.
+    context.palette.setColor(QPalette::Text, Qt::black);
+    for (int i = 0; i < document.pageCount(); ++i) {
+        if (i > 0 && !printer.newPage())
+            return; // the printer's state tells why
+        const QRectF view(QPointF(0, i * page.height()), page);
+        painter.save();
+        painter.translate(margin.x(), margin.y() - view.top());
+        painter.setClipRect(view);
+        // The layout draws every line that touches its clip, so a line that ends where the
+        // page ends would be drawn on the next page too, cut off but still in the job: the
+        // lines it is told of stop half a dot short of the page's edges.
+        context.clip = view.adjusted(0, 0.5, 0, -0.5);
+        document.documentLayout()->draw(&painter, context);
+        painter.restore();
+    }
+}
+
 } // namespace
 
 void printOnDefaultPrinter(const QTextDocument &document, const QString &jobTitle, qreal screenDpi)
@@ -70,7 +111,7 @@ void printOnDefaultPrinter(const QTextDocument &document, const QString &jobTitl
         throw RunboltError(QCoreApplication::translate("Printing", "The printer %1 cannot be used")
                                .arg(defaultPrinter.printerName()));
     printer.setDocName(jobTitle);
-    copyInPoints(document, screenDpi)->print(&printer);
+    printPages(*copyInPoints(document, screenDpi), printer, screenDpi);
     if (printer.printerState() == QPrinter::Error)
         throw RunboltError(QCoreApplication::translate("Printing", "The printer %1 could not print")
                                .arg(defaultPrinter.printerName()));

@@ -7,10 +7,10 @@
 
 class QTextDocument;
 
-// Prints the whole document, page after page, on the default printer, with its text as
-// large as it is on the screen: sizes in screen pixels (the box's own font) are printed
-// at the size in points they have at screenDpi, sizes in points as they are. Fails with
-// "No printer is available" when the system has no default printer, with "The printer
-// <name> cannot be used" when it cannot be opened, and with "The printer <name> could
-// not print" when the print system refuses the job.
+// Prints the whole document, page after page, on the default printer: its content only,
+// with no page number or heading added, and its text as large as it is on the screen: sizes in
+// screen pixels (the box's own font) are printed at the size in points they have at screenDpi,
+// sizes in points as they are. Fails with "No printer is available" when the system has no default
+// printer, with "The printer <name> cannot be used" when it cannot be opened, and with "The printer
+// <name> could not print" when the print system refuses the job.
 void printOnDefaultPrinter(const QTextDocument &document, const QString &jobTitle, qreal screenDpi);

@@ -6,8 +6,8 @@
 #include "app/runbolterror.h"
 #include "app/settingsstore.h"
 #include "app/textfile.h"
+#include "auxwin/documenttext.h"
 #include "auxwin/printing.h"
-#include "auxwin/rtfreader.h"
 
 #include <QDir>
 #include <QFrame>
@@ -112,10 +112,9 @@ void TReadmeform::showEvent(QShowEvent *event)
 
 void TReadmeform::loadreadmefile()
 {
-    const QByteArray bytes = readReadmeFile();
     QTextDocument &document = *Richedit1->document();
-    // Looked over first: a text refused leaves the box as it was.
-    const QTextOption::WrapMode wrapMode = inspectText(bytes, document, readmeFileName());
+    // Read before the box is touched: a text refused leaves the box as it was.
+    const DocumentText text = DocumentText::read(readReadmeFile(), document, readmeFileName());
     // No caret while the text goes in: a caret pushed to its end would have all of it
     // laid out before the window could show. With the caret back at the top, the box
     // lays out what it shows, and the rest while the user reads.
@@ -127,8 +126,8 @@ void TReadmeform::loadreadmefile()
     // grows with the square of a run without a place to break: such a text is wrapped
     // anywhere.
     document.clear();
-    Richedit1->setWordWrapMode(wrapMode);
-    loadDocumentBytes(bytes, document, readmeFileName());
+    Richedit1->setWordWrapMode(text.wrapMode());
+    text.putInto(document);
 }
 
 void TReadmeform::PrintbuttonClick()

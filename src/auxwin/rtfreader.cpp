@@ -1,26 +1,22 @@
-// The rich-text reader: a pass over the bytes that measures the text, then one that reads
-// it, with no recursion, a capped stack of group states, and text gathered into runs of one
-// format before it enters the document.
+// The rich-text reader: one pass over the bytes, with no recursion, a capped stack of
+// group states, and text gathered into runs of one format before it goes into the text.
 #include "auxwin/rtfreader.h"
 
 #include "app/codepage.h"
 #include "app/hexdigit.h"
-#include "app/runbolterror.h"
+#include "auxwin/documenttext.h"
+#include "auxwin/rtfwords.h"
+#include "auxwin/textheight.h"
 
 #include <QColor>
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QLocale>
-#include <QScreen>
-#include <QTextBlockFormat>
+#include <QHash>
 #include <QTextCharFormat>
-#include <QTextCursor>
-#include <QTextDocument>
 
 #include <algorithm>
-#include <cmath>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -41,30 +37,6 @@ constexpr qint64 kMaxParameter = 1'000'000'000;
 // Font sizes in half-points: from 1 point to Word's largest size, 1638 points.
 constexpr int MinHalfPoints = 2;
 constexpr int MaxHalfPoints = 3276;
-// No control word is longer than this; longer runs of letters are unknown words.
-constexpr std::size_t MaxWordLength = 32;
-// A paragraph is an object of its own in a document, costly to make and to lay out: past
-// this many, further paragraph ends break the line within the paragraph they end, which
-// then holds up to GatheredLines lines and looks the same.
-constexpr int MaxParagraphs = 1 << 17;
-constexpr int GatheredLines = 64;
-
-// Qt's document layout takes 8,388,607 pixels (QFIXED_MAX) for the height of an endless
-// page; text that runs past it is laid out as if on further pages, which can keep the
-// layout busy for ever. A text whose estimated height passes half of that is not shown:
-// the other half leaves room for a box narrower than the estimate assumes.
-constexpr double MostHeight = 8'388'607.0 / 2;
-// The estimate: every line as high as 1.25 times the largest font on it, every
-// character 0.6 of its font's size wide (a tab the 80 pixels between tab stops), and a
-// paragraph wrapped in a box 400 pixels wide. Real text in the viewer's box is lower.
-constexpr double LineSpacing = 1.25;
-constexpr double Advance = 0.6;
-constexpr double TabAdvance = 80;
-constexpr double BoxWidth = 400;
-
-// Word-boundary wrapping takes time that grows with the square of the length of a run
-// without a place to break; past this length the viewer breaks lines anywhere.
-constexpr qsizetype LongestRun = 1000;
 
 constexpr char16_t kReplacement = 0xFFFD;
 
@@ -78,93 +50,6 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// Looks a text over as it goes by: how high it stands in the viewer, line by line (see
-// LineSpacing), and how long its longest run without a place to break is.
-class HeightMeter
-{
-public:
-    // defaultEm: the size of the document's default font in pixels; pixelsPerPoint: how
-    // many pixels a point of an explicit font size takes.
-    HeightMeter(double defaultEm, double pixelsPerPoint)
-        : m_defaultEm(defaultEm), m_pixelsPerPoint(pixelsPerPoint)
-    {}
-
-    // A character shown at a font size in half-points (0: the default size).
-    void character(char16_t unit, int halfPoints)
-    {
-        const double em = this->em(halfPoints);
-        m_lineEm = std::max(m_lineEm, em);
-        m_lineWidth += unit == u'\t' ? std::max(TabAdvance, em * Advance) : em * Advance;
-        m_run = unit == u' ' || unit == u'\t' ? 0 : m_run + 1;
-        m_longestRun = std::max(m_longestRun, m_run);
-    }
-    // The end of a line, its mark set at a font size.
-    void lineEnd(int halfPoints)
-    {
-        m_lineEm = std::max(m_lineEm, em(halfPoints));
-        m_height += lineHeight();
-        m_lineEm = 0;
-        m_lineWidth = 0;
-        m_run = 0;
-    }
-    // The height so far, the open line included.
-    double height() const { return m_height + lineHeight(); }
-    bool tooHigh() const { return height() > MostHeight; }
-    // About how many lines of the default font fit the height the viewer can show.
-    int mostDefaultLines() const { return int(MostHeight / (m_defaultEm * LineSpacing)); }
-    qsizetype longestRun() const { return m_longestRun; }
-
-private:
-    double em(int halfPoints) const
-    {
-        return halfPoints > 0 ? halfPoints / 2.0 * m_pixelsPerPoint : m_defaultEm;
-    }
-    double lineHeight() const
-    {
-        const double em = m_lineEm > 0 ? m_lineEm : m_defaultEm;
-        // A character wider than the box takes a line of its own.
-        const double perLine = std::max(BoxWidth, em * Advance);
-        const double wrapped = std::max(1.0, std::ceil(m_lineWidth / perLine));
-        return wrapped * em * LineSpacing;
-    }
-
-    double m_defaultEm;
-    double m_pixelsPerPoint;
-    double m_height = 0;
-    double m_lineEm = 0;
-    double m_lineWidth = 0;
-    qsizetype m_run = 0;
-    qsizetype m_longestRun = 0;
-};
-
-double pixelsPerPoint()
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    return (screen != nullptr ? screen->logicalDotsPerInchY() : 96.0) / 72.0;
-}
-
-HeightMeter meterFor(const QTextDocument &document)
-{
-    const QFont font = document.defaultFont();
-    const double perPoint = pixelsPerPoint();
-    const double em = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * perPoint;
-    return HeightMeter(em > 0 ? em : 12 * perPoint, perPoint);
-}
-
-RunboltError tooLongToShow(const QString &name, const HeightMeter &meter)
-{
-    const QString most = QLocale().toString(meter.mostDefaultLines());
-    if (name.isEmpty())
-        return RunboltError(QCoreApplication::translate(
-                                "Readme", "The text is too long to show: the viewer lays out at "
-                                          "most about %1 lines")
-                                .arg(most));
-    return RunboltError(
-        QCoreApplication::translate("Readme", "%1 is too long to show: the viewer lays out at most "
-                                              "about %2 lines")
-            .arg(name, most));
-}
-
 // Where the text of a group goes.
 enum class Destination
 {
@@ -172,17 +57,6 @@ enum class Destination
     ColourTable, // read into the colour table
     FontTable,   // read into the font table
     Skip,        // read past
-};
-
-// The font families a font table names (\fnil, \froman, \fswiss, \fmodern, ...).
-enum class FontKind
-{
-    Unknown,
-    Roman,      // proportional with serifs
-    Swiss,      // proportional without serifs
-    Modern,     // fixed pitch
-    Script,     // cursive
-    Decorative, // decorative
 };
 
 // One entry of the font table.
@@ -217,6 +91,13 @@ struct CharState
     bool operator==(const CharState &) const = default;
 };
 
+size_t qHash(const CharState &chars, size_t seed = 0)
+{
+    return qHashMulti(seed, chars.bold, chars.italic, chars.underline, chars.strike, chars.hidden,
+                      int(chars.raise), chars.halfPoints, chars.font, chars.colour,
+                      chars.background);
+}
+
 struct GroupState
 {
     CharState chars;
@@ -224,158 +105,6 @@ struct GroupState
     int fallbackLength = 1; // characters that follow a \u for readers without Unicode
     Destination destination = Destination::Text;
 };
-
-enum class Word
-{
-    Unknown,
-    Paragraph,
-    Character,
-    Bold,
-    Italic,
-    Underline,
-    UnderlineNone,
-    Strike,
-    Hidden,
-    Super,
-    Sub,
-    NoSuperSub,
-    FontSize,
-    Colour,
-    Background,
-    Plain,
-    Alignment,
-    ParagraphDefault,
-    FallbackLength,
-    Unicode,
-    Binary,
-    Red,
-    Green,
-    Blue,
-    ColourTable,
-    Font,
-    DefaultFont,
-    FontFamily,
-    FontPitch,
-    FontTable,
-    SkippedDestination,
-};
-
-struct Keyword
-{
-    Word word = Word::Unknown;
-    char16_t character = 0;            // for Word::Character
-    Qt::Alignment alignment = {};      // for Word::Alignment
-    FontKind kind = FontKind::Unknown; // for Word::FontFamily
-};
-
-Keyword lookUp(std::string_view name)
-{
-    static const std::unordered_map<std::string_view, Keyword> words = {
-        {"par", {Word::Paragraph}},
-        {"sect", {Word::Paragraph}},
-        {"page", {Word::Paragraph}},
-        {"row", {Word::Paragraph}},
-        {"line", {Word::Character, QChar::LineSeparator}},
-        {"tab", {Word::Character, u'\t'}},
-        {"cell", {Word::Character, u'\t'}},
-        {"emdash", {Word::Character, 0x2014}},
-        {"endash", {Word::Character, 0x2013}},
-        {"bullet", {Word::Character, 0x2022}},
-        {"lquote", {Word::Character, 0x2018}},
-        {"rquote", {Word::Character, 0x2019}},
-        {"ldblquote", {Word::Character, 0x201C}},
-        {"rdblquote", {Word::Character, 0x201D}},
-        {"emspace", {Word::Character, 0x2003}},
-        {"enspace", {Word::Character, 0x2002}},
-        {"b", {Word::Bold}},
-        {"i", {Word::Italic}},
-        {"ul", {Word::Underline}},
-        {"uld", {Word::Underline}},
-        {"uldash", {Word::Underline}},
-        {"uldashd", {Word::Underline}},
-        {"uldashdd", {Word::Underline}},
-        {"uldb", {Word::Underline}},
-        {"ulhwave", {Word::Underline}},
-        {"ulldash", {Word::Underline}},
-        {"ulth", {Word::Underline}},
-        {"ulthd", {Word::Underline}},
-        {"ulthdash", {Word::Underline}},
-        {"ulthdashd", {Word::Underline}},
-        {"ulthdashdd", {Word::Underline}},
-        {"ulthldash", {Word::Underline}},
-        {"ululdbwave", {Word::Underline}},
-        {"ulw", {Word::Underline}},
-        {"ulwave", {Word::Underline}},
-        {"ulnone", {Word::UnderlineNone}},
-        {"strike", {Word::Strike}},
-        {"striked", {Word::Strike}},
-        {"v", {Word::Hidden}},
-        {"super", {Word::Super}},
-        {"sub", {Word::Sub}},
-        {"nosupersub", {Word::NoSuperSub}},
-        {"fs", {Word::FontSize}},
-        {"cf", {Word::Colour}},
-        {"cb", {Word::Background}},
-        {"highlight", {Word::Background}},
-        {"plain", {Word::Plain}},
-        {"ql", {Word::Alignment, 0, Qt::AlignLeft}},
-        {"qc", {Word::Alignment, 0, Qt::AlignHCenter}},
-        {"qr", {Word::Alignment, 0, Qt::AlignRight}},
-        {"qj", {Word::Alignment, 0, Qt::AlignJustify}},
-        {"pard", {Word::ParagraphDefault}},
-        {"uc", {Word::FallbackLength}},
-        {"u", {Word::Unicode}},
-        {"bin", {Word::Binary}},
-        {"red", {Word::Red}},
-        {"green", {Word::Green}},
-        {"blue", {Word::Blue}},
-        {"colortbl", {Word::ColourTable}},
-        {"f", {Word::Font}},
-        {"deff", {Word::DefaultFont}},
-        {"fnil", {Word::FontFamily, 0, {}, FontKind::Unknown}},
-        {"froman", {Word::FontFamily, 0, {}, FontKind::Roman}},
-        {"fswiss", {Word::FontFamily, 0, {}, FontKind::Swiss}},
-        {"fmodern", {Word::FontFamily, 0, {}, FontKind::Modern}},
-        {"fscript", {Word::FontFamily, 0, {}, FontKind::Script}},
-        {"fdecor", {Word::FontFamily, 0, {}, FontKind::Decorative}},
-        {"ftech", {Word::FontFamily, 0, {}, FontKind::Unknown}},
-        {"fbidi", {Word::FontFamily, 0, {}, FontKind::Unknown}},
-        {"fprq", {Word::FontPitch}},
-        {"fonttbl", {Word::FontTable}},
-        // Groups whose text is not part of the document's body.
-        {"stylesheet", {Word::SkippedDestination}},
-        {"info", {Word::SkippedDestination}},
-        {"pict", {Word::SkippedDestination}},
-        {"header", {Word::SkippedDestination}},
-        {"headerl", {Word::SkippedDestination}},
-        {"headerr", {Word::SkippedDestination}},
-        {"headerf", {Word::SkippedDestination}},
-        {"footer", {Word::SkippedDestination}},
-        {"footerl", {Word::SkippedDestination}},
-        {"footerr", {Word::SkippedDestination}},
-        {"footerf", {Word::SkippedDestination}},
-        {"footnote", {Word::SkippedDestination}},
-        {"filetbl", {Word::SkippedDestination}},
-        {"revtbl", {Word::SkippedDestination}},
-        {"listtable", {Word::SkippedDestination}},
-        {"listoverridetable", {Word::SkippedDestination}},
-        {"template", {Word::SkippedDestination}},
-        {"objdata", {Word::SkippedDestination}},
-        {"objclass", {Word::SkippedDestination}},
-        {"objname", {Word::SkippedDestination}},
-        {"xe", {Word::SkippedDestination}},
-        {"tc", {Word::SkippedDestination}},
-        // Old-style list numbering: its text is repeated in \pntext, which is shown.
-        {"pn", {Word::SkippedDestination}},
-        {"pnseclvl", {Word::SkippedDestination}},
-        {"pntxta", {Word::SkippedDestination}},
-        {"pntxtb", {Word::SkippedDestination}},
-    };
-    if (name.size() > MaxWordLength)
-        return {};
-    const auto found = words.find(name);
-    return found == words.end() ? Keyword{} : found->second;
-}
 
 // A control word's numeric parameter: \b0 gives 0, \b none (and reads as 0).
 struct Parameter
@@ -390,18 +119,16 @@ struct Parameter
 class RtfReader
 {
 public:
-    // Reads into the document through the cursor; without a cursor it only measures the
-    // text's height, and stops once it is too high.
-    RtfReader(const QByteArray &bytes, QTextCursor *cursor, HeightMeter &meter)
-        : m_pos(bytes.constData()), m_end(bytes.constData() + bytes.size()), m_cursor(cursor),
+    RtfReader(const QByteArray &bytes, DocumentText &out, HeightMeter &meter)
+        : m_pos(bytes.constData()), m_end(bytes.constData() + bytes.size()), m_out(out),
           m_meter(meter)
     {}
 
     void run()
     {
         while (m_pos < m_end && !m_done) {
-            if (m_cursor == nullptr && m_meter.tooHigh())
-                return;
+            if (m_meter.tooHigh())
+                return; // the text is refused: the rest is not worth reading
             const char c = *m_pos++;
             switch (c) {
             case '{':
@@ -697,6 +424,7 @@ private:
             return true;
         case Word::DefaultFont:
             m_defaultFont = std::max(parameter.value, 0);
+            m_formats.clear();
             return true;
         case Word::FontFamily:
         case Word::FontPitch:
@@ -775,6 +503,7 @@ private:
             m_fontEntry.name = m_fontEntry.name.trimmed();
             m_fontEntry.fixedPitch = isFixedPitch(m_fontEntry);
             m_fonts[m_fontNumber] = m_fontEntry;
+            m_formats.clear();
         }
         m_fontEntry = {};
         m_fontNumber = -1;
@@ -842,10 +571,12 @@ private:
     void endColourEntry(bool atSemicolon)
     {
         const bool given = m_red >= 0 || m_green >= 0 || m_blue >= 0;
-        if ((atSemicolon || given) && m_colours.size() < static_cast<std::size_t>(MaxColours))
+        if ((atSemicolon || given) && m_colours.size() < static_cast<std::size_t>(MaxColours)) {
             m_colours.push_back(
                 given ? QColor(std::max(m_red, 0), std::max(m_green, 0), std::max(m_blue, 0))
                       : QColor());
+            m_formats.clear();
+        }
         m_red = m_green = m_blue = -1;
     }
 
@@ -874,8 +605,6 @@ private:
             m_meter.lineEnd(m_state.chars.halfPoints);
         else
             m_meter.character(unit, m_state.chars.halfPoints);
-        if (m_cursor == nullptr)
-            return;
         if (!m_run.isEmpty() && m_state.chars != m_runChars)
             flushText();
         if (m_run.isEmpty())
@@ -905,7 +634,7 @@ private:
         if (m_run.isEmpty())
             return;
         applyAlignment();
-        m_cursor->insertText(m_run, charFormat(m_runChars));
+        m_out.insertText(m_run, format(m_runChars));
         m_run.resize(0);
     }
 
@@ -913,33 +642,35 @@ private:
     {
         if (!showing())
             return;
-        if (m_paragraphs >= MaxParagraphs && m_gatheredLines < GatheredLines) {
-            ++m_gatheredLines;
+        if (!m_lines.endsParagraph()) {
             putText(QChar::LineSeparator);
             return;
         }
-        ++m_paragraphs;
-        m_gatheredLines = 1;
         m_meter.lineEnd(m_state.chars.halfPoints);
-        if (m_cursor == nullptr)
-            return;
         flushText();
         applyAlignment();
-        QTextBlockFormat block;
-        block.setAlignment(m_state.alignment);
-        m_cursor->insertBlock(block, charFormat(m_state.chars));
+        m_out.insertBlock(m_state.alignment, format(m_state.chars));
         m_blockAlignment = m_state.alignment;
     }
 
     // A paragraph takes the alignment in force when its text or its end is read.
     void applyAlignment()
     {
-        if (m_cursor == nullptr || m_blockAlignment == m_state.alignment)
+        if (m_blockAlignment == m_state.alignment)
             return;
-        QTextBlockFormat block = m_cursor->blockFormat();
-        block.setAlignment(m_state.alignment);
-        m_cursor->setBlockFormat(block);
+        m_out.setBlockAlignment(m_state.alignment);
         m_blockAlignment = m_state.alignment;
+    }
+
+    // The number of the format of text in this state, the format added the first time.
+    int format(const CharState &chars)
+    {
+        const auto known = m_formats.constFind(chars);
+        if (known != m_formats.cend())
+            return *known;
+        const int added = m_out.addFormat(charFormat(chars));
+        m_formats.insert(chars, added);
+        return added;
     }
 
     QTextCharFormat charFormat(const CharState &chars) const
@@ -1045,7 +776,7 @@ private:
 
     const char *m_pos;
     const char *m_end;
-    QTextCursor *m_cursor;
+    DocumentText &m_out;
     HeightMeter &m_meter;
     bool m_done = false;
 
@@ -1066,120 +797,19 @@ private:
     int m_blue = -1;
 
     Qt::Alignment m_blockAlignment = Qt::AlignLeft; // that of the paragraph being read
-    int m_paragraphs = 1;                           // paragraphs in the document
-    int m_gatheredLines = 1;                        // lines in the paragraph being read
+    LineGathering m_lines;
+    // The formats given to the text so far, by their character state, while the font
+    // table, the colour table and the default font stay as they were.
+    QHash<CharState, int> m_formats;
 
     QString m_run;
     CharState m_runChars;
     bool m_openHighSurrogate = false; // the run ends in a high surrogate awaiting its pair
 };
 
-// The text of a plain file, one byte per character: CR LF, CR and LF end a paragraph, and
-// past MaxParagraphs paragraphs a line, as in rich text.
-QString plainText(const QByteArray &bytes)
-{
-    QString text(bytes.size(), Qt::Uninitialized);
-    QChar *out = text.data();
-    const char *in = bytes.constData();
-    const char *const end = in + bytes.size();
-    int paragraphs = 1;
-    int gatheredLines = 1;
-    while (in < end) {
-        const char c = *in++;
-        if (c != '\r' && c != '\n') {
-            *out++ = QChar(Codepage::fromWindows1252(static_cast<unsigned char>(c)));
-            continue;
-        }
-        if (c == '\r' && in < end && *in == '\n')
-            ++in;
-        if (paragraphs >= MaxParagraphs && gatheredLines < GatheredLines) {
-            ++gatheredLines;
-            *out++ = QChar::LineSeparator;
-        } else {
-            ++paragraphs;
-            gatheredLines = 1;
-            *out++ = QChar::ParagraphSeparator;
-        }
-    }
-    text.truncate(out - text.constData());
-    return text;
-}
-
-// Looks the bytes over as they would go into the document, stopping once the text is
-// too high to show.
-HeightMeter inspect(const QByteArray &bytes, const QTextDocument &document)
-{
-    HeightMeter meter = meterFor(document);
-    if (looksLikeRtf(bytes)) {
-        RtfReader(bytes, nullptr, meter).run();
-        return meter;
-    }
-    const char *in = bytes.constData();
-    const char *const end = in + bytes.size();
-    while (in < end && !meter.tooHigh()) {
-        const char c = *in++;
-        if (c != '\r' && c != '\n') {
-            meter.character(Codepage::fromWindows1252(static_cast<unsigned char>(c)), 0);
-            continue;
-        }
-        if (c == '\r' && in < end && *in == '\n')
-            ++in;
-        meter.lineEnd(0);
-    }
-    return meter;
-}
-
-// Fails when the text is too high to show.
-void checkHeight(const HeightMeter &meter, const QString &name)
-{
-    if (meter.tooHigh())
-        throw tooLongToShow(name, meter);
-}
-
 } // namespace
 
-bool looksLikeRtf(const QByteArray &bytes)
+void readRtfText(const QByteArray &bytes, DocumentText &text, HeightMeter &meter)
 {
-    return bytes.startsWith("{\\rtf");
-}
-
-void readRtf(const QByteArray &bytes, QTextDocument &document, const QString &name)
-{
-    // Looked over before anything is read into the document: a text too long to show
-    // leaves it as it was.
-    checkHeight(inspect(bytes, document), name);
-    // The load is not something to undo, and recording it would double the memory.
-    const bool undo = document.isUndoRedoEnabled();
-    document.setUndoRedoEnabled(false);
-    {
-        QTextCursor cursor(&document);
-        // One edit for the whole load, the clearing included, as QTextDocument's own
-        // setPlainText() does: a document shown in a box is then laid out afresh, and only
-        // as far as the box shows it, instead of all at once.
-        cursor.beginEditBlock();
-        document.clear();
-        HeightMeter meter = meterFor(document);
-        RtfReader(bytes, &cursor, meter).run();
-        cursor.endEditBlock();
-    }
-    document.setUndoRedoEnabled(undo);
-}
-
-void loadDocumentBytes(const QByteArray &bytes, QTextDocument &document, const QString &name)
-{
-    if (looksLikeRtf(bytes)) {
-        readRtf(bytes, document, name);
-        return;
-    }
-    checkHeight(inspect(bytes, document), name);
-    document.setPlainText(plainText(bytes));
-}
-
-QTextOption::WrapMode inspectText(const QByteArray &bytes, const QTextDocument &document,
-                                  const QString &name)
-{
-    const HeightMeter meter = inspect(bytes, document);
-    checkHeight(meter, name);
-    return meter.longestRun() > LongestRun ? QTextOption::WrapAnywhere
-                                           : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    RtfReader(bytes, text, meter).run();
 }

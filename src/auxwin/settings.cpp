@@ -2,6 +2,7 @@
 
 #include "app/errorreport.h"
 #include "app/formkit.h"
+#include "app/latin1text.h"
 #include "app/settingsstore.h"
 #include "auxwin/gamecheck.h"
 
@@ -64,9 +65,8 @@ TSettings::TSettings(QWidget *parent) : QWidget(parent)
     // The game directory as stored, once: later showings keep what the user typed.
     {
         SettingsStore store;
-        const std::string_view missing = Stored::QuakelocationInSettings;
-        Quake2location->setText(store.read(
-            Stored::Quakelocation, QString::fromLatin1(missing.data(), qsizetype(missing.size()))));
+        Quake2location->setText(
+            store.read(Stored::Quakelocation, latin1(Stored::QuakelocationInSettings)));
     }
     Quake2locationChange();
     // Looking at a directory may be slow (a network drive, a sleeping disk): each

@@ -3,14 +3,12 @@
 #include "app/errorreport.h"
 #include "app/formkit.h"
 #include "app/runbolterror.h"
-#include "app/settingsstore.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QShowEvent>
@@ -19,6 +17,7 @@
 #include <QTabWidget>
 #include <QValidator>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -83,17 +82,6 @@ void allowAnyLength(QLineEdit *edit)
     edit->setMaxLength(std::numeric_limits<int>::max());
 }
 
-QSlider *makeBar(QWidget *parent, const char *name, int maximum)
-{
-    auto *bar = named(new QSlider(Qt::Horizontal, parent), name);
-    bar->setRange(1, maximum);
-    bar->setValue(1);
-    bar->setSingleStep(1);
-    bar->setPageStep(2);
-    bar->setTickPosition(QSlider::NoTicks);
-    return bar;
-}
-
 // Moves a number label to the right of its caption when the caption reaches its drawn
 // place: in a font wider than the one the window was drawn with, "Minimum health:"
 // would otherwise run into the number behind it.
@@ -136,7 +124,9 @@ void TCustomizeform::buildControls()
     Botlist->setSortingEnabled(false);
     place(Botlist, 0, 0, 193, 249);
 
-    buildBotFields();
+    buildNameAndSex();
+    buildBars();
+    buildTeams();
     buildButtons();
 
     QWidget *const tabOrder[] = {Tabpage,    Botlist,   Botname,     Botsex,       Skillbar,
@@ -148,14 +138,15 @@ void TCustomizeform::buildControls()
     connectControls();
 }
 
-void TCustomizeform::buildBotFields()
+void TCustomizeform::buildNameAndSex()
 {
     Name = named(new QLabel(tr("Name:"), Bots), "Name");
     place(Name, 208, 0, 0, 0);
     // The bot controls' initial texts are placeholders for a bot's data, which goes into
     // botnames.cfg as typed: they are never translated, and neither are the sexes the
     // add-on reads from that file.
-    Botname = named(new QLineEdit(QStringLiteral("Botname"), Bots), "Botname");
+    const BotControls &initial = m_editor.controls();
+    Botname = named(new QLineEdit(initial.name, Bots), "Botname");
     allowAnyLength(Botname);
     Botname->setValidator(new RosterTextValidator(Botname));
     Botname->setToolTip(tr("Bot name must be under 20 characters & contain no spaces"));
@@ -170,13 +161,15 @@ void TCustomizeform::buildBotFields()
     // What is typed is stored: "F" must not become "Female" behind the user's back.
     Botsex->setCompleter(nullptr);
     Botsex->addItems({QStringLiteral("Male"), QStringLiteral("Female")});
-    Botsex->setEditText(QStringLiteral("Male"));
+    Botsex->setEditText(initial.sex);
     allowAnyLength(Botsex->lineEdit());
     Botsex->setValidator(new RosterTextValidator(Botsex->lineEdit()));
     Botsex->setToolTip(tr("Choose male or female"));
     place(Botsex, 208, 56, 115, 21);
+}
 
-    // The three bars, each with its caption and the number it shows.
+void TCustomizeform::buildBars()
+{
     struct BarRow
     {
         QLabel *TCustomizeform::*caption;
@@ -194,11 +187,13 @@ void TCustomizeform::buildBotFields()
     };
     const BarRow bars[] = {
         {&TCustomizeform::Skill, "Skill", tr("Skill:"), &TCustomizeform::Skillnum, "Skillnum", 232,
-         &TCustomizeform::Skillbar, "Skillbar", 3, tr("Skill 1 is low, 3 is high"), 80, 25},
+         &TCustomizeform::Skillbar, "Skillbar", SkillMaximum, tr("Skill 1 is low, 3 is high"), 80,
+         25},
         {&TCustomizeform::Skin, "Skin", tr("Skin:"), &TCustomizeform::Skinnumber, "Skinnumber", 232,
-         &TCustomizeform::Skinbar, "Skinbar", 12, tr("Slide to select skin number"), 128, 33},
+         &TCustomizeform::Skinbar, "Skinbar", SkinMaximum, tr("Slide to select skin number"), 128,
+         33},
         {&TCustomizeform::Minhealth, "Minhealth", tr("Minimum health:"), &TCustomizeform::Health,
-         "Health", 288, &TCustomizeform::Healthbar, "Healthbar", 99,
+         "Health", 288, &TCustomizeform::Healthbar, "Healthbar", HealthMaximum,
          tr("Slide to select the minimum health level bots will "
             "fight to before looking for health"),
          176, 33},
@@ -212,15 +207,18 @@ void TCustomizeform::buildBotFields()
             named(new QLabel(QString::fromLatin1(row.numberName), Bots), row.numberName);
         place(number, row.numberLeft, row.top, 0, 0);
         this->*row.number = number;
-        QSlider *const bar = makeBar(Bots, row.barName, row.maximum);
+        QSlider *const bar = trackBar(Bots, row.barName, BarMinimum, row.maximum, BarMinimum);
         bar->setToolTip(row.hint);
         place(bar, 208, row.top + 16, 115, row.barHeight);
         this->*row.bar = bar;
     }
+}
 
+void TCustomizeform::buildTeams()
+{
     Team = named(new QLabel(tr("Team:"), Bots), "Team");
     place(Team, 208, 224, 0, 0);
-    Teambox = named(new QLineEdit(QStringLiteral("Teambox"), Bots), "Teambox");
+    Teambox = named(new QLineEdit(m_editor.controls().team, Bots), "Teambox");
     allowAnyLength(Teambox);
     Teambox->setValidator(new RosterTextValidator(Teambox));
     Teambox->setToolTip(tr("Enter team here"));
@@ -256,38 +254,94 @@ void TCustomizeform::connectControls()
     connect(Botlist, &QListWidget::itemClicked, this, &TCustomizeform::entryClicked);
     Botlist->viewport()->installEventFilter(this);
     Botname->installEventFilter(this);
-    connect(Addbutton, &QPushButton::clicked, this, handler(this, &TCustomizeform::AddbuttonClick));
-    connect(Deletebutton, &QPushButton::clicked, this,
-            handler(this, &TCustomizeform::DeletebuttonClick));
-    connect(OKbutton, &QPushButton::clicked, this, handler(this, &TCustomizeform::OKbuttonClick));
-    connect(Cancelbutton, &QPushButton::clicked, this,
-            handler(this, &TCustomizeform::CancelbuttonClick));
-    // The user's moves only: Displaybot positions the bars quietly.
-    connect(Skillbar, &QSlider::valueChanged, this, handler(this, &TCustomizeform::Updateskillnum));
-    connect(Skinbar, &QSlider::valueChanged, this, handler(this, &TCustomizeform::Updateskinum));
-    connect(Healthbar, &QSlider::valueChanged, this, handler(this, &TCustomizeform::Updatehealth));
-
-    // Which control the user changed, whatever the way (typing, pasting, choosing).
-    connect(Botname, &QLineEdit::textChanged, this, [this] { markChanged(NameField); });
-    connect(Botsex, &QComboBox::editTextChanged, this, [this] { markChanged(SexField); });
-    connect(Skillbar, &QSlider::valueChanged, this, [this] { markChanged(SkillField); });
-    connect(Skinbar, &QSlider::valueChanged, this, [this] { markChanged(SkinField); });
-    connect(Healthbar, &QSlider::valueChanged, this, [this] { markChanged(HealthField); });
-    connect(Teambox, &QLineEdit::textChanged, this, [this] { markChanged(TeamField); });
+    connect(Addbutton, &QPushButton::clicked, this, &TCustomizeform::AddbuttonClick);
+    connect(Deletebutton, &QPushButton::clicked, this, &TCustomizeform::DeletebuttonClick);
+    connect(OKbutton, &QPushButton::clicked, this, &TCustomizeform::OKbuttonClick);
+    connect(Cancelbutton, &QPushButton::clicked, this, &TCustomizeform::CancelbuttonClick);
+    // The user's moves only: showing the editor positions the bars quietly.
+    connect(Skillbar, &QSlider::valueChanged, this, &TCustomizeform::Updateskillnum);
+    connect(Skinbar, &QSlider::valueChanged, this, &TCustomizeform::Updateskinum);
+    connect(Healthbar, &QSlider::valueChanged, this, &TCustomizeform::Updatehealth);
+    // The user's texts, whatever the way (typing, pasting, choosing).
+    connect(Botname, &QLineEdit::textChanged, this,
+            [this](const QString &text) { userTyped(BotField::Name, text); });
+    connect(Botsex, &QComboBox::editTextChanged, this,
+            [this](const QString &text) { userTyped(BotField::Sex, text); });
+    connect(Teambox, &QLineEdit::textChanged, this,
+            [this](const QString &text) { userTyped(BotField::Team, text); });
 }
 
-void TCustomizeform::markChanged(Field field)
+void TCustomizeform::userTyped(BotField field, const QString &text)
 {
-    if (!m_displaying)
-        m_shown[field].holdsSlotText = true;
+    if (!m_showingEditor)
+        m_editor.typeText(field, text);
 }
 
-bool TCustomizeform::mayStore(Field field) const
+void TCustomizeform::userMoved(BotField field, const QSlider *bar)
 {
-    // The trailing slot is no bot: it takes the controls as they are.
-    if (Roster.Currentbot >= Roster.Botcount)
-        return true;
-    return m_shown[field].slot == Roster.Currentbot && m_shown[field].holdsSlotText;
+    m_editor.moveBar(field, bar->value());
+    showEditor();
+}
+
+bool TCustomizeform::edit(const std::function<void()> &step)
+{
+    std::optional<RunboltError> failure;
+    try {
+        step();
+    } catch (const RunboltError &error) {
+        failure = error;
+    }
+    showEditor();
+    if (const QString line = m_editor.takeLastLineNews(); !line.isEmpty())
+        tellLastLineKept(line);
+    if (failure)
+        showErrorBox(*failure);
+    return !failure;
+}
+
+void TCustomizeform::showEditor()
+{
+    const QScopedValueRollback showing(m_showingEditor, true);
+    const BotControls &shown = m_editor.controls();
+    if (Botname->text() != shown.name)
+        Botname->setText(shown.name);
+    if (Botsex->currentText() != shown.sex)
+        Botsex->setEditText(shown.sex);
+    const std::pair<QSlider *, QLabel *> bars[] = {
+        {Skillbar, Skillnum}, {Skinbar, Skinnumber}, {Healthbar, Health}};
+    const BarShown *numbers[] = {&shown.skill, &shown.skin, &shown.health};
+    for (std::size_t i = 0; i < std::size(bars); ++i) {
+        setPositionQuietly(bars[i].first, numbers[i]->position);
+        setCaption(bars[i].second, numbers[i]->caption);
+    }
+    if (Teambox->text() != shown.team)
+        Teambox->setText(shown.team);
+    showEntries();
+}
+
+void TCustomizeform::showEntries()
+{
+    const QSignalBlocker quiet(Botlist);
+    const QStringList &entries = m_editor.entries();
+    const bool refill =
+        m_listFilling != m_editor.listFillings() || Botlist->count() > entries.size();
+    if (refill) {
+        Botlist->clear();
+        m_listFilling = m_editor.listFillings();
+    }
+    for (int i = 0; i < entries.size(); ++i) {
+        if (i == Botlist->count())
+            Botlist->addItem(entries.at(i));
+        else if (Botlist->item(i)->text() != entries.at(i))
+            Botlist->item(i)->setText(entries.at(i));
+    }
+    // A list filled anew has no entry chosen, nor a current one.
+    const int chosen = m_editor.chosenEntry();
+    if (refill || chosen != selectedEntry()) {
+        Botlist->setCurrentRow(chosen);
+        if (chosen < 0)
+            Botlist->clearSelection();
+    }
 }
 
 void TCustomizeform::showEvent(QShowEvent *event)
@@ -296,7 +350,7 @@ void TCustomizeform::showEvent(QShowEvent *event)
     // Hidden to shown only; a window that is merely brought to the front gets no event,
     // and one restored by the window system gets a spontaneous one.
     if (!event->spontaneous())
-        reportErrors([this] { Showbots(); });
+        Showbots();
 }
 
 bool TCustomizeform::eventFilter(QObject *watched, QEvent *event)
@@ -308,7 +362,7 @@ bool TCustomizeform::eventFilter(QObject *watched, QEvent *event)
         // window taking it for a while gives it back to the name edit.
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-            reportErrors([this] { Updatebotname(); });
+            Updatebotname();
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -319,18 +373,10 @@ int TCustomizeform::selectedEntry() const
     return selected.isEmpty() ? -1 : Botlist->row(selected.first());
 }
 
-void TCustomizeform::renameEntry(int i, const QString &text)
-{
-    QListWidgetItem *const entry = Botlist->item(i);
-    if (entry == nullptr)
-        throw RunboltError(tr("List index out of bounds"));
-    entry->setText(text);
-}
-
 void TCustomizeform::entryChosen()
 {
     m_pressChoseEntry = true;
-    reportErrors([this] { Updatebots(); });
+    Updatebots();
 }
 
 void TCustomizeform::entryClicked()
@@ -340,78 +386,7 @@ void TCustomizeform::entryClicked()
         return;
     }
     // The entry already selected was clicked again.
-    reportErrors([this] { Updatebots(); });
-}
-
-void TCustomizeform::Displaybot(int i)
-{
-    const botnamescfg &bot = Roster.Botroster.at(std::size_t(i));
-    // Until a control is filled it holds what it showed before, not this bot's text.
-    m_shown.fill({i, false});
-    const QScopedValueRollback displaying(m_displaying, true);
-    const auto filled = [this](Field field) { m_shown[field].holdsSlotText = true; };
-    Botname->setText(bot.name);
-    filled(NameField);
-    Botsex->setEditText(bot.sex);
-    filled(SexField);
-    setPositionQuietly(Skillbar, StrToInt(bot.skill));
-    setCaption(Skillnum, bot.skill);
-    filled(SkillField);
-    setPositionQuietly(Skinbar, StrToInt(bot.skin));
-    setCaption(Skinnumber, bot.skin);
-    filled(SkinField);
-    setPositionQuietly(Healthbar, StrToInt(bot.health));
-    setCaption(Health, bot.health);
-    filled(HealthField);
-    Teambox->setText(bot.team);
-    filled(TeamField);
-}
-
-void TCustomizeform::Storebot()
-{
-    botnamescfg &bot = Roster.Botroster.at(std::size_t(Roster.Currentbot));
-    // A field whose control does not hold this bot's text keeps the text read.
-    if (mayStore(NameField))
-        bot.name = Botname->text();
-    if (mayStore(SexField))
-        bot.sex = Botsex->currentText();
-    if (mayStore(SkillField))
-        bot.skill = IntToStr(Skillbar->value());
-    if (mayStore(SkinField))
-        bot.skin = IntToStr(Skinbar->value());
-    if (mayStore(HealthField))
-        bot.health = IntToStr(Healthbar->value());
-    if (mayStore(TeamField))
-        bot.team = Teambox->text();
-}
-
-void TCustomizeform::Reloadbots()
-{
-    {
-        const QSignalBlocker quiet(Botlist);
-        Botlist->clear();
-    }
-    Readbotfile(Roster);
-    if (Roster.keptLineIsNew)
-        tellLastLineKept();
-    if (Roster.Botcount <= 0)
-        return;
-    {
-        const QSignalBlocker quiet(Botlist);
-        for (int i = 0; i < Roster.Botcount; ++i)
-            Botlist->addItem(Roster.Botroster.at(std::size_t(i)).name);
-        // The first bot is shown, yet no entry is selected.
-        Botlist->setCurrentRow(-1);
-        Botlist->clearSelection();
-    }
-    Roster.Currentbot = 0;
-    Displaybot(0);
-}
-
-void TCustomizeform::Showbots()
-{
-    if (m_gameDirectoryKnown && m_gameDirectoryKnown())
-        Reloadbots();
+    Updatebots();
 }
 
 QString TCustomizeform::playerTeam() const
@@ -424,76 +399,49 @@ void TCustomizeform::setGameDirectoryKnown(std::function<bool()> known)
     m_gameDirectoryKnown = std::move(known);
 }
 
+void TCustomizeform::tellLastLineKept(const QString &line)
+{
+    // A long line is cut short: the message only has to let the user find it.
+    constexpr int shown = 60;
+    const QString cut = line.size() > shown ? line.first(shown - 3) + QStringLiteral("...") : line;
+    showMessage(QMessageBox::NoIcon, applicationTitle(),
+                tr("The last line of %1, \"%2\", holds a bot, but the file's last "
+                   "line is never listed. Runbolt keeps that line as it is; to list "
+                   "the bot, end the file with one more line.")
+                    .arg(rosterFileName(), cut),
+                "LastLineMessage", this);
+}
+
+void TCustomizeform::Showbots()
+{
+    if (m_gameDirectoryKnown && m_gameDirectoryKnown())
+        edit([this] { m_editor.Reloadbots(); });
+}
+
 void TCustomizeform::Updatebots()
 {
-    const int chosen = selectedEntry();
-    if (chosen < 0)
-        return;
-    if (chosen != Roster.Currentbot) {
-        Storebot();
-        renameEntry(Roster.Currentbot, Roster.Botroster.at(std::size_t(Roster.Currentbot)).name);
-    }
-    Displaybot(chosen);
-    Roster.Currentbot = chosen;
+    edit([this] { m_editor.choose(selectedEntry()); });
 }
 
 void TCustomizeform::Updatebotname()
 {
-    // A name shown for another bot whose display failed is no name for this one.
-    if (!mayStore(NameField))
-        return;
-    Roster.Botroster.at(std::size_t(Roster.Currentbot)).name = Botname->text();
-    renameEntry(Roster.Currentbot, Botname->text());
-}
-
-void TCustomizeform::tellLastLineKept()
-{
-    // A long line is cut short: the message only has to let the user find it.
-    constexpr int shown = 60;
-    QString line = Roster.keptLastLine;
-    if (line.size() > shown)
-        line = line.first(shown - 3) + QStringLiteral("...");
-    QMessageBox message(QMessageBox::NoIcon, applicationTitle(),
-                        tr("The last line of %1, \"%2\", holds a bot, but the file's last "
-                           "line is never listed. Runbolt keeps that line as it is; to list "
-                           "the bot, end the file with one more line.")
-                            .arg(rosterFileName(), line),
-                        QMessageBox::Ok, this);
-    message.setObjectName(QStringLiteral("LastLineMessage"));
-    message.exec();
+    edit([this] { m_editor.leaveName(); });
 }
 
 void TCustomizeform::AddbuttonClick()
 {
-    const int added = addBot(Roster);
-    if (added < 0)
-        return;
-    {
-        const QSignalBlocker quiet(Botlist);
-        Botlist->addItem(Roster.Botroster.at(std::size_t(added)).name);
-    }
-    Displaybot(added);
-    Roster.Currentbot = added;
+    edit([this] { m_editor.add(); });
 }
 
 void TCustomizeform::DeletebuttonClick()
 {
-    const int chosen = selectedEntry();
-    // An entry left over in the list after a failed write may stand for no bot at all:
-    // an empty roster has nothing to delete.
-    if (chosen < 0 || !deleteBot(Roster, chosen))
-        return;
-    if (Roster.Botcount > 0)
-        Displaybot(0);
-    Writebotfile(Roster);
-    Reloadbots();
+    edit([this] { m_editor.deleteChosen(); });
 }
 
 void TCustomizeform::OKbuttonClick()
 {
-    Storebot();
-    Writebotfile(Roster);
-    close();
+    if (edit([this] { m_editor.confirm(); }))
+        close();
 }
 
 void TCustomizeform::CancelbuttonClick()
@@ -503,15 +451,15 @@ void TCustomizeform::CancelbuttonClick()
 
 void TCustomizeform::Updateskillnum()
 {
-    setCaption(Skillnum, IntToStr(Skillbar->value()));
+    userMoved(BotField::Skill, Skillbar);
 }
 
 void TCustomizeform::Updateskinum()
 {
-    setCaption(Skinnumber, IntToStr(Skinbar->value()));
+    userMoved(BotField::Skin, Skinbar);
 }
 
 void TCustomizeform::Updatehealth()
 {
-    setCaption(Health, IntToStr(Healthbar->value()));
+    userMoved(BotField::Health, Healthbar);
 }

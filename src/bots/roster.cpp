@@ -1,6 +1,7 @@
 // The roster file botnames.cfg and its line rule.
 #include "bots/roster.h"
 
+#include "app/codepage.h"
 #include "app/gamedir.h"
 #include "app/runbolterror.h"
 #include "app/settingsstore.h"
@@ -68,10 +69,94 @@ RunboltError holdsNul(int line)
             .arg(line));
 }
 
-// The lines of the file, or the error that refuses it.
-QStringList rosterLines(const QString &path)
+// Reads a line split one character per byte (Latin-1) in the code page instead: only the
+// bytes 0x80 to 0x9F stand for other characters there.
+void fromCodePage(QString &line)
 {
-    const QByteArray bytes = readBoundedFile(path, rosterPlace(), RosterFileMiB);
+    for (QChar &c : line) {
+        if (c.unicode() >= 0x80 && c.unicode() < 0xA0)
+            c = QChar(Codepage::fromWindows1252(static_cast<unsigned char>(c.unicode())));
+    }
+}
+
+// The character at `at`, a pair of surrogates taken whole.
+QString characterAt(const QString &text, qsizetype at)
+{
+    const bool pair =
+        text.at(at).isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate();
+    return text.mid(at, pair ? 2 : 1);
+}
+
+// Where the first character the code page does not have stands in the text.
+qsizetype firstNotHeld(const QString &text)
+{
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        bool held = true;
+        Codepage::toWindows1252(QStringView(text).sliced(at, 1), &held);
+        if (!held)
+            return at;
+    }
+    return -1;
+}
+
+// The line in the code page's bytes; a character the code page does not have refuses
+// it, naming that character and the text between the spaces around it.
+QByteArray inCodePage(const QString &line)
+{
+    bool lossless = true;
+    QByteArray bytes = Codepage::toWindows1252(line, &lossless);
+    if (lossless)
+        return bytes;
+    const qsizetype at = firstNotHeld(line);
+    const qsizetype start = line.lastIndexOf(QLatin1Char(' '), at) + 1;
+    const qsizetype end = line.indexOf(QLatin1Char(' '), at);
+    const QString text = line.sliced(start, (end < 0 ? line.size() : end) - start);
+    throw RunboltError(QCoreApplication::translate(
+                           "Roster", "The text \"%1\" cannot be written to %2: the add-on's files "
+                                     "hold only the characters of the Western Windows code page "
+                                     "(Windows-1252), and \"%3\" is not one of them")
+                           .arg(text, rosterFileName(), characterAt(line, at)));
+}
+
+// The line a bot goes back into the file as: the line it was read from while its texts
+// are still those that line gave, its six texts joined otherwise.
+QString lineToWrite(const BotRosterTable &roster, int slot)
+{
+    const std::optional<BotLineRead> &read = roster.linesRead.at(std::size_t(slot));
+    const botnamescfg &bot = roster.Botroster.at(std::size_t(slot));
+    return read && read->bot == bot ? read->line : botLine(bot);
+}
+
+// The file's last line, none for a file read empty that still holds no bot.
+std::optional<QString> lastLineToWrite(const BotRosterTable &roster)
+{
+    if (!roster.fileRead)
+        return botLine(roster.Botroster.at(std::size_t(roster.Botcount)));
+    if (roster.lastLine)
+        return roster.lastLine;
+    // The bots need a line behind them that is no bot.
+    if (roster.Botcount > 0)
+        return botLine(botnamescfg{});
+    return std::nullopt;
+}
+
+// What refuses every write after a failed read of the file at `path`: nothing when no
+// file is there, since only a file that is there can lose its bots to a write. A file
+// that is there but could not be opened (a directory, one the user may not read) is not
+// replaced either, and a write says so in its own words.
+QString refusalOfWrites(const QString &path, const RunboltError &readError)
+{
+    if (!nameTaken(path))
+        return {};
+    if (readError.message() == RunboltError::cannotOpen(rosterFileName()).message())
+        return RunboltError::cannotCreate(rosterFileName()).message();
+    return readError.message();
+}
+
+} // namespace
+
+QStringList decodeRosterFile(const QByteArray &bytes)
+{
     // A NUL byte would end the text there: the lines after it would be lost.
     if (const int line = lineOfNul(bytes); line > 0)
         throw holdsNul(line);
@@ -79,10 +164,55 @@ QStringList rosterLines(const QString &path)
     // The bots and the trailing line must all fit the table.
     if (lines.size() > RosterSlots)
         throw tooManyBots();
+    for (QString &line : lines)
+        fromCodePage(line);
     return lines;
 }
 
-} // namespace
+void takeRosterLines(BotRosterTable &roster, const QStringList &lines)
+{
+    // The last line is never a bot.
+    const int count = lines.isEmpty() ? 0 : int(lines.size()) - 1;
+    for (int i = 0; i < RosterSlots; ++i) {
+        std::optional<BotLineRead> &read = roster.linesRead[std::size_t(i)];
+        if (i < count) {
+            botnamescfg &bot = roster.Botroster[std::size_t(i)];
+            readBotLine(lines.at(i), bot);
+            read = BotLineRead{lines.at(i), bot};
+        } else {
+            read.reset();
+        }
+    }
+    roster.Botcount = count;
+
+    const std::optional<QString> last =
+        lines.isEmpty() ? std::nullopt : std::optional<QString>(lines.last());
+    roster.lastLineHoldsNewBot =
+        last && lineHoldsBot(*last) && !(roster.fileRead && roster.lastLine == last);
+    roster.lastLine = last;
+    roster.fileRead = true;
+}
+
+QList<QByteArray> encodeRosterFile(const BotRosterTable &roster)
+{
+    if (roster.Botcount < 0 || roster.Botcount > MostBotsInFile)
+        throw RunboltError(
+            QCoreApplication::translate(
+                "Roster",
+                "A roster of %1 bots cannot be written to %2; the most Runbolt can keep is %3")
+                .arg(roster.Botcount)
+                .arg(rosterFileName())
+                .arg(MostBotsInFile));
+    QStringList lines;
+    for (int i = 0; i < roster.Botcount; ++i)
+        lines.append(lineToWrite(roster, i));
+    if (const std::optional<QString> last = lastLineToWrite(roster))
+        lines.append(*last);
+    QList<QByteArray> bytes;
+    for (const QString &line : lines)
+        bytes.append(inCodePage(line));
+    return bytes;
+}
 
 QString rosterFileName()
 {
@@ -131,6 +261,8 @@ int addBot(BotRosterTable &roster)
         return -1;
     const int added = roster.Botcount;
     roster.Botroster.at(std::size_t(added)) = newBot();
+    // No line of the file holds the new bot.
+    roster.linesRead.at(std::size_t(added)).reset();
     ++roster.Botcount;
     return added;
 }
@@ -144,8 +276,10 @@ bool deleteBot(BotRosterTable &roster, int slot)
     --roster.Botcount;
     roster.Currentbot = 0;
     // The following bots move up by one, the trailing slot with them.
-    for (int i = slot; i <= roster.Botcount; ++i)
+    for (int i = slot; i <= roster.Botcount; ++i) {
         roster.Botroster.at(std::size_t(i)) = roster.Botroster.at(std::size_t(i) + 1);
+        roster.linesRead.at(std::size_t(i)) = roster.linesRead.at(std::size_t(i) + 1);
+    }
     return true;
 }
 
@@ -157,24 +291,13 @@ void Readbotfile(BotRosterTable &roster)
     const QString path = rosterPath(*directory);
     QStringList lines;
     try {
-        lines = rosterLines(path);
+        lines = decodeRosterFile(readBoundedFile(path, rosterPlace(), RosterFileMiB));
     } catch (const RunboltError &error) {
-        // Only a file that is there can lose its bots to a write.
-        roster.readRefusal = nameTaken(path) ? error.message() : QString();
+        roster.readRefusal = refusalOfWrites(path, error);
         throw;
     }
     roster.readRefusal.clear();
-    // The last line is never a bot.
-    const int count = lines.isEmpty() ? 0 : int(lines.size()) - 1;
-    for (int i = 0; i < count; ++i)
-        readBotLine(lines.at(i), roster.Botroster[std::size_t(i)]);
-    roster.Botcount = count;
-
-    const QString last = lines.isEmpty() ? QString() : lines.last();
-    const QString kept = lineHoldsBot(last) ? last : QString();
-    roster.keptLineIsNew = !kept.isEmpty() && kept != roster.keptLastLine &&
-                           kept != botLine(roster.Botroster[std::size_t(count)]);
-    roster.keptLastLine = kept;
+    takeRosterLines(roster, lines);
 }
 
 void Writebotfile(const BotRosterTable &roster)
@@ -184,21 +307,10 @@ void Writebotfile(const BotRosterTable &roster)
         throw RunboltError::cannotCreate(rosterFileName());
     if (!roster.readRefusal.isEmpty())
         throw RunboltError(roster.readRefusal);
-    if (roster.Botcount < 0 || roster.Botcount > MostBotsInFile)
-        throw RunboltError(
-            QCoreApplication::translate(
-                "Roster",
-                "A roster of %1 bots cannot be written to %2; the most Runbolt can keep is %3")
-                .arg(roster.Botcount)
-                .arg(rosterFileName())
-                .arg(MostBotsInFile));
-    // The bots, then the last line: the bot the file ended with, or the trailing slot.
+    // The shared writer takes one character per byte: the code page's bytes go in as such.
     QStringList lines;
-    for (int i = 0; i < roster.Botcount; ++i)
-        lines.append(botLine(roster.Botroster[std::size_t(i)]));
-    lines.append(roster.keptLastLine.isEmpty()
-                     ? botLine(roster.Botroster[std::size_t(roster.Botcount)])
-                     : roster.keptLastLine);
+    for (const QByteArray &line : encodeRosterFile(roster))
+        lines.append(QString::fromLatin1(line));
     writeTextLines(rosterPath(*directory), rosterFileName(), lines,
                    QCoreApplication::translate("Roster",
                                                "%1 is a link; Runbolt does not write through "

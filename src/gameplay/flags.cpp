@@ -28,14 +28,6 @@ static_assert(bitsAreDistinctPowersOfTwo());
 
 } // namespace
 
-FlagStates initialFlagStates()
-{
-    FlagStates states{};
-    for (std::size_t i = 0; i < DeathmatchFlags.size(); ++i)
-        states[i] = DeathmatchFlags[i].initiallyChecked();
-    return states;
-}
-
 int flagsValue(const FlagStates &checked)
 {
     int value = 0;

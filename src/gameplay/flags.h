@@ -4,6 +4,7 @@
 // window and the launch apply these rules.
 #pragma once
 
+#include "app/latin1text.h"
 #include "app/storedvalues.h"
 
 #include <QCoreApplication>
@@ -23,10 +24,7 @@ struct DeathmatchFlag
     // Its check box starts in the state the first run seeds.
     constexpr bool initiallyChecked() const { return stored.seedOn(); }
 
-    QString name() const
-    {
-        return QString::fromLatin1(stored.name.data(), qsizetype(stored.name.size()));
-    }
+    QString name() const { return latin1(stored.name); }
     // The caption as the user reads it. The captions are string literals, so the view's
     // data ends in a null character.
     QString captionText() const
@@ -65,10 +63,6 @@ inline constexpr std::array<DeathmatchFlag, FlagCount> DeathmatchFlags{{
 
 // The check states of the 19 flags, in the table's order.
 using FlagStates = std::array<bool, FlagCount>;
-
-// The check states a fresh window starts with (Weapons Stay, Instant Powerups, Spawn
-// furthest).
-FlagStates initialFlagStates();
 
 // The sum of the bits of the checked flags: 0 for none, 983039 for all.
 int flagsValue(const FlagStates &checked);

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <tuple>
 
 namespace {
 
@@ -42,6 +43,60 @@ QLabel *disabledLabel(QWidget *parent, const char *name, const QString &caption)
     auto *label = named(new QLabel(caption, parent), name);
     label->setEnabled(false);
     return label;
+}
+
+struct LimitTexts
+{
+    const char *groupName;
+    QString group;
+    const char *useName;
+    QString use;
+    QString useHint;
+    const char *barName;
+    QString barHint;
+    const char *numberName;
+    const char *unitName;
+    QString unit;
+};
+
+// Where a limit's controls were drawn within its group: the group's left edge, the use
+// box's left edge and height, the bar's left edge, the number's and the unit's left
+// edges and the unit's width.
+struct LimitPlaces
+{
+    int group;
+    int use;
+    int useHeight;
+    int bar;
+    int number;
+    int unit;
+    int unitWidth;
+};
+
+struct LimitControls
+{
+    QGroupBox *group;
+    QCheckBox *use;
+    QSlider *bar;
+    QLabel *number;
+    QLabel *unit;
+};
+
+LimitControls buildLimit(QWidget *parent, const LimitTexts &texts, const LimitPlaces &at)
+{
+    LimitControls limit{};
+    limit.group = named(new QGroupBox(texts.group, parent), texts.groupName);
+    place(limit.group, at.group, 0, 161, 89);
+    limit.use = named(new QCheckBox(texts.use, limit.group), texts.useName);
+    limit.use->setToolTip(texts.useHint);
+    place(limit.use, at.use, 16, 121, at.useHeight);
+    limit.bar = limitBar(limit.group, texts.barName, texts.barHint);
+    place(limit.bar, at.bar, 40, 130, 25);
+    limit.number = disabledLabel(limit.group, texts.numberName, limitText(LimitInitialPosition));
+    place(limit.number, at.number, 72, 12, 13);
+    limit.unit = disabledLabel(limit.group, texts.unitName, texts.unit);
+    place(limit.unit, at.unit, 72, at.unitWidth, 13);
+    return limit;
 }
 
 } // namespace
@@ -90,29 +145,24 @@ static_assert(!Stored::Fragcheckbox.seedOn() && !Stored::Timecheckbox.seedOn(),
 
 void TGameplaysettings::buildLimits()
 {
-    Fraglimitbox = named(new QGroupBox(tr("Frag limit"), this), "Fraglimitbox");
-    place(Fraglimitbox, 0, 0, 161, 89);
-    Fragcheckbox = named(new QCheckBox(tr("Use frag limit"), Fraglimitbox), "Fragcheckbox");
-    Fragcheckbox->setToolTip(tr("Select to use frag limit"));
-    place(Fragcheckbox, 24, 16, 121, 17);
-    Fragbar = limitBar(Fraglimitbox, "Fragbar", tr("Move slider to select frag limit"));
-    place(Fragbar, 16, 40, 130, 25);
-    Fragnumber = disabledLabel(Fraglimitbox, "Fragnumber", limitText(LimitInitialPosition));
-    place(Fragnumber, 56, 72, 12, 13);
-    Fraglabel = disabledLabel(Fraglimitbox, "Fraglabel", tr("frags"));
-    place(Fraglabel, 72, 72, 23, 13);
-
-    Timelimitbox = named(new QGroupBox(tr("Time limit"), this), "Timelimitbox");
-    place(Timelimitbox, 168, 0, 161, 89);
-    Timecheckbox = named(new QCheckBox(tr("Use time limit"), Timelimitbox), "Timecheckbox");
-    Timecheckbox->setToolTip(tr("Select to use time limit"));
-    place(Timecheckbox, 16, 16, 121, 25);
-    Timebar = limitBar(Timelimitbox, "Timebar", tr("Move slider to select time limit"));
-    place(Timebar, 8, 40, 130, 25);
-    Timenumber = disabledLabel(Timelimitbox, "Timenumber", limitText(LimitInitialPosition));
-    place(Timenumber, 48, 72, 12, 13);
-    Timelabel = disabledLabel(Timelimitbox, "Timelabel", tr("minutes"));
-    place(Timelabel, 64, 72, 36, 13);
+    // Each limit: its group, use box, bar, number and unit, with their texts and where
+    // they were drawn within the group (the two groups were drawn a little apart).
+    const LimitControls frag =
+        buildLimit(this,
+                   {"Fraglimitbox", tr("Frag limit"), "Fragcheckbox", tr("Use frag limit"),
+                    tr("Select to use frag limit"), "Fragbar",
+                    tr("Move slider to select frag limit"), "Fragnumber", "Fraglabel", tr("frags")},
+                   {0, 24, 17, 16, 56, 72, 23});
+    const LimitControls time = buildLimit(this,
+                                          {"Timelimitbox", tr("Time limit"), "Timecheckbox",
+                                           tr("Use time limit"), tr("Select to use time limit"),
+                                           "Timebar", tr("Move slider to select time limit"),
+                                           "Timenumber", "Timelabel", tr("minutes")},
+                                          {168, 16, 25, 8, 48, 64, 36});
+    std::tie(Fraglimitbox, Fragcheckbox, Fragbar, Fragnumber, Fraglabel) =
+        std::tie(frag.group, frag.use, frag.bar, frag.number, frag.unit);
+    std::tie(Timelimitbox, Timecheckbox, Timebar, Timenumber, Timelabel) =
+        std::tie(time.group, time.use, time.bar, time.number, time.unit);
 }
 
 void TGameplaysettings::buildFlags()
@@ -170,13 +220,11 @@ void TGameplaysettings::readStoredSettings()
     // user moves the bar.
     reportErrors([&] {
         const QString frags = store.readNumberText(Stored::Fragbar);
-        setPositionQuietly(Fragbar, limitPosition(frags));
-        setCaption(Fragnumber, frags);
+        showStoredNumber(Fragbar, limitPosition(frags), Fragnumber, frags);
     });
     reportErrors([&] {
         const QString minutes = store.readNumberText(Stored::Timebar);
-        setPositionQuietly(Timebar, limitPosition(minutes));
-        setCaption(Timenumber, minutes);
+        showStoredNumber(Timebar, limitPosition(minutes), Timenumber, minutes);
     });
     reportErrors([&] { Timecheckbox->setChecked(store.readFlag(Stored::Timecheckbox)); });
 }

@@ -66,8 +66,7 @@ void TIxomain::readStoredChoices()
     // initial state: a bad stored value never locks the user out.
     reportErrors([&] {
         const QString bots = store.readNumberText(Stored::Botbar);
-        setPositionQuietly(Botbar, StrToInt(bots));
-        setCaption(Botnum, bots);
+        showStoredNumber(Botbar, StrToInt(bots), Botnum, bots);
     });
     reportErrors([&] {
         const bool custom = store.readFlag(Stored::Usecustommaps);

@@ -16,7 +16,8 @@
 #include <utime.h>
 
 // Each value is read in its own form only: reading a flag as a number, a number as a
-// flag or either as a text does not compile.
+// flag or either as a text does not compile. A number is read as its stored text, which
+// its caption shows and the script takes unchanged.
 template <class Value>
 concept ReadsAsFlag = requires(const SettingsStore &store, const Value &value)
 {
@@ -28,8 +29,8 @@ template <class Value>
 concept ReadsAsNumber = requires(const SettingsStore &store, const Value &value)
 {
     {
-        store.readNumber(value)
-        } -> std::same_as<int>;
+        store.readNumberText(value)
+        } -> std::same_as<QString>;
 };
 template <class Value>
 concept ReadsAsText = requires(const SettingsStore &store, const Value &value)
@@ -58,10 +59,10 @@ private Q_SLOTS:
     void missingValueGivesTheReadersDefault()
     {
         SettingsStore store;
-        QCOMPARE(store.ReadString(QStringLiteral("Botbar"), QStringLiteral("Error")),
+        QCOMPARE(storedText(QStringLiteral("Botbar"), QStringLiteral("Error")),
                  QStringLiteral("Error"));
-        QCOMPARE(rawStoredText(store, Stored::Fragbar), QStringLiteral("99"));
-        QCOMPARE(rawStoredText(store, Stored::Total), QStringLiteral("0"));
+        QCOMPARE(rawStoredText(Stored::Fragbar), QStringLiteral("99"));
+        QCOMPARE(rawStoredText(Stored::Total), QStringLiteral("0"));
         QCOMPARE(store.read(Stored::Quakelocation, QStringLiteral("None specified")),
                  QStringLiteral("None specified"));
         QVERIFY(!store.readFlag(Stored::Useixopath));
@@ -87,16 +88,16 @@ private Q_SLOTS:
         QFETCH(QString, text);
         {
             SettingsStore store;
-            store.WriteString(QStringLiteral("Mapbox"), text);
+            store.write(Stored::Mapbox, text);
         }
         SettingsStore again;
-        QCOMPARE(again.ReadString(QStringLiteral("Mapbox"), QStringLiteral("missing")), text);
+        QCOMPARE(again.read(Stored::Mapbox, QStringLiteral("missing")), text);
     }
 
     void eachWriteReachesTheDiskAtOnce()
     {
         SettingsStore store;
-        store.WriteString(QStringLiteral("Mapbox"), QStringLiteral("base2"));
+        store.write(Stored::Mapbox, QStringLiteral("base2"));
         // Still open: another reader of the file already sees the value.
         QSettings raw(m_home->settingsFile(), QSettings::IniFormat);
         QCOMPARE(raw.value(QStringLiteral("Mapbox")).toString(), QStringLiteral("base2"));
@@ -119,7 +120,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(bool, on);
         SettingsStore store;
-        writeRawText(store, Stored::Useviewableweapons, text);
+        writeRawText(Stored::Useviewableweapons, text);
         QCOMPARE(store.readFlag(Stored::Useviewableweapons), on);
     }
 
@@ -209,7 +210,7 @@ private Q_SLOTS:
         {
             SettingsStore store;
             // Whatever was stored before gives way to the seed.
-            store.WriteString(name, QStringLiteral("stored before"));
+            storeText(name, QStringLiteral("stored before"));
             seedFirstRun(store);
         }
         QSettings raw(m_home->settingsFile(), QSettings::IniFormat);
@@ -230,7 +231,7 @@ private Q_SLOTS:
         }
         SettingsStore store;
         QCOMPARE(store.read(Stored::Mapbox), text);
-        QCOMPARE(rawStoredText(store, Stored::Botbar), QStringLiteral("3"));
+        QCOMPARE(rawStoredText(Stored::Botbar), QStringLiteral("3"));
         QCOMPARE(store.unreadableReport(), QString());
     }
 
@@ -248,7 +249,6 @@ private Q_SLOTS:
         QTest::newRow("byte array")
             << QByteArray("Mapbox=@ByteArray(q2dm1)") << "a value that is not a text";
         QTest::newRow("not utf-8") << QByteArray("Mapbox=q2\xff\xfe") << "bytes that are not UTF-8";
-        QTest::newRow("comment") << QByteArray("# Mapbox=q2dm1") << "a comment";
         QTest::newRow("no equals sign") << QByteArray("Mapbox q2dm1") << "not a value (no \"=\")";
     }
     void handEditedTrapsReadAsMissing()
@@ -259,7 +259,7 @@ private Q_SLOTS:
         TestHome::writeBytes(m_home->settingsFile(), "[General]\nBotbar=3\n" + line + "\n");
         SettingsStore store;
         QCOMPARE(store.read(Stored::Mapbox), QStringLiteral("Error"));
-        QCOMPARE(rawStoredText(store, Stored::Botbar), QStringLiteral("3"));
+        QCOMPARE(rawStoredText(Stored::Botbar), QStringLiteral("3"));
         QCOMPARE(store.unreadableReport(),
                  QStringLiteral("Runbolt cannot read these lines of its settings file %1. Their "
                                 "values count as not stored; the lines stay in the file as they "
@@ -273,9 +273,9 @@ private Q_SLOTS:
         QDir().mkpath(m_home->path(QStringLiteral("config/Runbolt")));
         TestHome::writeBytes(m_home->settingsFile(), "[General]\nBOTBAR=9\nmapBox=base1\n");
         SettingsStore store;
-        QCOMPARE(rawStoredText(store, Stored::Botbar), QStringLiteral("9"));
-        QCOMPARE(store.ReadString(QStringLiteral("MAPBOX"), {}), QStringLiteral("base1"));
-        writeRawText(store, Stored::Botbar, QStringLiteral("4"));
+        QCOMPARE(rawStoredText(Stored::Botbar), QStringLiteral("9"));
+        QCOMPARE(storedText(QStringLiteral("MAPBOX"), {}), QStringLiteral("base1"));
+        writeRawText(Stored::Botbar, QStringLiteral("4"));
         QCOMPARE(TestHome::readBytes(m_home->settingsFile()),
                  QByteArray("[General]\nBotbar=4\nmapBox=base1\n"));
     }
@@ -296,7 +296,7 @@ private Q_SLOTS:
         for (int i = 0; i < 6; ++i) {
             SettingsStore store;
             for (const StoredValue *value : Stored::all)
-                rawStoredText(store, *value);
+                rawStoredText(*value);
         }
         QCOMPARE(events.opened(QStringLiteral("Ixo.conf")), 1);
 
@@ -308,7 +308,7 @@ private Q_SLOTS:
         QCOMPARE(::utime(name.constData(), &aMinuteAgo), 0);
         events.opened(QStringLiteral("Ixo.conf"));
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(rawStoredText(SettingsStore(), Stored::Botbar), QStringLiteral("7"));
+            QCOMPARE(rawStoredText(Stored::Botbar), QStringLiteral("7"));
         QCOMPARE(events.opened(QStringLiteral("Ixo.conf")), 1);
     }
 
@@ -324,9 +324,9 @@ private Q_SLOTS:
                         .text(Stored::Mapbox, QStringLiteral("base1"))
                         .flag(Stored::Uselimits, true));
         QCOMPARE(inFolder.replaced(QStringLiteral("Ixo.conf")), 1);
-        QCOMPARE(rawStoredText(SettingsStore(), Stored::Botbar), QStringLiteral("5"));
+        QCOMPARE(rawStoredText(Stored::Botbar), QStringLiteral("5"));
         QCOMPARE(SettingsStore().read(Stored::Mapbox), QStringLiteral("base1"));
-        QCOMPARE(rawStoredText(SettingsStore(), Stored::Uselimits), QStringLiteral("1"));
+        QCOMPARE(rawStoredText(Stored::Uselimits), QStringLiteral("1"));
     }
 
     // A group whose save fails is stored value by value: the values before the one that
@@ -357,26 +357,54 @@ private Q_SLOTS:
         TestHome::writeBytes(target, "[General]\nBotbar=3\n");
         QVERIFY(QFile::link(target, m_home->settingsFile()));
         SettingsStore store;
-        QCOMPARE(rawStoredText(store, Stored::Botbar), QStringLiteral("3"));
+        QCOMPARE(rawStoredText(Stored::Botbar), QStringLiteral("3"));
         store.write(Stored::Mapbox, QStringLiteral("base1"));
         QVERIFY(QFileInfo(m_home->settingsFile()).isSymLink());
         QCOMPARE(TestHome::readBytes(target), QByteArray("[General]\nBotbar=3\nMapbox=base1\n"));
     }
 
-    // A value that would make the file larger than a read takes is refused: the file
-    // stays readable, and as it was.
+    // A value that would make the file larger than a read takes is refused, and the
+    // message says why: the file stays readable, and as it was. A file near the cap
+    // refuses a value that takes it over by a byte; the values before it in one write are
+    // stored, as with any other refusal.
+    void valueTooLargeForTheFileIsRefused_data()
+    {
+        QTest::addColumn<qsizetype>("room"); // bytes left below the cap before the write
+        QTest::addColumn<QString>("map");
+        QTest::newRow("a value of a mebibyte")
+            << qsizetype(1024 * 1024) << QString(1024 * 1024, QLatin1Char('m'));
+        // Six bytes longer than the "q2dm2" it replaces.
+        QTest::newRow("a file near the cap, one byte too many")
+            << qsizetype(5) << QStringLiteral("q2dm2_extra");
+    }
     void valueTooLargeForTheFileIsRefused()
     {
-        SettingsStore().write(Stored::Mapbox, QStringLiteral("base1"));
+        QFETCH(qsizetype, room);
+        QFETCH(QString, map);
+        QByteArray file = "[General]\nMapbox=q2dm1\nBotbar=3\n";
+        // A note of the user's own fills the file up to the room left.
+        const qsizetype fill = 1024 * 1024 - room - file.size() - 3;
+        if (fill > 0)
+            file += "; " + QByteArray(fill, 'n') + "\n";
+        QDir().mkpath(QFileInfo(m_home->settingsFile()).absolutePath());
+        TestHome::writeBytes(m_home->settingsFile(), file);
+        // Same length: it fits.
+        SettingsStore().write(Stored::Mapbox, QStringLiteral("q2dm2"));
         const QByteArray before = TestHome::readBytes(m_home->settingsFile());
         try {
-            SettingsStore().write(Stored::Mapbox, QString(1024 * 1024, QLatin1Char('m')));
+            SettingsStore().write(
+                ValuesToStore().number(Stored::Botbar, 4).text(Stored::Mapbox, map));
             QFAIL("a file too large to be read again was written");
         } catch (const RunboltError &e) {
-            QCOMPARE(e.message(), QStringLiteral("Failed to set data for 'Mapbox'"));
+            QCOMPARE(e.message(),
+                     QStringLiteral("Failed to set data for 'Mapbox': storing it would make the "
+                                    "settings file larger than 1 MiB, more than Runbolt reads"));
         }
-        QCOMPARE(TestHome::readBytes(m_home->settingsFile()), before);
-        QCOMPARE(SettingsStore().read(Stored::Mapbox), QStringLiteral("base1"));
+        QByteArray kept = before;
+        kept.replace("Botbar=3", "Botbar=4");
+        QCOMPARE(TestHome::readBytes(m_home->settingsFile()), kept);
+        QCOMPARE(SettingsStore().read(Stored::Mapbox), QStringLiteral("q2dm2"));
+        QCOMPARE(SettingsStore().unreadableReport(), QString());
     }
 
     void refusedWriteFails()
@@ -401,10 +429,10 @@ private Q_SLOTS:
                  QByteArray("[General]\nMapbox=base1\n"));
 
         // The value that failed is not carried into the next write that succeeds.
-        writeRawText(SettingsStore(), Stored::Botbar, QStringLiteral("4"));
+        writeRawText(Stored::Botbar, QStringLiteral("4"));
         SettingsStore later;
         QCOMPARE(later.read(Stored::Mapbox), QStringLiteral("base1"));
-        QCOMPARE(rawStoredText(later, Stored::Botbar), QStringLiteral("4"));
+        QCOMPARE(rawStoredText(Stored::Botbar), QStringLiteral("4"));
     }
 
 private:

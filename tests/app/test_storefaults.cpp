@@ -8,6 +8,7 @@
 #include "errortext.h"
 #include "faultchild.h"
 #include "launch/launchsequence.h"
+#include "storedtext.h"
 #include "testhome.h"
 
 #include <QDir>
@@ -29,7 +30,7 @@ QString failedToSet(const QString &name)
 QString readOutcome(const QString &name)
 {
     try {
-        return SettingsStore().ReadString(name, missing);
+        return storedText(name, missing);
     } catch (const RunboltError &error) {
         return error.message();
     }
@@ -113,9 +114,20 @@ private Q_SLOTS:
             << QByteArray("[General\nMapbox=q2dm1\n") << missing << "1,2";
         QTest::newRow("semicolon comment above the value")
             << QByteArray("[General]\n;Mapbox=wrong\nMapbox=q2dm1\n") << "q2dm1"
-            << "2";
+            << "";
         QTest::newRow("hash comment") << QByteArray("[General]\n# note\nMapbox=q2dm1\n") << "q2dm1"
-                                      << "2";
+                                      << "";
+        QTest::newRow("comment that names the value only")
+            << QByteArray("[General]\n# Mapbox=q2dm1\n") << missing << "";
+        QTest::newRow("indented comments and blank lines")
+            << QByteArray("\n  ; note\n[General]\n\t# note\n \t\n\nMapbox=q2dm1\n\n") << "q2dm1"
+            << "";
+        QTest::newRow("comments in another section")
+            << QByteArray("[Other]\n; note\nx=1\n# note\n[General]\nMapbox=q2dm1\n") << "q2dm1"
+            << "1,3";
+        QTest::newRow("comment with a line end of its own")
+            << QByteArray("[General]\r\n; note \\\r\nMapbox=q2dm1\r\n") << "q2dm1"
+            << "";
         QTest::newRow("quote not closed")
             << QByteArray("[General]\nOther=\"a\nMapbox=q2dm1\n") << "q2dm1"
             << "2";
@@ -187,8 +199,8 @@ private Q_SLOTS:
     void ownTextsReadBack()
     {
         QFETCH(QString, text);
-        SettingsStore().WriteString(QStringLiteral("Mapbox"), text);
-        SettingsStore().WriteString(QStringLiteral("Botbar"), QStringLiteral("3"));
+        SettingsStore().write(Stored::Mapbox, text);
+        storeText(QStringLiteral("Botbar"), QStringLiteral("3"));
         QCOMPARE(readOutcome(QStringLiteral("Mapbox")), text);
         QCOMPARE(readOutcome(QStringLiteral("Botbar")), QStringLiteral("3"));
         QCOMPARE(reportedLines(), QString());
@@ -210,6 +222,13 @@ private Q_SLOTS:
         QTest::newRow("comments and another section")
             << QByteArray("; mine\n[General]\nMapbox=q2dm1\n\n[Other]\nx=1\n")
             << QByteArray("; mine\n[General]\nMapbox=q2dm1\nBotbar=4\n\n[Other]\nx=1\n");
+        QTest::newRow("comments and blank lines of every kind")
+            << QByteArray("; top\n\n[General]\n# Botbar=9\nTotal=532\n \t; indented \n\t\n")
+            << QByteArray(
+                   "; top\n\n[General]\n# Botbar=9\nTotal=532\n \t; indented \nBotbar=4\n\t\n");
+        QTest::newRow("the name written next to a comment")
+            << QByteArray("[General]\n; the bots\nBotbar=9\n; the flags\nTotal=532\n")
+            << QByteArray("[General]\n; the bots\nBotbar=4\n; the flags\nTotal=532\n");
         QTest::newRow("the name in other cases, twice")
             << QByteArray("[General]\nBOTBAR=9\nMapbox=x\nbotbar=2\n")
             << QByteArray("[General]\nBotbar=4\nMapbox=x\n");
@@ -234,11 +253,32 @@ private Q_SLOTS:
         QFETCH(QByteArray, written);
         TestHome::writeBytes(m_home->settingsFile(), file);
         const QString before = readOutcome(QStringLiteral("Total"));
-        QCOMPARE(errorOf([] { SettingsStore().WriteString(QStringLiteral("Botbar"), "4"); }),
-                 noError());
+        QCOMPARE(errorOf([] { storeText(QStringLiteral("Botbar"), "4"); }), noError());
         QCOMPARE(TestHome::readBytes(m_home->settingsFile()), written);
         QCOMPARE(readOutcome(QStringLiteral("Botbar")), QStringLiteral("4"));
         QCOMPARE(readOutcome(QStringLiteral("Total")), before);
+    }
+
+    // Comments and blank lines a person wrote are no damage: start-up reports none of
+    // them, and every save keeps them as they are, byte for byte, while the values around
+    // them change.
+    void commentsAndBlankLinesOutliveEverySave()
+    {
+        const QByteArray top = "; Runbolt's settings, kept by hand too\r\n\r\n";
+        const QByteArray comments = "  # the bots: 3 on a LAN evening \r\n\t\r\n;;;\r\n";
+        TestHome::writeBytes(m_home->settingsFile(),
+                             top + "[General]\r\nBotbar=3\r\n" + comments + "Mapbox=q2dm1\r\n");
+        QCOMPARE(SettingsStore().unreadableReport(), QString());
+        for (const char *bots : {"5", "12", "0"}) {
+            SettingsStore().write(ValuesToStore()
+                                      .number(Stored::Botbar, QByteArray(bots).toInt())
+                                      .text(Stored::Mapbox, QStringLiteral("base1"))
+                                      .flag(Stored::Uselimits, true));
+            QCOMPARE(TestHome::readBytes(m_home->settingsFile()),
+                     top + "[General]\r\nBotbar=" + bots + "\r\n" + comments +
+                         "Mapbox=base1\r\nUselimits=1\r\n");
+            QCOMPARE(SettingsStore().unreadableReport(), QString());
+        }
     }
 
     // A flags value given twice counts as not stored: the launch goes on with "0" and
@@ -280,8 +320,7 @@ private Q_SLOTS:
                 char started = 0;
                 QString outcome = ::read(go[0], &started, 1) == 1 ? noError() : "<no start>";
                 for (int round = 1; round <= rounds && outcome == noError(); ++round)
-                    outcome =
-                        errorOf([&] { SettingsStore().WriteString(name, QString::number(round)); });
+                    outcome = errorOf([&] { storeText(name, QString::number(round)); });
                 const QByteArray bytes = outcome.toUtf8();
                 if (::write(report[1], bytes.constData(), size_t(bytes.size())) < 0)
                     ::_exit(1);
@@ -362,7 +401,7 @@ private Q_SLOTS:
             if (setup == QLatin1String("no rights") && !dropRoot())
                 return cannotDropRoot();
             return readOutcome(QStringLiteral("Mapbox")) + QLatin1Char('|') +
-                   errorOf([] { SettingsStore().WriteString(QStringLiteral("Mapbox"), "x"); });
+                   errorOf([] { SettingsStore().write(Stored::Mapbox, "x"); });
         });
         if (outcome.report == cannotDropRoot())
             QSKIP("running as root without the right to drop root's rights");
@@ -393,7 +432,7 @@ private Q_SLOTS:
         {
             SettingsStore store;
             seedFirstRun(store);
-            store.WriteString(QStringLiteral("Quakelocation"), QStringLiteral("/games/quake2"));
+            store.write(Stored::Quakelocation, QStringLiteral("/games/quake2"));
         }
         const QByteArray before = TestHome::readBytes(m_home->settingsFile());
         const QString longMap(4000, QLatin1Char('m'));
@@ -416,8 +455,7 @@ private Q_SLOTS:
             SettingsStore store;
             if (setup == QLatin1String("vanished") && !QDir(folder).removeRecursively())
                 return QStringLiteral("<folder stayed>");
-            const QString writeError =
-                errorOf([&] { store.WriteString(QStringLiteral("Mapbox"), longMap); });
+            const QString writeError = errorOf([&] { store.write(Stored::Mapbox, longMap); });
             // Later stores of the same run still read what the file holds.
             QString readBack;
             const QString readError =

@@ -450,7 +450,9 @@ private Q_SLOTS:
             QSKIP(qPrintable(QStringLiteral("no print system for this test: ") + failure));
         QCOMPARE(QPrinterInfo::defaultPrinterName(), QLatin1String(PrivateCups::queueName));
 
-        start(makeGame(plainReadme));
+        // Long enough for several pages.
+        start(makeGame(plainReadme +
+                       QByteArray("Another plain line of the readme\r\n").repeated(150)));
         openReadme();
         typeAtEnd(QStringLiteral("Typed before printing"));
         // Rich text pasted from elsewhere, sized in pixels of its own.
@@ -485,6 +487,13 @@ private Q_SLOTS:
         QVERIFY2(printed.contains(QStringLiteral("Ixo readme, top line")), qPrintable(printed));
         QVERIFY2(printed.contains(QStringLiteral("Second line")), qPrintable(printed));
         QVERIFY2(printed.contains(QStringLiteral("Typed before printing")), qPrintable(printed));
+        // The box's content only, page after page: no page number or anything else is added.
+        QVERIFY2(printed.count(QLatin1Char('\f')) >= 2, qPrintable(printed));
+        const QRegularExpression blanks(QStringLiteral("\\s+"));
+        QCOMPARE(printed.split(blanks, Qt::SkipEmptyParts),
+                 findControl<QTextEdit>(Readmeform, "Richedit1")
+                     ->toPlainText()
+                     .split(blanks, Qt::SkipEmptyParts));
 
         // At the size the text has on the screen: the box's 11-pixel font and the pasted
         // 22-pixel text in points.

@@ -1,7 +1,7 @@
 // The readme's reader: rich text with its formatting, other files as plain text, and
 // hostile files that must neither crash, hang nor run away with memory.
 #include "app/runbolterror.h"
-#include "auxwin/rtfreader.h"
+#include "auxwin/documenttext.h"
 #include "wellformedtext.h"
 
 #include <QColor>
@@ -48,12 +48,27 @@ QByteArray repeated(const QByteArray &piece, int times)
 
 } // namespace
 
-// Whether the system's fixed font is one: Qt's offscreen platform under Wine, with only
-// the fonts deployed for the tests, has none.
+// Whether the system's fixed font, which fixed-pitch text falls back on, is one.
 bool systemHasFixedFont()
 {
     return QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).fixedPitch();
 }
+
+// On Linux the test packages install a fixed-pitch font (fonts-dejavu-core, in
+// TEST_PACKAGES of scripts/lib.sh): without one the checks that need it fail. Qt's
+// offscreen platform on Windows (the tests under Wine) offers its default font as the
+// fixed one, so there they are skipped.
+#ifdef Q_OS_WIN
+#define REQUIRE_FIXED_FONT()                                                                       \
+    do {                                                                                           \
+        if (!systemHasFixedFont())                                                                 \
+            QSKIP("the platform offers no fixed-pitch font to fall back on");                      \
+    } while (false)
+#else
+#define REQUIRE_FIXED_FONT()                                                                       \
+    QVERIFY2(systemHasFixedFont(),                                                                 \
+             "no fixed-pitch font is installed (Debian package fonts-dejavu-core)")
+#endif
 
 class TestRtfReader : public QObject
 {
@@ -295,15 +310,14 @@ private Q_SLOTS:
         // The font the text is drawn in, as the system resolves the format's font.
         QFont font = document.defaultFont();
         font = format.font().resolve(font);
-        if (fixedPitch && !systemHasFixedFont())
-            QSKIP("the platform offers no fixed-pitch font to fall back on");
+        if (fixedPitch)
+            REQUIRE_FIXED_FONT();
         QCOMPARE(QFontInfo(font).fixedPitch(), fixedPitch);
     }
 
     void fixedPitchLinesLineUp()
     {
-        if (!systemHasFixedFont())
-            QSKIP("the platform offers no fixed-pitch font to fall back on");
+        REQUIRE_FIXED_FONT();
         // A table of a readme, laid out with blanks in a fixed-pitch font.
         QTextDocument document;
         loadDocumentBytes("{\\rtf1{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\fmodern Courier New;}}"
@@ -516,7 +530,7 @@ private Q_SLOTS:
         // Looked over alone, the text is refused the same way.
         QString inspected;
         try {
-            inspectText(bytes, document, QStringLiteral("readme.txt"));
+            DocumentText::read(bytes, document, QStringLiteral("readme.txt"));
         } catch (const RunboltError &error) {
             inspected = error.message();
         }
@@ -557,7 +571,7 @@ private Q_SLOTS:
         QFETCH(bool, anywhere);
         QTextDocument document;
         document.setPlainText(QStringLiteral("held before"));
-        QCOMPARE(inspectText(bytes, document),
+        QCOMPARE(DocumentText::read(bytes, document).wrapMode(),
                  anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
         QCOMPARE(document.toPlainText(), QStringLiteral("held before"));
     }

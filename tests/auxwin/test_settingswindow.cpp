@@ -5,6 +5,7 @@
 #include "auxwin/settings.h"
 #include "main/ixo1.h"
 #include "places.h"
+#include "storedtext.h"
 #include "windowtest.h"
 
 #include <QAction>
@@ -22,8 +23,7 @@ namespace {
 
 QString storedGameDir()
 {
-    SettingsStore store;
-    return store.ReadString(QStringLiteral("Quakelocation"), QStringLiteral("<absent>"));
+    return storedText(QStringLiteral("Quakelocation"), QStringLiteral("<absent>"));
 }
 
 // Answers the directory dialog the Browse button opens: records the directory it opened

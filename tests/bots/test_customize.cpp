@@ -1,7 +1,6 @@
 // The Customize bots window, opened from the main window and pressed through its real
 // controls, against a real botnames.cfg in a game directory in a temporary home.
 #include "app/errorreport.h"
-#include "app/textfile.h"
 #include "app/windows.h"
 #include "bots/customize.h"
 #include "childtest.h"
@@ -26,6 +25,9 @@
 
 namespace {
 
+// The last line of botsFile(), which is no bot.
+const QByteArray trailingLine = "trailing line";
+
 // A bot line different for every n, its numbers inside the sliders' ranges.
 QByteArray botLine(int n)
 {
@@ -40,7 +42,7 @@ QByteArray botsFile(int count)
     QList<QByteArray> lines;
     for (int i = 0; i < count; ++i)
         lines.append(botLine(i));
-    lines.append("trailing line");
+    lines.append(trailingLine);
     return crlfFile(lines);
 }
 
@@ -54,22 +56,6 @@ QStringList entries(const QListWidget *list)
 
 const QByteArray newbotLine = "Newbot Male 3 SR 1 50";
 const QByteArray neverFilledLine = "     ";
-
-// The field texts of a file's bots (every line but the last), each line read into a
-// slot of its own as a fresh start of the program reads it.
-QList<QStringList> botTexts(const QByteArray &file)
-{
-    QStringList lines = splitTextLines(file);
-    if (!lines.isEmpty())
-        lines.removeLast();
-    QList<QStringList> texts;
-    for (const QString &line : lines) {
-        botnamescfg slot;
-        readBotLine(line, slot);
-        texts.append({slot.name, slot.sex, slot.skill, slot.team, slot.skin, slot.health});
-    }
-    return texts;
-}
 
 } // namespace
 
@@ -214,13 +200,41 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(rosterPath()));
     }
 
-    void okWithAnEmptyRosterWritesTheControlsAsTheTrailingLine()
+    // With no bot in the roster the bot controls belong to none: OK writes nothing of
+    // them, neither their placeholders nor what the user typed there. The file's last
+    // line goes back as it was; without a file, OK makes one of a never-filled line.
+    void okWithAnEmptyRosterWritesNoneOfTheControls_data()
     {
+        QTest::addColumn<QByteArray>("before"); // a null array: no file
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<QStringList>("reports");
+        QTest::newRow("no file") << QByteArray() << crlfFile({neverFilledLine})
+                                 << QStringList{"Cannot open file botnames.cfg."};
+        QTest::newRow("an empty file") << QByteArray("") << QByteArray("") << QStringList{};
+        QTest::newRow("a never-filled line")
+            << crlfFile({neverFilledLine}) << crlfFile({neverFilledLine}) << QStringList{};
+        QTest::newRow("a word") << QByteArray("end") << crlfFile({"end"}) << QStringList{};
+    }
+    void okWithAnEmptyRosterWritesNoneOfTheControls()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        QFETCH(QStringList, reports);
+        if (!before.isNull())
+            writeRoster(before);
         openWindow();
         QTest::mouseClick(findControl<QPushButton>(Customizeform, "OKbutton"), Qt::LeftButton);
         QVERIFY(!Customizeform->isVisible());
-        QCOMPARE(readRoster(), crlfFile({"Botname Male 1 Teambox 1 1"}));
-        QCOMPARE(m_test->answerer.texts(), QStringList{"Cannot open file botnames.cfg."});
+        QCOMPARE(readRoster(), after);
+
+        openWindow();
+        activate();
+        retype(findControl<QLineEdit>(Customizeform, "Teambox"), "Typed");
+        QTest::keyClick(findControl<QSlider>(Customizeform, "Skillbar"), Qt::Key_End);
+        QTest::mouseClick(findControl<QPushButton>(Customizeform, "OKbutton"), Qt::LeftButton);
+        QVERIFY(!Customizeform->isVisible());
+        QCOMPARE(readRoster(), after);
+        QCOMPARE(m_test->answerer.texts(), reports);
     }
 
     void showingWhileCustomizeIsDisabledLoadsNothing()
@@ -264,7 +278,7 @@ private Q_SLOTS:
         QTest::mouseClick(findControl<QPushButton>(w, "OKbutton"), Qt::LeftButton);
         QVERIFY(!w->isVisible());
         QCOMPARE(readRoster(),
-                 crlfFile({"Alf Female 3 Green 12 1", "Beta Female 1 Blue 7 60", neverFilledLine}));
+                 crlfFile({"Alf Female 3 Green 12 1", "Beta Female 1 Blue 7 60", "end"}));
         QVERIFY(m_test->answerer.boxes().isEmpty());
     }
 
@@ -285,8 +299,7 @@ private Q_SLOTS:
         QCOMPARE(readRoster(), before);
 
         QTest::mouseClick(findControl<QPushButton>(w, "OKbutton"), Qt::LeftButton);
-        QCOMPARE(readRoster(),
-                 crlfFile({"Alpha Male 2 Red 4 30", newbotLine, newbotLine, neverFilledLine}));
+        QCOMPARE(readRoster(), crlfFile({"Alpha Male 2 Red 4 30", newbotLine, newbotLine, "end"}));
         QVERIFY(m_test->answerer.boxes().isEmpty());
     }
 
@@ -344,7 +357,7 @@ private Q_SLOTS:
         QCOMPARE(findControl<QLineEdit>(w, "Botname")->text(), QStringLiteral("Bot2"));
         QTest::mouseClick(findControl<QPushButton>(w, "Deletebutton"), Qt::LeftButton);
         QCOMPARE(readRoster(),
-                 crlfFile({botLine(0), botLine(1), botLine(3), botLine(4), neverFilledLine}));
+                 crlfFile({botLine(0), botLine(1), botLine(3), botLine(4), trailingLine}));
         QCOMPARE(entries(findControl<QListWidget>(w, "Botlist")),
                  QStringList({"Bot0", "Bot1", "Bot3", "Bot4"}));
         QCOMPARE(w->roster().Botcount, 4);
@@ -356,7 +369,7 @@ private Q_SLOTS:
         // Cancel does not bring the deleted bot back.
         QTest::mouseClick(findControl<QPushButton>(w, "Cancelbutton"), Qt::LeftButton);
         QCOMPARE(readRoster(),
-                 crlfFile({botLine(0), botLine(1), botLine(3), botLine(4), neverFilledLine}));
+                 crlfFile({botLine(0), botLine(1), botLine(3), botLine(4), trailingLine}));
         QVERIFY(m_test->answerer.boxes().isEmpty());
     }
 
@@ -367,7 +380,7 @@ private Q_SLOTS:
         TCustomizeform *w = Customizeform;
         chooseEntry(0);
         QTest::mouseClick(findControl<QPushButton>(w, "Deletebutton"), Qt::LeftButton);
-        QCOMPARE(readRoster(), crlfFile({neverFilledLine}));
+        QCOMPARE(readRoster(), crlfFile({"end"}));
         QCOMPARE(findControl<QListWidget>(w, "Botlist")->count(), 0);
         QCOMPARE(w->roster().Botcount, 0);
         // The controls keep what they showed.
@@ -393,7 +406,7 @@ private Q_SLOTS:
         checkShown("Bot1", "Female", 2, "2", 3, "3", 11, "11", "Edited");
         QTest::mouseClick(findControl<QPushButton>(w, "OKbutton"), Qt::LeftButton);
         QCOMPARE(readRoster(),
-                 crlfFile({botLine(0), "Bot1 Female 2 Edited 3 11", botLine(2), neverFilledLine}));
+                 crlfFile({botLine(0), "Bot1 Female 2 Edited 3 11", botLine(2), trailingLine}));
         QVERIFY(m_test->answerer.boxes().isEmpty());
     }
 
@@ -433,7 +446,7 @@ private Q_SLOTS:
 
         // Delete still removes the bot shown.
         QTest::mouseClick(findControl<QPushButton>(w, "Deletebutton"), Qt::LeftButton);
-        QCOMPARE(readRoster(), crlfFile({botLine(0), botLine(2), neverFilledLine}));
+        QCOMPARE(readRoster(), crlfFile({botLine(0), botLine(2), trailingLine}));
         QVERIFY(m_test->answerer.boxes().isEmpty());
     }
 
@@ -451,7 +464,7 @@ private Q_SLOTS:
         QTest::keyClicks(sex, QStringLiteral("F"));
         QCOMPARE(findControl<QComboBox>(w, "Botsex")->currentText(), QStringLiteral("F"));
         QTest::mouseClick(findControl<QPushButton>(w, "OKbutton"), Qt::LeftButton);
-        QCOMPARE(readRoster(), crlfFile({"Bot0 F 1 Team0 1 10", neverFilledLine}));
+        QCOMPARE(readRoster(), crlfFile({"Bot0 F 1 Team0 1 10", trailingLine}));
     }
 
     void keyboardChoiceInTheListShowsTheBot()
@@ -488,8 +501,15 @@ private Q_SLOTS:
         QFETCH(QStringList, captions);
         QFETCH(QByteArray, written);
         writeRoster(crlfFile({line, "end"}));
+        // Looked at only, the bot goes back as it was read.
+        openWindow();
+        QTest::mouseClick(findControl<QPushButton>(Customizeform, "OKbutton"), Qt::LeftButton);
+        QCOMPARE(readRoster(), crlfFile({line, "end"}));
+        // Changed, it is stored as the controls show it.
         openWindow();
         TCustomizeform *w = Customizeform;
+        activate();
+        retype(findControl<QLineEdit>(w, "Botname"), "Rex");
         QCOMPARE((QList<int>{findControl<QSlider>(w, "Skillbar")->value(),
                              findControl<QSlider>(w, "Skinbar")->value(),
                              findControl<QSlider>(w, "Healthbar")->value()}),
@@ -499,7 +519,7 @@ private Q_SLOTS:
                               findControl<QLabel>(w, "Health")->text()}),
                  captions);
         QTest::mouseClick(findControl<QPushButton>(w, "OKbutton"), Qt::LeftButton);
-        QCOMPARE(readRoster(), crlfFile({written, neverFilledLine}));
+        QCOMPARE(readRoster(), crlfFile({written, "end"}));
         QVERIFY(m_test->answerer.boxes().isEmpty());
     }
 
@@ -535,22 +555,44 @@ private Q_SLOTS:
                  QStringLiteral("Skillnum"));
     }
 
-    void abandonedAddedBotBecomesTheTrailingLine()
+    // A bot added and abandoned never reaches the file, not even as its last line.
+    void abandonedAddedBotNeverReachesTheFile_data()
     {
-        writeRoster(crlfFile({"Alpha Male 2 Red 4 30", "end"}));
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("added"); // the file once a bot is added and kept
+        QTest::newRow("a word as the last line")
+            << crlfFile({"Alpha Male 2 Red 4 30", "end"})
+            << crlfFile({"Alpha Male 2 Red 4 30", newbotLine, "end"});
+        QTest::newRow("a never-filled last line")
+            << crlfFile({"Alpha Male 2 Red 4 30", neverFilledLine})
+            << crlfFile({"Alpha Male 2 Red 4 30", newbotLine, neverFilledLine});
+        QTest::newRow("no bot") << crlfFile({"end"}) << crlfFile({newbotLine, "end"});
+    }
+    void abandonedAddedBotNeverReachesTheFile()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, added);
+        writeRoster(before);
         openWindow();
         TCustomizeform *w = Customizeform;
+        const QStringList listed = entries(findControl<QListWidget>(w, "Botlist"));
         QTest::mouseClick(findControl<QPushButton>(w, "Addbutton"), Qt::LeftButton);
         QTest::mouseClick(findControl<QPushButton>(w, "Cancelbutton"), Qt::LeftButton);
         QVERIFY(!w->isVisible());
-        QCOMPARE(readRoster(), crlfFile({"Alpha Male 2 Red 4 30", "end"}));
+        QCOMPARE(readRoster(), before);
         openWindow();
-        QCOMPARE(entries(findControl<QListWidget>(w, "Botlist")), QStringList{"Alpha"});
+        QCOMPARE(entries(findControl<QListWidget>(w, "Botlist")), listed);
         QTest::mouseClick(findControl<QPushButton>(w, "OKbutton"), Qt::LeftButton);
-        QCOMPARE(readRoster(), crlfFile({"Alpha Male 2 Red 4 30", newbotLine}));
+        QCOMPARE(readRoster(), before);
+
+        // Added again and kept: the file holds it once, before its last line.
         openWindow();
-        QCOMPARE(entries(findControl<QListWidget>(w, "Botlist")), QStringList{"Alpha"});
-        QCOMPARE(w->roster().Botcount, 1);
+        QTest::mouseClick(findControl<QPushButton>(w, "Addbutton"), Qt::LeftButton);
+        QTest::mouseClick(findControl<QPushButton>(w, "OKbutton"), Qt::LeftButton);
+        QCOMPARE(readRoster(), added);
+        openWindow();
+        QCOMPARE(entries(findControl<QListWidget>(w, "Botlist")),
+                 listed + QStringList{QStringLiteral("Newbot")});
         QVERIFY(m_test->answerer.boxes().isEmpty());
     }
 
@@ -579,17 +621,18 @@ private Q_SLOTS:
         QVERIFY(m_test->answerer.boxes().isEmpty());
     }
 
-    void nameEditLosingFocusWithEmptyListStoresTheNameAndReports()
+    // With an empty list the name has no entry to go to; nor does it go into the slot
+    // behind the bots, which is none.
+    void nameEditLosingFocusWithEmptyListReports()
     {
         openWindow();
         m_test->answerer.clear();
         TCustomizeform *w = Customizeform;
         activate();
-        // Nothing typed: the name is taken all the same.
         findControl<QLineEdit>(w, "Botname")->setFocus(Qt::OtherFocusReason);
         findControl<QLineEdit>(w, "Teambox")->setFocus(Qt::TabFocusReason);
         QCOMPARE(m_test->answerer.texts(), QStringList{"List index out of bounds."});
-        QCOMPARE(w->roster().Botroster[0].name, QStringLiteral("Botname"));
+        QCOMPARE(w->roster().Botroster[0].name, QString());
         QCOMPARE(findControl<QListWidget>(w, "Botlist")->count(), 0);
     }
 
@@ -667,9 +710,9 @@ private Q_SLOTS:
                                          << "Red\tTeam";
         QTest::newRow("form feed in the sex") << QByteArray("Rex Ma\fle 2 Red 4 30") << "Botsex"
                                               << "Ma\fle";
-        QTest::newRow("high byte in the name")
-            << QByteArray("R\xe9x\x85 Male 2 Red 4 30") << "Botname"
-            << "R\u00e9x\u0085";
+        QTest::newRow("high bytes in the name")
+            << QByteArray("R\xe9x\x85\x80 Male 2 Red 4 30") << "Botname"
+            << "R\u00e9x\u2026\u20ac";
         QTest::newRow("long name") << QByteArray(40000, 'n') + " Male 2 Red 4 30"
                                    << "Botname" << QString(40000, u'n');
     }
@@ -684,7 +727,7 @@ private Q_SLOTS:
         QLineEdit *edit = lineEditOf(control);
         QCOMPARE(edit->text(), shown);
         QTest::mouseClick(findControl<QPushButton>(Customizeform, "OKbutton"), Qt::LeftButton);
-        QCOMPARE(readRoster(), crlfFile({line, neverFilledLine}));
+        QCOMPARE(readRoster(), crlfFile({line, "end"}));
 
         // The rest of such a text can still be edited; no further breaker goes in.
         openWindow();
@@ -830,9 +873,10 @@ private Q_SLOTS:
         QCOMPARE(readRoster(), before);
     }
 
-    // A bot whose line cannot be shown goes back into the file with its texts as read:
-    // OK writes nothing over it that the user neither saw nor set.
-    void okKeepsTheTextsOfABotItCouldNotShow_data()
+    // A bot the user did not change goes back into the file exactly as it was read, also
+    // one whose line cannot be shown: OK writes nothing over it that the user neither
+    // saw nor set.
+    void okKeepsTheLinesOfBotsNotChanged_data()
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<int>("chosen"); // the entry clicked before OK, -1 for none
@@ -849,8 +893,17 @@ private Q_SLOTS:
         QTest::newRow("chosen after another bot")
             << crlfFile({"Alpha Male 2 Red 4 30", "Beta Female 3 Blue abc 60", "end"}) << 1
             << QStringList{"'abc' is not a valid integer value."};
+        QTest::newRow("two spaces after the name")
+            << crlfFile({"Bob  Male 3 SR 1 50", "Alpha Male 2 Red 4 30", "end"}) << 1
+            << QStringList{"'Male' is not a valid integer value."};
+        QTest::newRow("a field too many")
+            << crlfFile({"Alpha Male 2 Red 4 30", "Ann Male 3 SR 1 50 extra", "end"}) << 1
+            << QStringList{"'extra' is not a valid integer value."};
+        QTest::newRow("odd but shown: signs, zeros and numbers out of range")
+            << crlfFile({"Rex Male +2 SR 0 0250", "Alpha Male 2 Red 4 30", "end"}) << 1
+            << QStringList{};
     }
-    void okKeepsTheTextsOfABotItCouldNotShow()
+    void okKeepsTheLinesOfBotsNotChanged()
     {
         QFETCH(QByteArray, file);
         QFETCH(int, chosen);
@@ -862,7 +915,7 @@ private Q_SLOTS:
         QCOMPARE(m_test->answerer.texts(), reports);
         QTest::mouseClick(findControl<QPushButton>(Customizeform, "OKbutton"), Qt::LeftButton);
         QVERIFY(!Customizeform->isVisible());
-        QCOMPARE(botTexts(readRoster()), botTexts(file));
+        QCOMPARE(readRoster(), file);
         QCOMPARE(m_test->answerer.texts(), reports);
     }
 
@@ -877,7 +930,7 @@ private Q_SLOTS:
         QTest::keyClick(findControl<QSlider>(w, "Skillbar"), Qt::Key_Right);
         retype(findControl<QLineEdit>(w, "Botname"), "Rexy");
         QTest::mouseClick(findControl<QPushButton>(w, "OKbutton"), Qt::LeftButton);
-        QCOMPARE(readRoster(), crlfFile({"Rexy Male 2 SR 4 7", neverFilledLine}));
+        QCOMPARE(readRoster(), crlfFile({"Rexy Male 2 SR 4 7", "end"}));
     }
 
     // A roster with a NUL byte is refused like one of too many bots: the message names
@@ -906,7 +959,7 @@ private Q_SLOTS:
         QTest::mouseClick(findControl<QPushButton>(Customizeform, "Cancelbutton"), Qt::LeftButton);
         openWindow();
         QTest::mouseClick(findControl<QPushButton>(Customizeform, "OKbutton"), Qt::LeftButton);
-        QCOMPARE(readRoster(), crlfFile({"Alpha Male 2 Red 4 30", neverFilledLine}));
+        QCOMPARE(readRoster(), crlfFile({"Alpha Male 2 Red 4 30", "end"}));
     }
 
     // A file written by hand without the extra last line: its last bot is not listed, the
@@ -938,6 +991,54 @@ private Q_SLOTS:
         QCOMPARE(readRoster(), crlfFile({newbotLine, "Zed Female 3 Blue 9 40"}));
         // Told once: the later showings knew the line.
         QCOMPARE(m_test->answerer.boxes().size(), 1);
+    }
+
+    // The roster's text is the Western Windows code page: a typed euro sign is written as
+    // its byte; a character the code page does not have is refused before anything is
+    // written, and the window stays open to mend it.
+    void typedTextsAreWrittenInTheCodePage()
+    {
+        writeRoster(crlfFile({"Alpha Male 2 Red 4 30", "end"}));
+        openWindow();
+        TCustomizeform *w = Customizeform;
+        activate();
+        retype(findControl<QLineEdit>(w, "Teambox"), QStringLiteral("\u20ac\u00e9\u2019"));
+        QTest::mouseClick(findControl<QPushButton>(w, "OKbutton"), Qt::LeftButton);
+        QVERIFY(!w->isVisible());
+        const QByteArray written = crlfFile({"Alpha Male 2 \x80\xe9\x92 4 30", "end"});
+        QCOMPARE(readRoster(), written);
+
+        openWindow();
+        activate();
+        QCOMPARE(findControl<QLineEdit>(w, "Teambox")->text(),
+                 QStringLiteral("\u20ac\u00e9\u2019"));
+        retype(findControl<QLineEdit>(w, "Botname"), QStringLiteral("\u03a9mega"));
+        QTest::mouseClick(findControl<QPushButton>(w, "OKbutton"), Qt::LeftButton);
+        QCOMPARE(m_test->answerer.texts(),
+                 QStringList{QStringLiteral(
+                     "The text \"\u03a9mega\" cannot be written to botnames.cfg: the add-on's "
+                     "files hold only the characters of the Western Windows code page "
+                     "(Windows-1252), and \"\u03a9\" is not one of them.")});
+        QVERIFY(w->isVisible());
+        QCOMPARE(readRoster(), written);
+        retype(findControl<QLineEdit>(w, "Botname"), "Omega");
+        QTest::mouseClick(findControl<QPushButton>(w, "OKbutton"), Qt::LeftButton);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(readRoster(), crlfFile({"Omega Male 2 \x80\xe9\x92 4 30", "end"}));
+    }
+
+    // A directory where the roster should be: it cannot be read, and OK says in its own
+    // words that the file cannot be created.
+    void rosterThatIsADirectoryCannotBeCreated()
+    {
+        QVERIFY(QDir().mkpath(rosterPath()));
+        openWindow();
+        QCOMPARE(m_test->answerer.texts(), QStringList{"Cannot open file botnames.cfg."});
+        m_test->answerer.clear();
+        QTest::mouseClick(findControl<QPushButton>(Customizeform, "OKbutton"), Qt::LeftButton);
+        QCOMPARE(m_test->answerer.texts(), QStringList{"Cannot create file botnames.cfg."});
+        QVERIFY(Customizeform->isVisible());
+        QVERIFY(QFileInfo(rosterPath()).isDir());
     }
 
 #ifndef Q_OS_WIN
@@ -1015,12 +1116,15 @@ private:
     }
 
     // Replaces an edit's text by typing, as the user does.
+    // Each character is a key of its own, whatever the keyboard (keyClicks knows only
+    // Latin-1).
     static void retype(QLineEdit *edit, const QString &text)
     {
         edit->setFocus(Qt::OtherFocusReason);
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
+        for (const QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
         QCOMPARE(edit->text(), text);
     }
 

@@ -288,9 +288,8 @@ private Q_SLOTS:
         QCOMPARE(table.Botcount, 54);
         QCOMPARE(table.Botroster[53].name, QStringLiteral("Bot53"));
         QCOMPARE(table.Botroster[54], botnamescfg{});
-        // And it goes back out whole, the trailing slot as its last line.
+        // And it goes back out whole, its last line as read.
         TestHome::writeBytes(m_file, "overwritten");
-        table.Botroster[54] = bot({"Bot54", "Male", "1", "SR", "1", "54"});
         Writebotfile(table);
         QCOMPARE(TestHome::readBytes(m_file), bytes);
     }
@@ -411,15 +410,20 @@ private Q_SLOTS:
         QCOMPARE(TestHome::readBytes(m_file), QByteArray("     \r\n"));
     }
 
+    // A file that cannot be opened changes nothing; the next write then creates a missing
+    // one, and says of any other that it cannot be created.
     void readFailureChangesNothing_data()
     {
         QTest::addColumn<QString>("setup");
-        QTest::newRow("missing file") << "missing";
-        QTest::newRow("file is a directory") << "directory";
+        QTest::addColumn<QString>("written");
+        QTest::newRow("missing file") << "missing" << noError();
+        QTest::newRow("file is a directory") << "directory"
+                                             << "Cannot create file botnames.cfg";
     }
     void readFailureChangesNothing()
     {
         QFETCH(QString, setup);
+        QFETCH(QString, written);
         if (setup == QLatin1String("directory"))
             QVERIFY(QDir().mkpath(m_file));
         BotRosterTable table = filledTable(4, 3);
@@ -428,6 +432,8 @@ private Q_SLOTS:
                  QStringLiteral("Cannot open file botnames.cfg"));
         QCOMPARE(snapshot(table), snapshot(before));
         QVERIFY(isCurrentDirectory(m_ixo));
+        QCOMPARE(errorOf([&] { Writebotfile(table); }), written);
+        QCOMPARE(QFileInfo(m_file).isDir(), setup == QLatin1String("directory"));
     }
 
     // --- the last line ---
@@ -452,75 +458,188 @@ private Q_SLOTS:
         QCOMPARE(::lineHoldsBot(line), holds);
     }
 
-    // A file written by hand without the extra last line: its last bot is not listed,
-    // but every write keeps it as the file's last line, whatever the table does.
-    void lastLineHoldingABotIsKept_data()
+    // The file's last line is never a bot of the roster: every write puts it back as it
+    // was read, whatever it holds; a read tells when it holds a bot it did not before.
+    void lastLineIsKeptAsRead_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("count");
-        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<bool>("holdsBot");
         QTest::newRow("two bots, no extra line")
             << QByteArray("Rex Male 2 SR 4 7\r\nZed Female 3 Blue 9 40") << 1
-            << "Zed Female 3 Blue 9 40";
+            << "Zed Female 3 Blue 9 40" << true;
         QTest::newRow("one bot alone")
-            << QByteArray("Zed Female 3 Blue 9 40\n") << 0 << "Zed Female 3 Blue 9 40";
+            << QByteArray("Zed Female 3 Blue 9 40\n") << 0 << "Zed Female 3 Blue 9 40" << true;
         QTest::newRow("surplus fields kept as they are")
             << QByteArray("Rex Male 2 SR 4 7\r\nZed  Female 3 Blue 9 40 x\r\n") << 1
-            << "Zed  Female 3 Blue 9 40 x";
+            << "Zed  Female 3 Blue 9 40 x" << true;
         QTest::newRow("never-filled trailing line")
-            << QByteArray("Rex Male 2 SR 4 7\r\n     \r\n") << 1 << "";
+            << QByteArray("Rex Male 2 SR 4 7\r\n     \r\n") << 1 << "     " << false;
         QTest::newRow("a word as the last line")
-            << QByteArray("Rex Male 2 SR 4 7\r\nend\r\n") << 1 << "";
+            << QByteArray("Rex Male 2 SR 4 7\r\nend\r\n") << 1 << "end" << false;
+        QTest::newRow("an empty last line")
+            << QByteArray("Rex Male 2 SR 4 7\n\n") << 1 << "" << false;
     }
-    void lastLineHoldingABotIsKept()
+    void lastLineIsKeptAsRead()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(int, count);
-        QFETCH(QString, kept);
+        QFETCH(QString, last);
+        QFETCH(bool, holdsBot);
         TestHome::writeBytes(m_file, bytes);
         BotRosterTable table = filledTable(5, 0);
         Readbotfile(table);
         QCOMPARE(table.Botcount, count);
-        QCOMPARE(table.keptLastLine, kept);
-        QCOMPARE(table.keptLineIsNew, !kept.isEmpty());
+        QCOMPARE(table.lastLine, std::optional<QString>(last));
+        QCOMPARE(table.lastLineHoldsNewBot, holdsBot);
         // Slots past the bots are not read into.
         QCOMPARE(table.Botroster[std::size_t(count)], earlier(count));
 
-        // Written back as read: the bots, then the kept line (or the trailing slot).
+        // Written back as read: the bots, then the last line.
         Writebotfile(table);
         QStringList expected;
         for (int i = 0; i < count; ++i)
             expected << ::botLine(table.Botroster[std::size_t(i)]);
-        expected << (kept.isEmpty() ? ::botLine(earlier(count)) : kept);
+        expected << last;
         QCOMPARE(TestHome::readBytes(m_file), fileBytes(expected));
 
-        // A bot added behind the others goes before it; the kept line stays last.
-        table.Botroster[std::size_t(count)] = bot({"New", "Male", "3", "SR", "1", "50"});
-        ++table.Botcount;
+        // A bot added behind the others goes before it.
+        QCOMPARE(::addBot(table), count);
         Writebotfile(table);
-        expected.insert(count, QStringLiteral("New Male 3 SR 1 50"));
-        if (kept.isEmpty())
-            expected.last() = ::botLine(earlier(count + 1));
+        expected.insert(count, QString::fromLatin1(newbotLine));
         QCOMPARE(TestHome::readBytes(m_file), fileBytes(expected));
 
         // Read again, the last line is no news: the table held it.
         Readbotfile(table);
-        QCOMPARE(table.keptLastLine, ::lineHoldsBot(expected.last()) ? expected.last() : QString());
-        QVERIFY(!table.keptLineIsNew);
+        QCOMPARE(table.lastLine, std::optional<QString>(last));
+        QVERIFY(!table.lastLineHoldsNewBot);
     }
 
-    // A bot abandoned in the trailing slot went into the file as its last line: the next
-    // read keeps that line without news, as the table held it already.
-    void abandonedBotAsLastLineIsNoNews()
+    // What the trailing slot holds never reaches a file read: a bot added and abandoned
+    // there (the window closed without OK, then reopened), texts of a longer file read
+    // before, or a bot that moved up past the last one.
+    void trailingSlotNeverReachesAFileRead_data()
     {
-        TestHome::writeBytes(m_file, "Rex Male 2 SR 4 7\r\nend\r\n");
+        QTest::addColumn<QByteArray>("earlier");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("abandoned bot")
+            << QByteArray() << QByteArray("Rex Male 2 SR 4 7\r\nend\r\n");
+        QTest::newRow("a longer file before")
+            << QByteArray("A m 1 t 2 3\r\nB f 2 u 3 4\r\nC g 3 v 4 5\r\n")
+            << QByteArray("Rex Male 2 SR 4 7\r\n     \r\n");
+        QTest::newRow("a longer file before an empty one")
+            << QByteArray("A m 1 t 2 3\r\nB f 2 u 3 4\r\nC g 3 v 4 5\r\n") << QByteArray("");
+    }
+    void trailingSlotNeverReachesAFileRead()
+    {
+        QFETCH(QByteArray, earlier);
+        QFETCH(QByteArray, bytes);
+        BotRosterTable table;
+        if (!earlier.isNull()) {
+            TestHome::writeBytes(m_file, earlier);
+            Readbotfile(table);
+        }
+        TestHome::writeBytes(m_file, bytes);
+        Readbotfile(table);
+        // Add, then the reload of the next showing.
+        const int count = table.Botcount;
+        QCOMPARE(::addBot(table), count);
+        Readbotfile(table);
+        Writebotfile(table);
+        QCOMPARE(TestHome::readBytes(m_file), bytes);
+    }
+
+    // A bot goes back into the file as the line it was read from, byte for byte, until
+    // its texts change; a changed or added bot is written as its six texts.
+    void botsGoBackAsRead_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QByteArray>("written");
+        const QByteArray odd = "Bob  Male 3 SR 1 50\r\n\r\nAnn Male 3 SR 1 50 extra\r\nx\r\n"
+                               "\xa0Zo\x80 Female 2 Red 4 7\r\nend\r\n";
+        QTest::newRow("nothing changed") << odd << "none" << odd;
+        QTest::newRow("other line ends")
+            << QByteArray("Bob  Male 3 SR 1 50\nAnn Male 3 SR 1 50 extra\rend") << "none"
+            << crlfFile({"Bob  Male 3 SR 1 50", "Ann Male 3 SR 1 50 extra", "end"});
+        QTest::newRow("a changed bot")
+            << odd << "rename 2"
+            << crlfFile({"Bob  Male 3 SR 1 50", "", "Renamed Male 3 SR 1 extra", "x",
+                         "\xa0Zo\x80 Female 2 Red 4 7", "end"});
+        QTest::newRow("an empty line changed")
+            << odd << "rename 1"
+            << crlfFile({"Bob  Male 3 SR 1 50", "Renamed     ", "Ann Male 3 SR 1 50 extra", "x",
+                         "\xa0Zo\x80 Female 2 Red 4 7", "end"});
+        QTest::newRow("a changed bot changed back") << odd << "rename 0 Bob" << odd;
+        QTest::newRow("a bot deleted")
+            << odd << "delete 1"
+            << crlfFile({"Bob  Male 3 SR 1 50", "Ann Male 3 SR 1 50 extra", "x",
+                         "\xa0Zo\x80 Female 2 Red 4 7", "end"});
+        QTest::newRow("a bot added")
+            << odd << "add"
+            << crlfFile({"Bob  Male 3 SR 1 50", "", "Ann Male 3 SR 1 50 extra", "x",
+                         "\xa0Zo\x80 Female 2 Red 4 7", newbotLine, "end"});
+        QTest::newRow("an added bot in a deleted bot's slot")
+            << QByteArray("A m 1 t 2 3\r\nB  f 2 u 3 4\r\nend\r\n") << "delete 1, add"
+            << crlfFile({"A m 1 t 2 3", newbotLine, "end"});
+        QTest::newRow("an empty file") << QByteArray("") << "none" << QByteArray("");
+        QTest::newRow("an empty file and a bot added")
+            << QByteArray("") << "add" << crlfFile({newbotLine, "     "});
+    }
+    void botsGoBackAsRead()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, change);
+        QFETCH(QByteArray, written);
+        TestHome::writeBytes(m_file, bytes);
         BotRosterTable table;
         Readbotfile(table);
-        table.Botroster[1] = bot({"Newbot", "Male", "3", "SR", "1", "50"});
+        for (const QString &step : change.split(QStringLiteral(", "))) {
+            const QStringList words = step.split(QLatin1Char(' '));
+            if (words.first() == QLatin1String("rename"))
+                table.Botroster[words.at(1).toUInt()].name =
+                    words.value(2, QStringLiteral("Renamed"));
+            else if (words.first() == QLatin1String("delete"))
+                QVERIFY(::deleteBot(table, words.at(1).toInt()));
+            else if (words.first() == QLatin1String("add"))
+                QVERIFY(::addBot(table) >= 0);
+        }
+        TestHome::writeBytes(m_file, "overwritten");
         Writebotfile(table);
+        QCOMPARE(TestHome::readBytes(m_file), written);
+    }
+
+    // The file's text is the Western Windows code page: each byte is its character there,
+    // and each such character that byte again.
+    void codePage_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("the euro sign") << QByteArray("\x80") << QStringLiteral("\u20ac");
+        QTest::newRow("typographic quotes and dashes")
+            << QByteArray("\x93q\x94\x96\x97") << QStringLiteral("\u201cq\u201d\u2013\u2014");
+        QTest::newRow("an ellipsis, not a line end")
+            << QByteArray("\x85") << QStringLiteral("\u2026");
+        QTest::newRow("the five bytes it leaves unassigned")
+            << QByteArray("\x81\x8d\x8f\x90\x9d")
+            << QStringLiteral("\u0081\u008d\u008f\u0090\u009d");
+        QTest::newRow("Latin-1 letters")
+            << QByteArray("\xe9\xff\xa0") << QStringLiteral("\u00e9\u00ff\u00a0");
+    }
+    void codePage()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        const QByteArray line = "N" + bytes + " Male 3 SR 1 50";
+        TestHome::writeBytes(m_file, line + "\r\n     \r\n");
+        BotRosterTable table;
         Readbotfile(table);
-        QCOMPARE(table.keptLastLine, QString::fromLatin1(newbotLine));
-        QVERIFY(!table.keptLineIsNew);
+        QCOMPARE(table.Botroster[0].name, QStringLiteral("N") + text);
+        // Typed anew, the text is written as the same bytes.
+        table.Botroster[0].name = QStringLiteral("T") + text;
+        Writebotfile(table);
+        QCOMPARE(TestHome::readBytes(m_file), "T" + bytes + " Male 3 SR 1 50\r\n     \r\n");
     }
 
     // --- writing ---
@@ -541,7 +660,8 @@ private Q_SLOTS:
         QCOMPARE(snapshot(again), snapshot(table));
     }
 
-    void abandonedBotIsTheTrailingLine()
+    // A table never read has no last line of a file: its trailing slot is written there.
+    void tableNeverReadWritesItsTrailingSlot()
     {
         BotRosterTable table;
         table.Botroster[0] = bot({"Rex", "Male", "2", "SR", "4", "7"});
@@ -596,10 +716,8 @@ private Q_SLOTS:
         Readbotfile(table);
         QCOMPARE(table.Botcount, 6);
         QCOMPARE(table.Botroster[5].health, QString::fromLatin1(all.right(7)));
-        // The reader skips the trailing line; give its slot the same texts.
+        // The reader skips the trailing line.
         QCOMPARE(table.Botroster[6], botnamescfg{});
-        ::readBotLine(QString::fromLatin1("\xff\xfe trailing \x7f \x80 \x81 \xa0"),
-                      table.Botroster[6]);
         TestHome::writeBytes(m_file, "overwritten");
         Writebotfile(table);
         QCOMPARE(TestHome::readBytes(m_file), bytes);
@@ -615,11 +733,12 @@ private Q_SLOTS:
                                              << "Cannot create file botnames.cfg";
         QTest::newRow("add-on directory is a file") << "ixo is a file"
                                                     << "Cannot create file botnames.cfg";
-        QTest::newRow("text beyond one byte")
+        QTest::newRow("text beyond the code page")
             << "wide text"
             << QString::fromUtf8(
-                   "The text \"Ωmega Male 3 SR 1 50\" cannot be written to botnames.cfg "
-                   "with one byte per character");
+                   "The text \"Ωmega\" cannot be written to botnames.cfg: the add-on's files "
+                   "hold only the characters of the Western Windows code page (Windows-1252), "
+                   "and \"Ω\" is not one of them");
         QTest::newRow("more than the most bots") << "too many"
                                                  << "A roster of 55 bots cannot be written to "
                                                     "botnames.cfg; the most Runbolt can keep is 54";

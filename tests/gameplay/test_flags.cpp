@@ -12,7 +12,17 @@ namespace {
 
 QString text(std::string_view s)
 {
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+    return latin1(s);
+}
+
+// The check states a fresh window starts with (Weapons Stay, Instant Powerups, Spawn
+// furthest).
+FlagStates initialFlagStates()
+{
+    FlagStates states{};
+    for (std::size_t i = 0; i < DeathmatchFlags.size(); ++i)
+        states[i] = DeathmatchFlags[i].initiallyChecked();
+    return states;
 }
 
 FlagStates only(std::initializer_list<const StoredValue *> values)
@@ -164,7 +174,7 @@ private Q_SLOTS:
         for (std::size_t i = 0; i < DeathmatchFlags.size(); ++i)
             stored[i] = store.readFlag(DeathmatchFlags[i].stored);
         QCOMPARE(stored, initialFlagStates());
-        QCOMPARE(rawStoredText(store, Stored::Total), limitText(flagsValue(stored)));
+        QCOMPARE(rawStoredText(Stored::Total), limitText(flagsValue(stored)));
     }
 
     void limitConstants()

@@ -355,7 +355,10 @@ private Q_SLOTS:
                       "console reads as the end of a command. Store the flags again with OK under "
                       "Options, Deathmatch flags, then launch again"},
         };
-        for (const auto &[text, refused] : texts) {
+        for (const auto &entry : texts) {
+            // Named copies: clang 14 cannot capture a structured binding in a lambda.
+            const char *const text = entry.text;
+            const char *const refused = entry.refused;
             const QString base = QLatin1String(text) == QLatin1String("flags")
                                      ? QStringLiteral("532")
                                      : QStringLiteral("q2dm1");

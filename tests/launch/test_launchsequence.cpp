@@ -79,7 +79,7 @@ private Q_SLOTS:
         QVERIFY(installStandin(m_game, program));
         {
             SettingsStore store;
-            writeRawText(store, Stored::Total, QStringLiteral("532"));
+            writeRawText(Stored::Total, QStringLiteral("532"));
         }
         LaunchChoices c;
         c.Botbar = 2;
@@ -472,7 +472,7 @@ private Q_SLOTS:
         QFETCH(QString, line);
         if (!stored.isEmpty()) {
             SettingsStore store;
-            writeRawText(store, Stored::Total, stored);
+            writeRawText(Stored::Total, stored);
         }
         LaunchChoices c = firstRun();
         c.Deathmatch = deathmatch;
@@ -510,7 +510,7 @@ private Q_SLOTS:
         QVERIFY(installStandin(m_game, QStringLiteral("quake2.exe")));
         {
             SettingsStore store;
-            writeRawText(store, Stored::Total, QStringLiteral("532\nquit"));
+            writeRawText(Stored::Total, QStringLiteral("532\nquit"));
         }
         LaunchChoices c = firstRun();
         c.Deathmatch = true;
@@ -584,9 +584,8 @@ private Q_SLOTS:
         // The choices are stored all the same, the earlier script stays as it was.
         SettingsStore store;
         QCOMPARE(store.read(Stored::Mapbox), map);
-        QCOMPARE(rawStoredText(store, Stored::Useteamplay),
-                 QString::fromLatin1(teamplay ? "1" : "0"));
-        QCOMPARE(rawStoredText(store, Stored::Closeonlaunch), QStringLiteral("0"));
+        QCOMPARE(rawStoredText(Stored::Useteamplay), QString::fromLatin1(teamplay ? "1" : "0"));
+        QCOMPARE(rawStoredText(Stored::Closeonlaunch), QStringLiteral("0"));
         QCOMPARE(TestHome::readBytes(m_baseq2 + QStringLiteral("/Runbolt.tmp")), earlier);
         expectNothingElseStarted(m_home->path(QStringLiteral("sentinel")), m_record);
     }

@@ -142,7 +142,7 @@ private Q_SLOTS:
         QCOMPARE(entries(directory), before);
         if (script) {
             // The launch stored its ten values before it came to the script.
-            QCOMPARE(rawStoredText(SettingsStore(), Stored::Closeonlaunch), QStringLiteral("0"));
+            QCOMPARE(rawStoredText(Stored::Closeonlaunch), QStringLiteral("0"));
         }
     }
 
@@ -198,9 +198,7 @@ private Q_SLOTS:
         } else {
             file = m_home->settingsFile();
             directory = QFileInfo(file).absolutePath();
-            write = [] {
-                SettingsStore().WriteString(QStringLiteral("Mapbox"), QString(storeText, 'm'));
-            };
+            write = [] { SettingsStore().write(Stored::Mapbox, QString(storeText, 'm')); };
         }
         const QByteArray earlier = TestHome::readBytes(file);
         const QByteArray directoryName =
@@ -239,11 +237,11 @@ private Q_SLOTS:
                 // The store's file holds the earlier values, or all of them and the new
                 // one; a killed write may leave QSettings' lock file, which the next
                 // store object clears.
-                QCOMPARE(rawStoredText(SettingsStore(), Stored::Botbar), QStringLiteral("3"));
+                QCOMPARE(rawStoredText(Stored::Botbar), QStringLiteral("3"));
                 const QString map = SettingsStore().read(Stored::Mapbox);
                 QVERIFY(map == QStringLiteral("q2dm1") || map == QString(storeText, 'm'));
                 QVERIFY(now == earlier || map.size() == storeText);
-                writeRawText(SettingsStore(), Stored::Botbar, QStringLiteral("3"));
+                writeRawText(Stored::Botbar, QStringLiteral("3"));
             } else {
                 QVERIFY2(now == earlier || now == whole,
                          "the file is neither the old nor the new one");

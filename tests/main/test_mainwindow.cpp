@@ -545,18 +545,21 @@ private Q_SLOTS:
     }
 
     // A settings file edited by hand, lines 2 to 35 the first-run seeds and the rest the
-    // row's: start-up tells once which lines it cannot read and carries on (asking for
-    // the game directory when its line is one of them), and the user launches. The
-    // launch stores its ten values in one save, one line each, and keeps every line it
-    // does not write.
+    // row's: start-up tells once which lines it cannot read (comments and blank lines are
+    // no damage and are not told) and carries on (asking for the game directory when its
+    // line is one of them), and the user launches. The launch stores its ten values in one
+    // save, one line each, and keeps every line it does not write.
     void handEditedStoreStartsAndLaunches_data()
     {
         QTest::addColumn<QByteArray>("tail"); // GAME: the game directory
         QTest::addColumn<QString>("reported");
         QTest::addColumn<QString>("keptAfterLaunch");
         QTest::addColumn<bool>("firstRun");
-        QTest::newRow("comment") << QByteArray("Quakelocation=GAME\n# note\n") << "37"
-                                 << "37" << false;
+        QTest::newRow("comment") << QByteArray("Quakelocation=GAME\n# note\n") << ""
+                                 << "" << false;
+        QTest::newRow("comments and blank lines")
+            << QByteArray("\nQuakelocation=GAME\n  ; note\n\t\n\n;Botbar=9\n") << ""
+            << "" << false;
         QTest::newRow("line without equals sign")
             << QByteArray("Quakelocation=GAME\njust words\n") << "37"
             << "37" << false;
@@ -597,11 +600,14 @@ private Q_SLOTS:
         TestHome::writeBytes(m_test->home.settingsFile(), file);
 
         start();
-        QCOMPARE(m_test->answerer.boxes().size(), firstRun ? 2 : 1);
-        const AnsweredBox report = m_test->answerer.boxes().first();
-        QCOMPARE(report.icon, QMessageBox::Warning);
-        QVERIFY2(report.text.contains(m_test->home.settingsFile()), qPrintable(report.text));
-        QCOMPARE(linesIn(report.text), reported);
+        const bool told = !reported.isEmpty();
+        QCOMPARE(m_test->answerer.boxes().size(), int(told) + int(firstRun));
+        if (told) {
+            const AnsweredBox report = m_test->answerer.boxes().first();
+            QCOMPARE(report.icon, QMessageBox::Warning);
+            QVERIFY2(report.text.contains(m_test->home.settingsFile()), qPrintable(report.text));
+            QCOMPARE(linesIn(report.text), reported);
+        }
         if (firstRun) {
             // The user enters the game directory as asked.
             Ixomain->show();
@@ -624,6 +630,38 @@ private Q_SLOTS:
         const QByteArray after = TestHome::readBytes(m_test->home.settingsFile());
         for (const char *name : {"Botbar=", "Mapbox=", "Closeonlaunch=0", "Quakelocation="})
             QCOMPARE(after.count(QByteArray("\n") + name), 1);
+        // Lines that are no damage stay as they were, where they were.
+        if (!told)
+            QVERIFY2(after.endsWith(tail), after.right(200).constData());
+#endif
+    }
+
+    // A settings file near its 1 MiB cap, filled by the user's own notes: a launch whose
+    // longer map name would take the file over the cap says so, and nothing is written or
+    // started.
+    void launchThatWouldOverfillTheSettingsFileSaysSo()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("the settings file's cap; Windows keeps the store in the registry");
+#else
+        const QString game = m_test->home.makeGameDir();
+        const QString record = installStandinGame(m_test->home, game);
+        seed({{"Quakelocation", game}, {"Closeonlaunch", "0"}});
+        QByteArray file = TestHome::readBytes(m_test->home.settingsFile());
+        file += "; " + QByteArray(1024 * 1024 - file.size() - 3 - 10, 'n') + "\n";
+        TestHome::writeBytes(m_test->home.settingsFile(), file);
+        start();
+        QVERIFY(m_test->answerer.boxes().isEmpty());
+        typeMap(QStringLiteral("q2dm1") + QString(20, QLatin1Char('x')));
+        QTest::mouseClick(findControl<QPushButton>(Ixomain, "Launchquake"), Qt::LeftButton);
+        QCOMPARE(m_test->answerer.texts(),
+                 QStringList{QStringLiteral(
+                     "Failed to set data for 'Mapbox': storing it would make the settings file "
+                     "larger than 1 MiB, more than Runbolt reads.")});
+        // The values before the map were stored as they were: the file is unchanged.
+        QVERIFY(TestHome::readBytes(m_test->home.settingsFile()) == file);
+        QVERIFY(!QFile::exists(game + QStringLiteral("/baseq2/Runbolt.tmp")));
+        QVERIFY(!QFile::exists(record));
 #endif
     }
 

@@ -6,6 +6,7 @@
 
 #include "app/runbolterror.h"
 #include "app/settingsbackend.h"
+#include "app/settingsstore.h"
 
 #include <QMap>
 #include <QSet>
@@ -27,7 +28,7 @@ public:
     {
         for (const NamedText &value : texts) {
             if (refused.contains(value.name))
-                throw RunboltError(QStringLiteral("refused"));
+                throw failedToSetData(value.name);
         }
         for (const NamedText &value : texts)
             values.insert(foldedSettingsName(value.name), value.text);

@@ -1,26 +1,39 @@
-// The text under a stored value's name, whatever the value's form: for tests that check
-// the exact text a write leaves, or that put a text no control would write into a flag
-// or a number. The program itself reads and writes every value in its own form.
+// The text under a stored value's name, whatever the value's form, read and written by
+// name: for tests that check the exact text a write leaves, that put a text no control
+// would write into a flag or a number, or that look a name up in another case. The
+// program itself reads and writes every value in its own form, through SettingsStore.
 #pragma once
 
+#include "app/latin1text.h"
 #include "app/settingsstore.h"
 
 #include <QString>
 
 inline QString valueName(const StoredValue &value)
 {
-    return QString::fromLatin1(value.name.data(), qsizetype(value.name.size()));
+    return latin1(value.name);
+}
+
+// The text stored under the name now (compared without regard to case), or `missing`.
+inline QString storedText(const QString &name, const QString &missing)
+{
+    settingsBackend().refresh();
+    return settingsBackend().read(name).value_or(missing);
+}
+
+// Stores one text under the name in a save of its own, failing as the store does.
+inline void storeText(const QString &name, const QString &text)
+{
+    settingsBackend().save({{name, text}});
 }
 
 // The stored text, or the value's own missing-value text.
-inline QString rawStoredText(const SettingsStore &store, const StoredValue &value)
+inline QString rawStoredText(const StoredValue &value)
 {
-    return store.ReadString(valueName(value), QString::fromLatin1(value.missing.data(),
-                                                                  qsizetype(value.missing.size())));
+    return storedText(valueName(value), latin1(value.missing));
 }
 
-template <class Store>
-void writeRawText(Store &&store, const StoredValue &value, const QString &text)
+inline void writeRawText(const StoredValue &value, const QString &text)
 {
-    store.WriteString(valueName(value), text);
+    storeText(valueName(value), text);
 }

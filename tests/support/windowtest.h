@@ -8,6 +8,7 @@
 #include "controls.h"
 #include "modalanswerer.h"
 #include "standininstall.h"
+#include "storedtext.h"
 #include "testhome.h"
 
 #include <memory>
@@ -18,7 +19,7 @@ inline void seedStore(const QList<std::pair<QString, QString>> &values)
     SettingsStore store;
     seedFirstRun(store);
     for (const auto &[name, text] : values)
-        store.WriteString(name, text);
+        storeText(name, text);
 }
 
 // Copies the stand-in game into the game directory under the given name, and points

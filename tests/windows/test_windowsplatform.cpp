@@ -10,6 +10,7 @@
 #include "launch/launchsequence.h"
 #include "launchfixtures.h"
 #include "standin.h"
+#include "storedtext.h"
 #include "testhome.h"
 
 #include <QtTest>
@@ -127,7 +128,7 @@ private Q_SLOTS:
         }
         QCOMPARE(registryValueCount(), seeded);
         // The registry tells no case apart in names.
-        QCOMPARE(SettingsStore().ReadString(QStringLiteral("BOTBAR"), QStringLiteral("-")),
+        QCOMPARE(storedText(QStringLiteral("BOTBAR"), QStringLiteral("-")),
                  latin1(Stored::Botbar.seed));
     }
 

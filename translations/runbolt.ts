@@ -126,7 +126,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/textfile.cpp" line="+28"/>
+        <location filename="../src/app/textfile.cpp" line="+15"/>
         <source>%1 is not a regular file; Runbolt reads only regular files</source>
         <translation type="unfinished"></translation>
     </message>
@@ -136,7 +136,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+271"/>
+        <location line="+69"/>
         <source>The text &quot;%1&quot; cannot be written to %2 with one byte per character</source>
         <translation type="unfinished"></translation>
     </message>
@@ -250,7 +250,7 @@
 <context>
     <name>Launch</name>
     <message>
-        <location filename="../src/launch/launchsequence.cpp" line="+114"/>
+        <location filename="../src/launch/launchsequence.cpp" line="+85"/>
         <source>The map name must not contain a line break or a null character</source>
         <translation type="unfinished"></translation>
     </message>
@@ -318,7 +318,7 @@
 <context>
     <name>Maps</name>
     <message>
-        <location filename="../src/main/maplist.cpp" line="+25"/>
+        <location filename="../src/main/maplist.cpp" line="+16"/>
         <source>Cannot read the map directory %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -497,7 +497,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+130"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation type="unfinished"></translation>
     </message>
@@ -940,7 +940,7 @@
 <context>
     <name>TScriptpreview</name>
     <message>
-        <location filename="../src/launch/preview.cpp" line="+36"/>
+        <location filename="../src/launch/preview.cpp" line="+30"/>
         <source>Launch script</source>
         <translation type="unfinished"></translation>
     </message>

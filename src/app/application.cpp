@@ -2,11 +2,11 @@
 
 #include "app/errorreport.h"
 #include "app/gamedir.h"
+#include "app/platform.h"
 #include "app/windows.h"
 #include "main/ixo1.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QProxyStyle>
@@ -39,16 +39,6 @@ void applyHintSettings()
     QToolTip::setPalette(hints);
 }
 
-QString translationDirectory()
-{
-#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
-#else
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                           QStringLiteral("/../share/runbolt/translations"));
-#endif
-}
-
 QTranslator *loadTranslation(QCoreApplication &app, const QLocale &locale, const QString &directory)
 {
     auto *runbolt = new QTranslator(&app);
@@ -71,7 +61,7 @@ QTranslator *loadTranslation(QCoreApplication &app, const QLocale &locale, const
 int runRunbolt(QApplication &app)
 {
     startDirectory();
-    loadTranslation(app, QLocale(), translationDirectory());
+    loadTranslation(app, QLocale(), platform().translationDirectory());
     app.setApplicationName(QStringLiteral("Runbolt"));
     // No display name: the window system would append it to every window's caption.
     // The title is each error box's caption and the main window's own.

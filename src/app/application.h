@@ -11,10 +11,6 @@ class QTranslator;
 // Hints shown after a 1000 ms pause, on lime green.
 void applyHintSettings();
 
-// Where the program's translations are: share/runbolt/translations beside the program's
-// own directory (bin), or on Windows translations in the program's directory.
-QString translationDirectory();
-
 // Installs Runbolt's translation for the locale's languages, runbolt_<language>.qm from
 // the directory, and with it Qt's own for the same language (its dialogs and buttons).
 // Gives the translation, owned by the application (deleting it takes it out again), or

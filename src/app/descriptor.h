@@ -1,4 +1,5 @@
-// A POSIX file descriptor owned by one object and closed when it goes.
+// A POSIX file descriptor owned by one object and closed when it goes: for the two files
+// that hold POSIX calls, the POSIX platform and the settings file backend.
 #pragma once
 
 #include <unistd.h>

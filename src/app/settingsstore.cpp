@@ -2,10 +2,10 @@
 #include "app/settingsstore.h"
 
 #include "app/latin1text.h"
+#include "app/platform.h"
 #include "app/runbolterror.h"
 
 #include <QCoreApplication>
-#include <QStandardPaths>
 
 namespace {
 
@@ -71,12 +71,7 @@ ValuesToStore &ValuesToStore::number(const NumberValue &value, int number)
 
 QString SettingsStore::location()
 {
-#ifdef Q_OS_WIN
-    return QStringLiteral("HKEY_CURRENT_USER\\SOFTWARE\\Runbolt\\Ixo");
-#else
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/Runbolt/Ixo.conf");
-#endif
+    return platform().settingsLocation();
 }
 
 SettingsStore::SettingsStore() : m_backend(settingsBackend())

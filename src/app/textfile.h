@@ -9,6 +9,7 @@
 #pragma once
 
 #include "app/latin1text.h"
+#include "app/platform.h"
 
 #include <QByteArray>
 #include <QString>
@@ -46,19 +47,6 @@ bool nameTaken(const QString &path);
 
 // True when every character of the text fits in one byte.
 bool isSingleByte(const QString &text);
-
-// How a replaced file reaches the disk. Either way the replacement is atomic: a reader
-// sees the earlier file or the whole new one, never a part.
-enum class FileSync
-{
-    // The new bytes are on the disk before they take the earlier file's place, so that
-    // not even a crash of the system can cost the file: for files written once and kept.
-    Durable,
-    // The new file takes the earlier one's place once it is written and closed; the
-    // system puts it on the disk in its own time. For a file that is written again at
-    // every use (the launch script), where waiting for the disk only delays the user.
-    Deferred,
-};
 
 // Replaces the file with the lines, each followed by CR LF, atomically: when the write
 // fails the earlier file stays whole. A symbolic link at the file's name is never

@@ -2,9 +2,8 @@
 // fixed command line that selects the Ixo add-on, turns deathmatch on and runs the
 // launch script. The program is taken from the game directory only (never from the
 // search path, never through a shell); the game inherits the environment, runs in the
-// game directory and is never waited for. Outside Windows it runs in a session of its
-// own, and while the launcher stays open its end is noticed by the event loop and the
-// ended process reaped, so that no game is left behind as a zombie.
+// game directory on its own and is never waited for. How a system starts it is the
+// platform's part (app/platform.h).
 #pragma once
 
 #include <QString>
@@ -40,6 +39,6 @@ QStringList gameArguments();
 QString gameProgramPath(const QString &gameDirectory, const QString &programName = QString());
 
 // Starts the game from gameDirectory (which must be absolute). The program must be an
-// existing regular file that may be executed; otherwise nothing is run. Returns at once;
-// the game's end is handled by the event loop of the calling thread (the main one).
+// existing regular file that may be executed; otherwise nothing is run. Returns as soon
+// as the game process exists, or its start failed.
 GameStart startGame(const QString &gameDirectory, const QString &programName = QString());

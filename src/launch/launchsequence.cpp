@@ -1,18 +1,13 @@
 #include "launch/launchsequence.h"
 
 #include "app/gamedir.h"
+#include "app/platform.h"
 #include "app/runbolterror.h"
 #include "app/settingsstore.h"
 #include "app/textfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-
-#ifndef Q_OS_WIN
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -50,30 +45,6 @@ void checkScriptText(const QString &text, const ScriptTextRefusals &refusals)
         throw RunboltError(QCoreApplication::translate("Launch", refusals.characters)
                                .arg(text, latin1(ScriptFileName)));
 }
-
-#ifndef Q_OS_WIN
-// The engine opens "runbolt.tmp" as its command line spells it. On a file system that
-// tells case apart that name is a relative link to the script; on one that does not it
-// already names the script and is left alone.
-void linkScript(const QString &directory)
-{
-    const QByteArray script =
-        QFile::encodeName(directory + QLatin1Char('/') + latin1(ScriptFileName));
-    const QByteArray link =
-        QFile::encodeName(directory + QLatin1Char('/') + latin1(ScriptLinkName));
-    struct stat scriptStat = {};
-    struct stat linkStat = {};
-    if (::stat(script.constData(), &scriptStat) == 0 && ::stat(link.constData(), &linkStat) == 0 &&
-        scriptStat.st_dev == linkStat.st_dev && scriptStat.st_ino == linkStat.st_ino)
-        return;
-    // A stale file or link of that name gives way.
-    if (::lstat(link.constData(), &linkStat) == 0 && ::unlink(link.constData()) != 0)
-        throw RunboltError::cannotCreate(latin1(ScriptLinkName));
-    const QByteArray target = QFile::encodeName(latin1(ScriptFileName));
-    if (::symlink(target.constData(), link.constData()) != 0)
-        throw RunboltError::cannotCreate(latin1(ScriptLinkName));
-}
-#endif
 
 // Reads what the script needs from the open store and builds it.
 QStringList scriptFromStore(const SettingsStore &store, LaunchChoices &choices, QString &gameDir)
@@ -157,9 +128,9 @@ void saveLaunchScript(const QString &directory, const QStringList &lines)
                                               "links. Remove it and launch again")
             .arg(QDir::toNativeSeparators(place)),
         FileSync::Deferred);
-#ifndef Q_OS_WIN
-    linkScript(directory);
-#endif
+    // The engine opens the script by the name its command line spells.
+    if (!platform().makeLowerCaseName(directory, latin1(ScriptFileName), latin1(ScriptLinkName)))
+        throw RunboltError::cannotCreate(latin1(ScriptLinkName));
 }
 
 GameStart runLaunchSequence(LaunchChoices choices, bool closeOnLaunch)

@@ -1,6 +1,7 @@
 #include "launch/preview.h"
 
 #include "app/formkit.h"
+#include "app/platform.h"
 #include "launch/launchsequence.h"
 
 #include <QDir>
@@ -9,23 +10,16 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStringDecoder>
 #include <QVBoxLayout>
 
 namespace {
 
-// A script line holds one character per byte of the file. Outside Windows a custom map's
-// line carries the bytes of its file's name, which read as UTF-8 where they are: such a
-// line is shown as that text.
+// A script line holds one character per byte of the file. Where file names are bytes, a
+// custom map's line carries the bytes of its file's name: such a line is shown as the
+// name reads.
 QString shownLine(const QString &line)
 {
-#ifdef Q_OS_WIN
-    return line;
-#else
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(line.toLatin1());
-    return utf8.hasError() ? line : text;
-#endif
+    return platform().fileNameText(line.toLatin1());
 }
 
 } // namespace

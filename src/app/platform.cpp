@@ -1,0 +1,24 @@
+// The platform in place; the system's own is in platform_posix.cpp or
+// platform_windows.cpp.
+#include "app/platform.h"
+
+namespace {
+
+Platform *platformInPlace = nullptr;
+
+} // namespace
+
+Platform &platform()
+{
+    return platformInPlace != nullptr ? *platformInPlace : systemPlatform();
+}
+
+PlatformInPlace::PlatformInPlace(Platform &platform) : m_earlier(platformInPlace)
+{
+    platformInPlace = &platform;
+}
+
+PlatformInPlace::~PlatformInPlace()
+{
+    platformInPlace = m_earlier;
+}

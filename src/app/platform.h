@@ -1,0 +1,154 @@
+// What differs between the systems Runbolt runs on, behind one small interface: reading
+// and replacing a file of the game directory safely, listing a directory's files,
+// starting the game, the script's lower-case name, how a file name's bytes read, and
+// where the settings and the translations live. Each system has one implementation,
+// chosen when Runbolt is built (platform_posix.cpp, platform_windows.cpp); everything
+// else holds the rules and asks the platform in place. Tests put a fake in place to
+// reach what a real system cannot stage.
+//
+// No function here throws or shows anything: each says what happened, and the caller
+// turns that into the message the user reads.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// How a replaced file reaches the disk. Either way the replacement is atomic: a reader
+// sees the earlier file or the whole new one, never a part.
+enum class FileSync
+{
+    // The new bytes are on the disk before they take the earlier file's place, so that
+    // not even a crash of the system can cost the file: for files written once and kept.
+    Durable,
+    // The new file takes the earlier one's place once it is written and closed; the
+    // system puts it on the disk in its own time. For a file that is written again at
+    // every use (the launch script), where waiting for the disk only delays the user.
+    Deferred,
+};
+
+// A whole file, or why it was not read.
+struct FileRead
+{
+    enum Outcome
+    {
+        Read,       // bytes holds the whole file
+        CannotOpen, // nothing there, a directory, no access, or a read that failed
+        NotRegular, // a FIFO, a device, a socket: never opened, or never read
+        TooLarge,   // larger than the limit, or grown past it while it was read
+    };
+    Outcome outcome = CannotOpen;
+    QByteArray bytes;
+};
+
+// How a replacement of a file ended.
+enum class FileReplaced
+{
+    Replaced,
+    // A symbolic link (or, on Windows, a junction) stands at the name: nothing written.
+    LinkAtName,
+    // The directory cannot be opened or written, something other than a regular file
+    // stands at the name, or its owner made that file read-only: nothing written.
+    CannotCreate,
+    // The new bytes could not be written whole: the earlier file stays as it was.
+    WriteFailed,
+};
+
+// A file found by a listing.
+struct ListedFile
+{
+    // The name as it is shown.
+    QString name;
+    // The name's bytes for the script, where the system names files by bytes: the
+    // engine opens the file by these, whatever they read as. Empty where the shown name
+    // is what the script holds (Windows).
+    QByteArray bytes;
+    bool operator==(const ListedFile &) const = default;
+};
+
+// A directory's files, or the system's error number (errno's) when the directory
+// cannot be entered or read.
+struct DirectoryListing
+{
+    int failure = 0;
+    QList<ListedFile> files;
+};
+
+class Platform
+{
+public:
+    virtual ~Platform() = default;
+
+    // Reads the whole file at path, of at most limit bytes. It is looked at before it is
+    // read, and opened without waiting: only a regular file is read.
+    virtual FileRead readRegularFile(const QString &path, qint64 limit) const = 0;
+
+    // Replaces the file at path with the bytes atomically: when it fails the earlier
+    // file stays whole. A symbolic link at the name is never written through, and the
+    // new file takes the name's own place, so that a link planted meanwhile is replaced,
+    // not followed. A replaced file keeps its access rights; a new one gets those any
+    // new file gets.
+    virtual FileReplaced replaceFile(const QString &path, const QByteArray &bytes,
+                                     FileSync sync) const = 0;
+
+    // Makes the directory the current one and lists its regular files (a link counting
+    // as what it leads to) whose names end in the suffix in any case, hidden ones left
+    // out, in no particular order. Looking never opens a file, so a special file cannot
+    // hold the listing up.
+    virtual DirectoryListing listRegularFiles(const QString &directory,
+                                              const QString &suffix) const = 0;
+
+    // Starts the program (an absolute path, never searched for, never run through a
+    // shell) in the working directory, with the command line: on Windows handed over as
+    // it stands, with no program name before it; elsewhere its blank-separated words are
+    // the arguments. The program inherits the environment and runs on its own: it is
+    // never waited for, and outside Windows runs in a session of its own, so that a
+    // signal meant for the launcher's terminal does not reach it. True once the process
+    // exists; false when it could not be created or the program cannot run.
+    virtual bool startProgram(const QString &program, const QString &commandLine,
+                              const QString &workingDirectory) const = 0;
+
+    // Makes the file called name in the directory also reachable as lowerCaseName (the
+    // same name in lower case): where the file system tells case apart, lowerCaseName
+    // becomes a relative symbolic link to it, replacing whatever stood there (left alone
+    // when it already leads to the file); elsewhere both names already name the file.
+    // False when the link cannot be made.
+    virtual bool makeLowerCaseName(const QString &directory, const QString &name,
+                                   const QString &lowerCaseName) const = 0;
+
+    // The text a file name written into the script as these bytes reads as: where file
+    // names are bytes, UTF-8, or one character per byte when the bytes are not UTF-8; on
+    // Windows one character per byte, as the script holds it.
+    virtual QString fileNameText(const QByteArray &bytes) const = 0;
+
+    // True where the game has programs of the system's own beside the Windows one
+    // (Linux's "quake2").
+    virtual bool hasNativeGame() const = 0;
+
+    // Where the settings live: the settings file's path, or on Windows the registry key.
+    virtual QString settingsLocation() const = 0;
+
+    // Where the program's translations are: share/runbolt/translations beside the
+    // program's own directory (bin), or on Windows translations in the program's
+    // directory.
+    virtual QString translationDirectory() const = 0;
+};
+
+// The implementation for the system Runbolt is built for.
+Platform &systemPlatform();
+
+// The platform everything asks: the system's, unless one is put in place below.
+Platform &platform();
+
+// While an object of this class lives, platform() gives the given platform.
+class PlatformInPlace
+{
+public:
+    explicit PlatformInPlace(Platform &platform);
+    ~PlatformInPlace();
+    PlatformInPlace(const PlatformInPlace &) = delete;
+    PlatformInPlace &operator=(const PlatformInPlace &) = delete;
+
+private:
+    Platform *m_earlier;
+};

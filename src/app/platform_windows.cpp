@@ -1,0 +1,131 @@
+// The platform on Windows: files through Qt's file classes, the game started with
+// CreateProcessW and its exact command line, the settings in the registry.
+#include "app/platform.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <string>
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+namespace {
+
+class WindowsPlatform : public Platform
+{
+public:
+    FileRead readRegularFile(const QString &path, qint64 limit) const override
+    {
+        const QFileInfo info(path);
+        if (info.exists() && !info.isDir() && !info.isFile())
+            return {FileRead::NotRegular, {}};
+        QFile file(path);
+        if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+            return {FileRead::CannotOpen, {}};
+        if (file.size() > limit)
+            return {FileRead::TooLarge, {}};
+        const QByteArray bytes = file.read(limit + 1);
+        if (file.error() != QFileDevice::NoError)
+            return {FileRead::CannotOpen, {}};
+        if (bytes.size() > limit)
+            return {FileRead::TooLarge, {}};
+        return {FileRead::Read, bytes};
+    }
+
+    // Every new file is written to the disk before it takes the earlier one's place.
+    FileReplaced replaceFile(const QString &path, const QByteArray &bytes, FileSync) const override
+    {
+        const QFileInfo info(path);
+        if (info.isSymLink() || info.isJunction())
+            return FileReplaced::LinkAtName;
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return FileReplaced::CannotCreate;
+        // QSaveFile::commit() does not notice a failed flush of its buffer (QTBUG-75077),
+        // so the bytes are flushed here: a disk that fills up must never replace the old
+        // file.
+        if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
+            return FileReplaced::WriteFailed;
+        return FileReplaced::Replaced;
+    }
+
+    DirectoryListing listRegularFiles(const QString &directory,
+                                      const QString &suffix) const override
+    {
+        // Windows reports through GetLastError, not errno: a directory that is there but
+        // cannot be entered is refused, any other is missing.
+        if (!QDir::setCurrent(directory))
+            return {QFileInfo(directory).isDir() ? EACCES : ENOENT, {}};
+        const QDir listed(directory);
+        if (!listed.isReadable())
+            return {EACCES, {}};
+        DirectoryListing found;
+        for (const QString &name : listed.entryList({QLatin1Char('*') + suffix}, QDir::Files,
+                                                    QDir::Name | QDir::IgnoreCase))
+            found.files.append({name, QByteArray()});
+        return found;
+    }
+
+    // The command line goes to the game exactly as it stands: no program name before it,
+    // its leading blank kept. The program itself is named by its full path, so Windows
+    // searches nowhere.
+    bool startProgram(const QString &program, const QString &commandLine,
+                      const QString &workingDirectory) const override
+    {
+        const std::wstring application = QDir::toNativeSeparators(program).toStdWString();
+        // CreateProcessW may write into the command line, so it gets a copy of its own.
+        std::wstring line = commandLine.toStdWString();
+        const std::wstring directory = QDir::toNativeSeparators(workingDirectory).toStdWString();
+        STARTUPINFOW startup{};
+        startup.cb = static_cast<DWORD>(sizeof startup);
+        PROCESS_INFORMATION process{};
+        if (!CreateProcessW(application.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                            directory.c_str(), &startup, &process))
+            return false;
+        // The launcher neither waits for the game nor watches it.
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+        return true;
+    }
+
+    // The file systems of Windows tell no case apart: both names are the file already.
+    bool makeLowerCaseName(const QString &, const QString &, const QString &) const override
+    {
+        return true;
+    }
+
+    QString fileNameText(const QByteArray &bytes) const override
+    {
+        return QString::fromLatin1(bytes);
+    }
+
+    bool hasNativeGame() const override { return false; }
+
+    QString settingsLocation() const override
+    {
+        return QStringLiteral("HKEY_CURRENT_USER\\SOFTWARE\\Runbolt\\Ixo");
+    }
+
+    QString translationDirectory() const override
+    {
+        return QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
+    }
+};
+
+} // namespace
+
+Platform &systemPlatform()
+{
+    static WindowsPlatform windows;
+    return windows;
+}

@@ -1,0 +1,74 @@
+// A platform for tests, to reach what a real system cannot stage: while a FakePlatform
+// lives, everything asks it. It does what the system's platform does, except that it
+// takes a file named in linkedNames for a link at that name (the link or junction that
+// Windows refuses to write through, which Wine cannot make), a file named in
+// irregularNames for no regular file (a device), keeps the settings at settingsAt when
+// that is set, and records the programs it is asked to start instead of starting them.
+// Names are a path's last part, compared without regard to case.
+#pragma once
+
+#include "app/platform.h"
+
+#include <QFileInfo>
+#include <QStringList>
+
+class FakePlatform : public Platform
+{
+public:
+    FakePlatform() : m_inPlace(*this) {}
+
+    QStringList linkedNames;
+    QStringList irregularNames;
+    QString settingsAt;
+    // Each start asked for: the program, the command line and the working directory.
+    mutable QList<QStringList> started;
+
+    FileRead readRegularFile(const QString &path, qint64 limit) const override
+    {
+        if (named(irregularNames, path))
+            return {FileRead::NotRegular, {}};
+        return m_system.readRegularFile(path, limit);
+    }
+    FileReplaced replaceFile(const QString &path, const QByteArray &bytes,
+                             FileSync sync) const override
+    {
+        if (named(linkedNames, path))
+            return FileReplaced::LinkAtName;
+        return m_system.replaceFile(path, bytes, sync);
+    }
+    DirectoryListing listRegularFiles(const QString &directory,
+                                      const QString &suffix) const override
+    {
+        return m_system.listRegularFiles(directory, suffix);
+    }
+    bool startProgram(const QString &program, const QString &commandLine,
+                      const QString &workingDirectory) const override
+    {
+        started.append({program, commandLine, workingDirectory});
+        return true;
+    }
+    bool makeLowerCaseName(const QString &directory, const QString &name,
+                           const QString &lowerCaseName) const override
+    {
+        return m_system.makeLowerCaseName(directory, name, lowerCaseName);
+    }
+    QString fileNameText(const QByteArray &bytes) const override
+    {
+        return m_system.fileNameText(bytes);
+    }
+    bool hasNativeGame() const override { return m_system.hasNativeGame(); }
+    QString settingsLocation() const override
+    {
+        return settingsAt.isEmpty() ? m_system.settingsLocation() : settingsAt;
+    }
+    QString translationDirectory() const override { return m_system.translationDirectory(); }
+
+private:
+    static bool named(const QStringList &names, const QString &path)
+    {
+        return names.contains(QFileInfo(path).fileName(), Qt::CaseInsensitive);
+    }
+
+    Platform &m_system = systemPlatform();
+    PlatformInPlace m_inPlace;
+};

@@ -5,6 +5,7 @@
 #include "app/textfile.h"
 #include "errortext.h"
 #include "faultchild.h"
+#include "fileprobe.h"
 #include "testhome.h"
 
 #include <QDir>
@@ -19,19 +20,6 @@
 #include <unistd.h>
 
 namespace {
-
-QStringList entries(const QString &directory)
-{
-    return QDir(directory).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
-                                     QDir::NoDotAndDotDot);
-}
-
-QString readLink(const QString &path)
-{
-    char target[4096];
-    const ssize_t size = ::readlink(QFile::encodeName(path).constData(), target, sizeof target);
-    return size < 0 ? QString() : QFile::decodeName(QByteArray(target, size));
-}
 
 // A listening Unix socket at a path, gone with the object.
 class Socket

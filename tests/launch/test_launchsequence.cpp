@@ -4,6 +4,7 @@
 #include "app/runbolterror.h"
 #include "app/settingsstore.h"
 #include "app/textfile.h"
+#include "fileprobe.h"
 #include "filesizelimit.h"
 #include "launch/launchsequence.h"
 #include "launchfixtures.h"
@@ -18,17 +19,6 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <unistd.h>
-
-namespace {
-
-QString readLink(const QString &path)
-{
-    char target[4096];
-    const ssize_t size = ::readlink(QFile::encodeName(path).constData(), target, sizeof target);
-    return size < 0 ? QString() : QFile::decodeName(QByteArray(target, size));
-}
-
-} // namespace
 
 class TestLaunchSequence : public QObject
 {

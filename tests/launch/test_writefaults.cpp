@@ -8,6 +8,7 @@
 #include "app/settingsstore.h"
 #include "bots/roster.h"
 #include "faultchild.h"
+#include "fileprobe.h"
 #include "launch/launchsequence.h"
 #include "launchfixtures.h"
 #include "startdirectory.h"
@@ -25,12 +26,6 @@ namespace {
 const QString scriptWriter = QStringLiteral("launch script");
 const QString rosterWriter = QStringLiteral("roster");
 const QString storeWriter = QStringLiteral("settings store");
-
-QStringList entries(const QString &directory)
-{
-    return QDir(directory).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
-                                     QDir::NoDotAndDotDot);
-}
 
 // True when the process holds a file open inside the directory other than the ones
 // named: the new file that a write is filling.

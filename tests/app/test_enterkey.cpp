@@ -39,7 +39,7 @@ private Q_SLOTS:
         TestHome::writeBytes(game + QStringLiteral("/ixo/botnames.cfg"),
                              "Bot0 Male 1 Red 1 10\r\nend\r\n");
         TestHome::writeBytes(game + QStringLiteral("/ixo/readme.txt"), "The readme");
-        seedStore({{"Quakelocation", game}, {"Closeonlaunch", "0"}});
+        seedStore({{Stored::Quakelocation, game}, {Stored::Closeonlaunch, "0"}});
         m_test->start();
         Ixomain->show();
         // The directory dialog of "Browse…" is closed as soon as it is open.

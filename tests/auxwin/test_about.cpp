@@ -48,7 +48,7 @@ private Q_SLOTS:
     void init()
     {
         m_test = std::make_unique<WindowTest>();
-        seedStore({{"Quakelocation", m_test->home.makeGameDir()}});
+        seedStore({{Stored::Quakelocation, m_test->home.makeGameDir()}});
         m_test->start();
     }
     void cleanup() { m_test.reset(); }

@@ -526,7 +526,7 @@ private:
     }
     void start(const QString &game)
     {
-        seedStore({{"Quakelocation", game}});
+        seedStore({{Stored::Quakelocation, game}});
         m_test->start();
         QVERIFY(findControl<QAction>(Ixomain, "Ixoreadme")->isEnabled());
     }

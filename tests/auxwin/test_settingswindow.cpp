@@ -179,7 +179,7 @@ private Q_SLOTS:
 
     void storeButtonHoldsTheFocusAndComesFirst()
     {
-        seedStore({{"Quakelocation", m_test->home.makeGameDir()}});
+        seedStore({{Stored::Quakelocation, m_test->home.makeGameDir()}});
         m_test->start();
         openSettings();
         QCOMPARE(Settings->focusWidget(),
@@ -213,7 +213,7 @@ private Q_SLOTS:
     void storesTheTextAsTyped()
     {
         QFETCH(QString, typed);
-        seedStore({{"Quakelocation", m_test->home.makeGameDir()}});
+        seedStore({{Stored::Quakelocation, m_test->home.makeGameDir()}});
         m_test->start();
         openSettings();
         retype(typed);
@@ -238,7 +238,7 @@ private Q_SLOTS:
     {
         QFETCH(int, key);
         QFETCH(int, modifiers);
-        seedStore({{"Quakelocation", m_test->home.makeGameDir()}});
+        seedStore({{Stored::Quakelocation, m_test->home.makeGameDir()}});
         m_test->start();
         openSettings();
         QCOMPARE(Settings->focusWidget(),
@@ -269,7 +269,7 @@ private Q_SLOTS:
 
     void editBoxIsFilledOnlyAtStartUp()
     {
-        seedStore({{"Quakelocation", "/first"}});
+        seedStore({{Stored::Quakelocation, "/first"}});
         m_test->start();
         QCOMPARE(findControl<QLineEdit>(Settings, "Quake2location")->text(),
                  QStringLiteral("/first"));
@@ -285,7 +285,7 @@ private Q_SLOTS:
     void nextLaunchUsesTheStoredDirectoryWithoutRestart()
     {
         const QString oldGame = m_test->home.makeGameDir(QStringLiteral("old"));
-        seedStore({{"Quakelocation", oldGame}, {"Closeonlaunch", "0"}});
+        seedStore({{Stored::Quakelocation, oldGame}, {Stored::Closeonlaunch, "0"}});
         m_test->start();
         const QString newGame = m_test->home.makeGameDir(QStringLiteral("new game"));
         const QString record = installStandinGame(m_test->home, newGame);
@@ -318,7 +318,7 @@ private Q_SLOTS:
         const QString game = m_test->home.makeGameDir();
         if (withGame)
             installStandinGame(m_test->home, game);
-        seedStore({{"Quakelocation", "/nowhere/at/all"}});
+        seedStore({{Stored::Quakelocation, "/nowhere/at/all"}});
         m_test->start();
         openSettings();
         QCOMPARE(findControl<QLabel>(Settings, "Gamestatus")->text(),
@@ -346,7 +346,7 @@ private Q_SLOTS:
     {
         const QString game = m_test->home.makeGameDir();
         installStandinGame(m_test->home, game);
-        seedStore({{"Quakelocation", "/nowhere/at/all"}});
+        seedStore({{Stored::Quakelocation, "/nowhere/at/all"}});
         m_test->start();
         openSettings();
         QCOMPARE(findControl<QLabel>(Settings, "Gamestatus")->text(),
@@ -374,7 +374,7 @@ private Q_SLOTS:
         const QString game = m_test->home.makeGameDir();
         installStandinGame(m_test->home, game);
         QDir(game + QStringLiteral("/ixo")).removeRecursively();
-        seedStore({{"Quakelocation", game}});
+        seedStore({{Stored::Quakelocation, game}});
         m_test->start();
         QCOMPARE(findControl<QLabel>(Settings, "Gamestatus")->text(),
                  QStringLiteral("Quake 2 found, but the ixo add-on is missing."));
@@ -385,7 +385,7 @@ private Q_SLOTS:
         const QString game = m_test->home.makeGameDir();
         const QString other = m_test->home.makeGameDir(QStringLiteral("other"));
         installStandinGame(m_test->home, other);
-        seedStore({{"Quakelocation", game}});
+        seedStore({{Stored::Quakelocation, game}});
         m_test->start();
         const QByteArray before = m_test->home.storeSnapshot();
         openSettings();
@@ -416,7 +416,7 @@ private Q_SLOTS:
 
     void browseCancelledKeepsTheText()
     {
-        seedStore({{"Quakelocation", m_test->home.makeGameDir()}});
+        seedStore({{Stored::Quakelocation, m_test->home.makeGameDir()}});
         m_test->start();
         openSettings();
         retype(QStringLiteral("typed"));
@@ -438,7 +438,7 @@ private Q_SLOTS:
         QFETCH(bool, keyboard);
         const QString game = makeSteamGame();
         const QString record = installStandinGame(m_test->home, game);
-        seedStore({{"Quakelocation", "/nowhere/at/all"}, {"Closeonlaunch", "0"}});
+        seedStore({{Stored::Quakelocation, "/nowhere/at/all"}, {Stored::Closeonlaunch, "0"}});
         m_test->start();
         openSettings();
         const QByteArray before = m_test->home.storeSnapshot();

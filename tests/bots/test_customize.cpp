@@ -68,7 +68,7 @@ private Q_SLOTS:
     {
         m_test = std::make_unique<WindowTest>();
         m_game = m_test->home.makeGameDir();
-        seedStore({{"Quakelocation", m_game}, {"Closeonlaunch", "0"}});
+        seedStore({{Stored::Quakelocation, m_game}, {Stored::Closeonlaunch, "0"}});
         m_test->start();
         Ixomain->show();
         QVERIFY(QTest::qWaitForWindowExposed(Ixomain));

@@ -189,17 +189,17 @@ private Q_SLOTS:
 
     void startsFromTheStore()
     {
-        seed({{"Nohealth", "1"},
-              {"Weaponsstay", "0"},
-              {"Samemap", " 1"},
-              {"Fixedfov", "01"},
-              {"CTFnotechpowerups", "true"},
-              {"Armourprotect", ""},
-              {"Quaddrop", "1"},
-              {"Fragcheckbox", "1"},
-              {"Fragbar", "42"},
-              {"Timecheckbox", "yes"},
-              {"Timebar", "3"}});
+        seed({{Stored::Nohealth, "1"},
+              {Stored::Weaponsstay, "0"},
+              {Stored::Samemap, " 1"},
+              {Stored::Fixedfov, "01"},
+              {Stored::CTFnotechpowerups, "true"},
+              {Stored::Armourprotect, ""},
+              {Stored::Quaddrop, "1"},
+              {Stored::Fragcheckbox, "1"},
+              {Stored::Fragbar, "42"},
+              {Stored::Timecheckbox, "yes"},
+              {Stored::Timebar, "3"}});
         m_test->start();
         QVERIFY(m_test->answerer.boxes().isEmpty());
         TGameplaysettings *w = Gameplaysettings;
@@ -256,7 +256,7 @@ private Q_SLOTS:
         QFETCH(int, position);
         QFETCH(QString, label);
         QFETCH(QString, storedByOk);
-        seed({{name, stored}});
+        seed({{storedValueNamed(name), stored}});
         if (stored == Missing)
             removeStored(name);
         m_test->start();
@@ -283,7 +283,7 @@ private Q_SLOTS:
         const QSize drawn = window()->size();
         m_test.reset();
         m_test = std::make_unique<WindowTest>();
-        seed({{"Fragbar", "150"}, {"Timebar", "5"}});
+        seed({{Stored::Fragbar, "150"}, {Stored::Timebar, "5"}});
         m_test->start();
         QVERIFY(m_test->answerer.boxes().isEmpty());
         openWindow();
@@ -312,11 +312,11 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QString, stored);
         QFETCH(QString, message);
-        seed({{"Fragcheckbox", "1"},
-              {"Timecheckbox", "1"},
-              {"Fragbar", "30"},
-              {"Timebar", "40"},
-              {name, stored}});
+        seed({{Stored::Fragcheckbox, "1"},
+              {Stored::Timecheckbox, "1"},
+              {Stored::Fragbar, "30"},
+              {Stored::Timebar, "40"},
+              {storedValueNamed(name), stored}});
         if (stored == Missing)
             removeStored(name);
         m_test->start();
@@ -352,7 +352,7 @@ private Q_SLOTS:
 #ifdef Q_OS_WIN
         QSKIP("the registry holds typed values: one that is not text is an invalid data type");
 #endif
-        seed({{"Nopowerups", "1"}, {"Weaponsstay", "1"}, {"Fragbar", "30"}});
+        seed({{Stored::Nopowerups, "1"}, {Stored::Weaponsstay, "1"}, {Stored::Fragbar, "30"}});
         storeList("Weaponsstay");
         storeList("Fragbar");
         m_test->start();
@@ -378,7 +378,7 @@ private Q_SLOTS:
 
     void okWritesAll24ValuesAndRecomputesTotal()
     {
-        seed({{"Total", "7"}, {"Fragbar", "33"}, {"Timecheckbox", "1"}});
+        seed({{Stored::Total, "7"}, {Stored::Fragbar, "33"}, {Stored::Timecheckbox, "1"}});
         m_test->start();
         // Whatever is stored by now, OK writes every value again.
         for (const QString &name : gameplayValueNames())
@@ -457,7 +457,7 @@ private Q_SLOTS:
         QFETCH(QString, enabledBefore);
         QFETCH(QString, deathmatch);
         QFETCH(bool, enabledAfter);
-        seed({{"Uselimits", enabledBefore}, {"Deathmatch", deathmatch}});
+        seed({{Stored::Uselimits, enabledBefore}, {Stored::Deathmatch, deathmatch}});
         m_test->start();
         QCOMPARE(findControl<QCheckBox>(Ixomain, "Uselimits")->isChecked(), enabledBefore == "1");
         openWindow();
@@ -477,12 +477,12 @@ private Q_SLOTS:
     {
         const QString game = m_test->home.makeGameDir();
         const QString record = installStandinGame(m_test->home, game);
-        seed({{"Quakelocation", game},
-              {"Closeonlaunch", "0"},
-              {"Deathmatch", "1"},
-              {"Uselimits", "1"},
-              {"Fragcheckbox", "1"},
-              {"Fragbar", "20"}});
+        seed({{Stored::Quakelocation, game},
+              {Stored::Closeonlaunch, "0"},
+              {Stored::Deathmatch, "1"},
+              {Stored::Uselimits, "1"},
+              {Stored::Fragcheckbox, "1"},
+              {Stored::Fragbar, "20"}});
         m_test->start();
         openWindow();
         TGameplaysettings *w = Gameplaysettings;
@@ -530,7 +530,10 @@ private Q_SLOTS:
     {
         QFETCH(QString, barName);
         QFETCH(QString, numberName);
-        seed({{"Fragcheckbox", "1"}, {"Timecheckbox", "1"}, {"Fragbar", "07"}, {"Timebar", "07"}});
+        seed({{Stored::Fragcheckbox, "1"},
+              {Stored::Timecheckbox, "1"},
+              {Stored::Fragbar, "07"},
+              {Stored::Timebar, "07"}});
         m_test->start();
         openWindow();
         auto *bar = window()->findChild<QSlider *>(barName);
@@ -577,7 +580,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, prefix);
         QFETCH(QString, unit);
-        seed({{prefix + "bar", "60"}});
+        seed({{storedValueNamed(prefix + "bar"), "60"}});
         m_test->start();
         openWindow();
         auto *box = window()->findChild<QCheckBox *>(prefix + "checkbox");
@@ -602,7 +605,7 @@ private Q_SLOTS:
 
     void keyboardReachesEveryControlAndTheAccessKeysPressTheButtons()
     {
-        seed({{"Fragcheckbox", "1"}, {"Timecheckbox", "1"}});
+        seed({{Stored::Fragcheckbox, "1"}, {Stored::Timecheckbox, "1"}});
         m_test->start();
         openWindow();
         TGameplaysettings *w = Gameplaysettings;
@@ -671,9 +674,9 @@ private Q_SLOTS:
 
 private:
     // The store as a returning user's (a game directory known), with these values over it.
-    void seed(QList<std::pair<QString, QString>> values)
+    void seed(QList<StoredSeed> values)
     {
-        values.prepend({QStringLiteral("Quakelocation"), m_test->home.makeGameDir()});
+        values.prepend({Stored::Quakelocation, m_test->home.makeGameDir()});
         seedStore(values);
     }
 

@@ -39,7 +39,8 @@ private Q_SLOTS:
         QFETCH(QString, state);
         const QString game = m_test->home.makeGameDir();
         TestHome::writeBytes(game + QStringLiteral("/baseq2/maps/arena.bsp"), "x");
-        seedStore({{"Quakelocation", game}, {"Closeonlaunch", "0"}, {"Total", "1044"}});
+        seedStore(
+            {{Stored::Quakelocation, game}, {Stored::Closeonlaunch, "0"}, {Stored::Total, "1044"}});
         m_test->start();
         if (state == QLatin1String("nobots")) {
             QTest::keyClick(findControl<QSlider>(Ixomain, "Botbar"), Qt::Key_Home);
@@ -81,7 +82,7 @@ private Q_SLOTS:
 
     void previewUpdatesWhenOpenedAgain()
     {
-        seedStore({{"Quakelocation", m_test->home.makeGameDir()}});
+        seedStore({{Stored::Quakelocation, m_test->home.makeGameDir()}});
         m_test->start();
         findControl<QAction>(Ixomain, "Showlaunchscript")->trigger();
         QVERIFY(findControl<QPlainTextEdit>(findControl<TScriptpreview>(Ixomain, "Scriptpreview"),

@@ -111,7 +111,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, gameDir);
         QFETCH(bool, firstRun);
-        seed({{"Quakelocation", gameDir}});
+        seed({{Stored::Quakelocation, gameDir}});
         start();
         QCOMPARE(m_test->answerer.boxes().size(), firstRun ? 1 : 0);
         QCOMPARE(findControl<QPushButton>(Ixomain, "Botcustomize")->isEnabled(), !firstRun);
@@ -119,12 +119,12 @@ private Q_SLOTS:
 
     void startsWithTheStoredChoices()
     {
-        seed({{"Quakelocation", m_test->home.makeGameDir()},
-              {"Botbar", "12"},
-              {"Mapbox", "base2"},
-              {"Useteamplay", "1"},
-              {"Closeonlaunch", "0"},
-              {"Useviewableweapons", "true"}});
+        seed({{Stored::Quakelocation, m_test->home.makeGameDir()},
+              {Stored::Botbar, "12"},
+              {Stored::Mapbox, "base2"},
+              {Stored::Useteamplay, "1"},
+              {Stored::Closeonlaunch, "0"},
+              {Stored::Useviewableweapons, "true"}});
         start();
         QVERIFY(m_test->answerer.boxes().isEmpty());
         QCOMPARE(findControl<QSlider>(Ixomain, "Botbar")->value(), 12);
@@ -143,7 +143,7 @@ private Q_SLOTS:
 #ifdef Q_OS_WIN
         QSKIP("file opens are counted with inotify; Windows keeps the store in the registry");
 #else
-        seed({{"Quakelocation", m_test->home.makeGameDir()}});
+        seed({{Stored::Quakelocation, m_test->home.makeGameDir()}});
         const QByteArray name = QFile::encodeName(m_test->home.settingsFile());
         const utimbuf aMinuteAgo{std::time(nullptr) - 60, std::time(nullptr) - 60};
         QCOMPARE(::utime(name.constData(), &aMinuteAgo), 0);
@@ -159,7 +159,7 @@ private Q_SLOTS:
 
     void botCountLabelFollowsTheUsersMovesOnly()
     {
-        seed({{"Quakelocation", m_test->home.makeGameDir()}, {"Botbar", "07"}});
+        seed({{Stored::Quakelocation, m_test->home.makeGameDir()}, {Stored::Botbar, "07"}});
         start();
         // Read from the store: the bar is at 7, the label shows the text as stored.
         QCOMPARE(findControl<QSlider>(Ixomain, "Botbar")->value(), 7);
@@ -174,7 +174,7 @@ private Q_SLOTS:
 
     void storedBotCountIsBroughtIntoRange()
     {
-        seed({{"Quakelocation", m_test->home.makeGameDir()}, {"Botbar", "99"}});
+        seed({{Stored::Quakelocation, m_test->home.makeGameDir()}, {Stored::Botbar, "99"}});
         start();
         QCOMPARE(findControl<QSlider>(Ixomain, "Botbar")->value(), 31);
         QCOMPARE(findControl<QLabel>(Ixomain, "Botnum")->text(), QStringLiteral("99"));
@@ -182,9 +182,9 @@ private Q_SLOTS:
 
     void badStoredNumberIsReportedAndStartUpCarriesOn()
     {
-        seed({{"Quakelocation", m_test->home.makeGameDir()},
-              {"Botbar", "seven"},
-              {"Useteamplay", "1"}});
+        seed({{Stored::Quakelocation, m_test->home.makeGameDir()},
+              {Stored::Botbar, "seven"},
+              {Stored::Useteamplay, "1"}});
         start();
         QCOMPARE(m_test->answerer.texts(), QStringList{"'seven' is not a valid integer value."});
         QCOMPARE(m_test->answerer.boxes().first().caption,
@@ -200,7 +200,7 @@ private Q_SLOTS:
         const QString game = m_test->home.makeGameDir();
         for (const char *name : {"q2ctf5.bsp", "Arena.bsp", "b-side.bsp", "notes.txt"})
             TestHome::writeBytes(game + QStringLiteral("/baseq2/maps/") + QLatin1String(name), "x");
-        seed({{"Quakelocation", game}});
+        seed({{Stored::Quakelocation, game}});
         start();
         findControl<QComboBox>(Ixomain, "Mapbox")->setCurrentIndex(9);
         QCOMPARE(findControl<QComboBox>(Ixomain, "Mapbox")->currentText(), QStringLiteral("base2"));
@@ -222,7 +222,7 @@ private Q_SLOTS:
 
     void customMapsWithoutGameDirectoryOnlyTick()
     {
-        seed({{"Quakelocation", "Error"}});
+        seed({{Stored::Quakelocation, "Error"}});
         start();
         m_test->answerer.clear();
         findControl<QComboBox>(Ixomain, "Mapbox")->setEditText(QStringLiteral("base3"));
@@ -238,7 +238,7 @@ private Q_SLOTS:
     {
         const QString game = m_test->home.makeGameDir();
         QDir(game + QStringLiteral("/baseq2/maps")).removeRecursively();
-        seed({{"Quakelocation", game}});
+        seed({{Stored::Quakelocation, game}});
         start();
         findControl<QComboBox>(Ixomain, "Mapbox")->setEditText(QStringLiteral("base3"));
         QTest::mouseClick(findControl<QCheckBox>(Ixomain, "Usecustommaps"), Qt::LeftButton, {},
@@ -257,7 +257,9 @@ private Q_SLOTS:
         const QString game = m_test->home.makeGameDir();
         for (const char *name : {"a.bsp", "b.bsp"})
             TestHome::writeBytes(game + QStringLiteral("/baseq2/maps/") + QLatin1String(name), "x");
-        seed({{"Quakelocation", game}, {"Usecustommaps", "1"}, {"Mapbox", "b.bsp"}});
+        seed({{Stored::Quakelocation, game},
+              {Stored::Usecustommaps, "1"},
+              {Stored::Mapbox, "b.bsp"}});
         start();
         QVERIFY(findControl<QCheckBox>(Ixomain, "Usecustommaps")->isChecked());
         QCOMPARE(comboItems(findControl<QComboBox>(Ixomain, "Mapbox")),
@@ -272,10 +274,10 @@ private Q_SLOTS:
         const QString game = m_test->home.makeGameDir();
         const QString record = installStandinGame(m_test->home, game);
         QDir(game + QStringLiteral("/baseq2/maps")).removeRecursively();
-        seed({{"Quakelocation", game},
-              {"Usecustommaps", "1"},
-              {"Mapbox", "b.bsp"},
-              {"Closeonlaunch", "0"}});
+        seed({{Stored::Quakelocation, game},
+              {Stored::Usecustommaps, "1"},
+              {Stored::Mapbox, "b.bsp"},
+              {Stored::Closeonlaunch, "0"}});
         start();
         QCOMPARE(m_test->answerer.boxes().size(), 1);
         QVERIFY(m_test->answerer.texts().first().startsWith(
@@ -300,7 +302,7 @@ private Q_SLOTS:
         const QString game = m_test->home.makeGameDir();
         const QString record = installStandinGame(m_test->home, game);
         const QString map(40000, QLatin1Char('m'));
-        seed({{"Quakelocation", game}, {"Mapbox", map}, {"Closeonlaunch", "0"}});
+        seed({{Stored::Quakelocation, game}, {Stored::Mapbox, map}, {Stored::Closeonlaunch, "0"}});
         start();
         QCOMPARE(findControl<QComboBox>(Ixomain, "Mapbox")->currentText(), map);
         QTest::mouseClick(findControl<QPushButton>(Ixomain, "Launchquake"), Qt::LeftButton);
@@ -313,7 +315,7 @@ private Q_SLOTS:
 
     void menuAndButtonsShowTheSingleWindows()
     {
-        seed({{"Quakelocation", m_test->home.makeGameDir()}});
+        seed({{Stored::Quakelocation, m_test->home.makeGameDir()}});
         start();
         Ixomain->show();
         QTest::mouseClick(findControl<QPushButton>(Ixomain, "Viewsettings"), Qt::LeftButton);
@@ -351,7 +353,7 @@ private Q_SLOTS:
     {
         const QString game = m_test->home.makeGameDir();
         const QString record = installStandinGame(m_test->home, game);
-        seed({{"Quakelocation", game}, {"Closeonlaunch", "0"}});
+        seed({{Stored::Quakelocation, game}, {Stored::Closeonlaunch, "0"}});
         start();
         QTest::keyClick(findControl<QSlider>(Ixomain, "Botbar"), Qt::Key_Left);
         findControl<QComboBox>(Ixomain, "Mapbox")->setEditText(QStringLiteral("base1"));
@@ -388,7 +390,7 @@ private Q_SLOTS:
         QFETCH(bool, enter);
         const QString game = m_test->home.makeGameDir();
         const QString record = installStandinGame(m_test->home, game);
-        seed({{"Quakelocation", game}, {"Closeonlaunch", "0"}});
+        seed({{Stored::Quakelocation, game}, {Stored::Closeonlaunch, "0"}});
         start();
         typeMap(typed);
         if (enter)
@@ -424,7 +426,7 @@ private Q_SLOTS:
         const QString record = installStandinGame(m_test->home, game);
         m_test->home.makeFileNamed(game + QStringLiteral("/baseq2/maps"), "a.bsp");
         m_test->home.makeFileNamed(game + QStringLiteral("/baseq2/maps"), fileName);
-        seed({{"Quakelocation", game}, {"Closeonlaunch", "0"}});
+        seed({{Stored::Quakelocation, game}, {Stored::Closeonlaunch, "0"}});
         start();
         QTest::mouseClick(findControl<QCheckBox>(Ixomain, "Usecustommaps"), Qt::LeftButton, {},
                           QPoint(5, 5));
@@ -481,7 +483,7 @@ private Q_SLOTS:
         const QString game = m_test->home.makeGameDir();
         const QString record = installStandinGame(m_test->home, game);
         TestHome::writeBytes(game + QStringLiteral("/baseq2/maps/a.bsp"), "x");
-        seed({{"Quakelocation", game}, {"Closeonlaunch", "0"}});
+        seed({{Stored::Quakelocation, game}, {Stored::Closeonlaunch, "0"}});
         start();
         QTest::mouseClick(findControl<QCheckBox>(Ixomain, "Usecustommaps"), Qt::LeftButton, {},
                           QPoint(5, 5));
@@ -516,7 +518,7 @@ private Q_SLOTS:
         const QString game = m_test->home.makeGameDir();
         const QString record = installStandinGame(m_test->home, game);
         TestHome::writeBytes(game + QStringLiteral("/baseq2/maps/") + map, "x");
-        seed({{"Quakelocation", game}, {"Closeonlaunch", "0"}});
+        seed({{Stored::Quakelocation, game}, {Stored::Closeonlaunch, "0"}});
         start();
         if (listed) {
             QTest::mouseClick(findControl<QCheckBox>(Ixomain, "Usecustommaps"), Qt::LeftButton, {},
@@ -646,7 +648,7 @@ private Q_SLOTS:
 #else
         const QString game = m_test->home.makeGameDir();
         const QString record = installStandinGame(m_test->home, game);
-        seed({{"Quakelocation", game}, {"Closeonlaunch", "0"}});
+        seed({{Stored::Quakelocation, game}, {Stored::Closeonlaunch, "0"}});
         QByteArray file = TestHome::readBytes(m_test->home.settingsFile());
         file += "; " + QByteArray(1024 * 1024 - file.size() - 3 - 10, 'n') + "\n";
         TestHome::writeBytes(m_test->home.settingsFile(), file);
@@ -675,7 +677,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, closeOnLaunch);
         const QString game = m_test->home.makeGameDir();
-        seed({{"Quakelocation", game}, {"Closeonlaunch", closeOnLaunch}});
+        seed({{Stored::Quakelocation, game}, {Stored::Closeonlaunch, closeOnLaunch}});
         start();
         QTest::mouseClick(findControl<QPushButton>(Ixomain, "Launchquake"), Qt::LeftButton);
         QCOMPARE(m_test->answerer.boxes().size(), 1);
@@ -698,7 +700,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, firstRun);
         if (!firstRun)
-            seed({{"Quakelocation", ""}, {"Closeonlaunch", "1"}});
+            seed({{Stored::Quakelocation, ""}, {Stored::Closeonlaunch, "1"}});
         start();
         m_test->answerer.clear();
         const QString start = QDir::currentPath();
@@ -717,7 +719,7 @@ private Q_SLOTS:
     {
         const QString game = m_test->home.makeGameDir();
         const QString record = installStandinGame(m_test->home, game);
-        seed({{"Quakelocation", game}, {"Closeonlaunch", "1"}});
+        seed({{Stored::Quakelocation, game}, {Stored::Closeonlaunch, "1"}});
         const auto [status, output] = runProgram();
         QCOMPARE(status, 0);
         QCOMPARE(output, QByteArray());
@@ -726,7 +728,7 @@ private Q_SLOTS:
 
     void closeOnLaunchWithoutGameStaysOpen()
     {
-        seed({{"Quakelocation", m_test->home.makeGameDir()}, {"Closeonlaunch", "1"}});
+        seed({{Stored::Quakelocation, m_test->home.makeGameDir()}, {Stored::Closeonlaunch, "1"}});
         const auto [status, output] = runProgram();
         QCOMPARE(status, 7);
         QCOMPARE(output, QByteArray("box: Quake2 directory not found!\n"));
@@ -747,7 +749,7 @@ private Q_SLOTS:
     }
 
 private:
-    void seed(const QList<std::pair<QString, QString>> &values)
+    void seed(const QList<StoredSeed> &values)
     {
         seedStore(values);
     }

@@ -13,13 +13,33 @@
 
 #include <memory>
 
-// Seeds the store as the first run does, then writes the given values over it.
-inline void seedStore(const QList<std::pair<QString, QString>> &values)
+// A stored value and the text a test puts under its name.
+struct StoredSeed
+{
+    StoredSeed(const StoredValue &storedValue, const QString &storedText)
+        : value(&storedValue), text(storedText)
+    {}
+    const StoredValue *value;
+    QString text;
+};
+
+// The stored value of that name, for tests whose rows name the value.
+inline const StoredValue &storedValueNamed(const QString &name)
+{
+    for (const StoredValue *value : Stored::all) {
+        if (valueName(*value) == name)
+            return *value;
+    }
+    qFatal("no stored value is named %s", qPrintable(name));
+}
+
+// Seeds the store as the first run does, then writes the given texts over it.
+inline void seedStore(const QList<StoredSeed> &values)
 {
     SettingsStore store;
     seedFirstRun(store);
-    for (const auto &[name, text] : values)
-        storeText(name, text);
+    for (const auto &[value, text] : values)
+        writeRawText(*value, text);
 }
 
 // Copies the stand-in game into the game directory under the given name, and points

@@ -4,8 +4,8 @@ set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-# The packages that building Runbolt needs.
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev)
+# The packages that building Runbolt needs (Qt's lrelease compiles the translations).
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev qt6-l10n-tools)
 # What the tests need besides the build: the format check, the package check (CPack
 # runs file(1) on the program), a print system, a virtual X display for the captions
 # the window system shows, Qt's translation tools and Qt's own translations.

@@ -1,0 +1,939 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>Application</name>
+    <message>
+        <location filename="../src/app/errorreport.cpp" line="+13"/>
+        <source>Runbolt for Ixo II 0.3</source>
+        <extracomment>The program&apos;s name and version: the task-bar entry and every error box&apos;s caption.</extracomment>
+        <translation>Runbolt für Ixo II 0.3</translation>
+    </message>
+</context>
+<context>
+    <name>Deathmatch flags</name>
+    <message>
+        <location filename="../src/gameplay/flags.h" line="+44"/>
+        <source>No Health</source>
+        <translation>Keine Gesundheit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No Powerups</source>
+        <translation>Keine Power-ups</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Weapons Stay</source>
+        <translation>Waffen bleiben liegen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No Falling Damage</source>
+        <translation>Kein Fallschaden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Instant Powerups</source>
+        <translation>Sofortige Power-ups</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Same map</source>
+        <translation>Gleiche Karte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Teams by skin</source>
+        <translation>Teams nach Skin</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Teams by model</source>
+        <translation>Teams nach Modell</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No Friendly Fire</source>
+        <translation>Kein Eigenbeschuss</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spawn furthest</source>
+        <translation>Entferntester Startpunkt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Force respawn</source>
+        <translation>Respawn erzwingen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No armour</source>
+        <translation>Keine Rüstung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Allow exit</source>
+        <translation>Levelausgang erlauben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Infinite ammo</source>
+        <translation>Unbegrenzte Munition</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quad drop</source>
+        <translation>Quad fallen lassen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fixed FOV</source>
+        <translation>Festes Sichtfeld</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CTF forced join</source>
+        <translation>CTF: Teambeitritt erzwingen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Armour protect</source>
+        <translation>Rüstungsschutz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CTF no tech powerups</source>
+        <translation>CTF: keine Tech-Power-ups</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <location filename="../src/app/runbolterror.h" line="+24"/>
+        <source>Cannot open file %1</source>
+        <translation>Datei %1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cannot create file %1</source>
+        <translation>Datei %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Stream write error</source>
+        <translation>Fehler beim Schreiben des Datenstroms</translation>
+    </message>
+    <message>
+        <location filename="../src/app/textfile.cpp" line="+28"/>
+        <source>%1 is not a regular file; Runbolt reads only regular files</source>
+        <translation>%1 ist keine gewöhnliche Datei; Runbolt liest nur gewöhnliche Dateien</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 is larger than %2 MiB, the most Runbolt reads</source>
+        <translation>%1 ist größer als %2 MiB, die größte Datei, die Runbolt liest</translation>
+    </message>
+    <message>
+        <location line="+271"/>
+        <source>The text &quot;%1&quot; cannot be written to %2 with one byte per character</source>
+        <translation>Der Text „%1“ kann nicht mit einem Byte je Zeichen in %2 geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>Game check</name>
+    <message>
+        <location filename="../src/auxwin/gamecheck.cpp" line="+30"/>
+        <source>No directory entered.</source>
+        <translation>Kein Verzeichnis eingegeben.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>There is no such directory.</source>
+        <translation>Dieses Verzeichnis gibt es nicht.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No Quake 2 program here.</source>
+        <translation>Hier ist kein Quake-2-Programm.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quake 2 found, but baseq2 and the ixo add-on are missing.</source>
+        <translation>Quake 2 gefunden, aber baseq2 und das Add-on ixo fehlen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quake 2 found, but baseq2 is missing.</source>
+        <translation>Quake 2 gefunden, aber baseq2 fehlt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quake 2 found, but the ixo add-on is missing.</source>
+        <translation>Quake 2 gefunden, aber das Add-on ixo fehlt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quake 2 and the Ixo add-on found.</source>
+        <translation>Quake 2 und das Ixo-Add-on gefunden.</translation>
+    </message>
+</context>
+<context>
+    <name>Launch</name>
+    <message>
+        <location filename="../src/launch/launchsequence.cpp" line="+114"/>
+        <source>The map name must not contain a line break or a null character</source>
+        <translation>Der Kartenname darf keinen Zeilenumbruch und kein Nullzeichen enthalten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The map name &quot;%1&quot; holds the character &quot;%2&quot;, which the game&apos;s console reads as the end of a command. Rename the map without it, then launch again</source>
+        <translation>Der Kartenname „%1“ enthält das Zeichen „%2“, das die Konsole des Spiels als Ende eines Befehls liest. Benennen Sie die Karte ohne dieses Zeichen um und starten Sie dann erneut</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The map name &quot;%1&quot; holds characters that cannot be written to %2</source>
+        <translation>Der Kartenname „%1“ enthält Zeichen, die nicht in %2 geschrieben werden können</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The players team must not contain a line break or a null character</source>
+        <translation>Das Team des Spielers darf keinen Zeilenumbruch und kein Nullzeichen enthalten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The players team &quot;%1&quot; holds the character &quot;%2&quot;, which the game&apos;s console reads as the end of a command. Remove it under Customize, then launch again</source>
+        <translation>Das Team des Spielers „%1“ enthält das Zeichen „%2“, das die Konsole des Spiels als Ende eines Befehls liest. Entfernen Sie es unter „Anpassen“ und starten Sie dann erneut</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The players team &quot;%1&quot; holds characters that cannot be written to %2</source>
+        <translation>Das Team des Spielers „%1“ enthält Zeichen, die nicht in %2 geschrieben werden können</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The stored flags value must not contain a line break or a null character</source>
+        <translation>Der gespeicherte Flags-Wert darf keinen Zeilenumbruch und kein Nullzeichen enthalten</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The stored flags value &quot;%1&quot; holds the character &quot;%2&quot;, which the game&apos;s console reads as the end of a command. Store the flags again with OK under Options, Deathmatch flags, then launch again</source>
+        <translation>Der gespeicherte Flags-Wert „%1“ enthält das Zeichen „%2“, das die Konsole des Spiels als Ende eines Befehls liest. Speichern Sie die Flags unter Optionen, Deathmatch-Flags mit OK neu und starten Sie dann erneut</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The stored flags value &quot;%1&quot; holds characters that cannot be written to %2</source>
+        <translation>Der gespeicherte Flags-Wert „%1“ enthält Zeichen, die nicht in %2 geschrieben werden können</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 is a link; Runbolt does not write through links. Remove it and launch again</source>
+        <translation>%1 ist eine Verknüpfung; Runbolt schreibt nicht durch Verknüpfungen. Entfernen Sie sie und starten Sie erneut</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Runbolt does not know where Quake 2 is. Enter the Quake 2 directory under Options, Settings, then launch again</source>
+        <translation>Runbolt weiß nicht, wo Quake 2 ist. Geben Sie das Quake-2-Verzeichnis unter Optionen, Einstellungen ein und starten Sie dann erneut</translation>
+    </message>
+    <message>
+        <location filename="../src/launch/launchsequence.h" line="+22"/>
+        <source>Quake2 directory not found!</source>
+        <translation>Quake2-Verzeichnis nicht gefunden!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>Maps</name>
+    <message>
+        <location filename="../src/main/maplist.cpp" line="+25"/>
+        <source>Cannot read the map directory %1: %2</source>
+        <translation>Das Kartenverzeichnis %1 kann nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <location filename="../src/auxwin/printing.cpp" line="+67"/>
+        <source>No printer is available</source>
+        <translation>Kein Drucker verfügbar</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The printer %1 cannot be used</source>
+        <translation>Der Drucker %1 kann nicht verwendet werden</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The printer %1 could not print</source>
+        <translation>Der Drucker %1 konnte nicht drucken</translation>
+    </message>
+</context>
+<context>
+    <name>Readme</name>
+    <message>
+        <location filename="../src/auxwin/rtfreader.cpp" line="+158"/>
+        <source>The text is too long to show: the viewer lays out at most about %1 lines</source>
+        <translation>Der Text ist zu lang für die Anzeige: Sie stellt höchstens etwa %1 Zeilen dar</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 is too long to show: the viewer lays out at most about %2 lines</source>
+        <translation>%1 ist zu lang für die Anzeige: Sie stellt höchstens etwa %2 Zeilen dar</translation>
+    </message>
+</context>
+<context>
+    <name>Roster</name>
+    <message>
+        <location filename="../src/bots/roster.cpp" line="+30"/>
+        <source>%1 holds more than %2 bots, the most Runbolt can keep</source>
+        <translation>%1 enthält mehr als %2 Bots, mehr als Runbolt verwalten kann</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>%1 holds a null character in line %2, which Runbolt cannot keep</source>
+        <translation>%1 enthält in Zeile %2 ein Nullzeichen, das Runbolt nicht bewahren kann</translation>
+    </message>
+    <message>
+        <location line="+124"/>
+        <source>A roster of %1 bots cannot be written to %2; the most Runbolt can keep is %3</source>
+        <translation>Eine Bot-Liste mit %1 Bots kann nicht in %2 geschrieben werden; Runbolt verwaltet höchstens %3</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1 is a link; Runbolt does not write through links. Remove it and save the bots again</source>
+        <translation>%1 ist eine Verknüpfung; Runbolt schreibt nicht durch Verknüpfungen. Entfernen Sie sie und speichern Sie die Bots erneut</translation>
+    </message>
+</context>
+<context>
+    <name>Settings store</name>
+    <message>
+        <location filename="../src/app/settingsdisk.cpp" line="+45"/>
+        <source>The settings file %1 is not a regular file</source>
+        <translation>Die Einstellungsdatei %1 ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The settings file %1 is larger than 1 MiB, more than Runbolt reads</source>
+        <translation>Die Einstellungsdatei %1 ist größer als 1 MiB, mehr als Runbolt liest</translation>
+    </message>
+    <message>
+        <location line="+121"/>
+        <source>a comment</source>
+        <translation>ein Kommentar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>not a value (no &quot;=&quot;)</source>
+        <translation>kein Wert (kein „=“)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>not a well-formed section header</source>
+        <translation>keine gültige Abschnittsüberschrift</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>not in the [General] section</source>
+        <translation>nicht im Abschnitt [General]</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>not a name Runbolt can use</source>
+        <translation>kein Name, den Runbolt verwenden kann</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>bytes that are not UTF-8</source>
+        <translation>Bytes, die kein UTF-8 sind</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a backslash before a character that it does not escape</source>
+        <translation>ein umgekehrter Schrägstrich vor einem Zeichen, das er nicht maskiert</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a backslash at the end of the line</source>
+        <translation>ein umgekehrter Schrägstrich am Zeilenende</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>an escape beyond \xffff</source>
+        <translation>eine Maskierung jenseits von \xffff</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a quote that is not closed</source>
+        <translation>ein nicht geschlossenes Anführungszeichen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a comma outside quotes (a list, not one text)</source>
+        <translation>ein Komma außerhalb von Anführungszeichen (eine Liste, kein einzelner Text)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a &quot;;&quot; outside quotes</source>
+        <translation>ein „;“ außerhalb von Anführungszeichen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a value that is not a text</source>
+        <translation>ein Wert, der kein Text ist</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a name given on more than one line</source>
+        <translation>ein Name, der in mehr als einer Zeile steht</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>Runbolt cannot read these lines of its settings file %1. Their values count as not stored; the lines stay in the file as they are.</source>
+        <translation>Runbolt kann diese Zeilen seiner Einstellungsdatei %1 nicht lesen. Ihre Werte gelten als nicht gespeichert; die Zeilen bleiben unverändert in der Datei.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>and %n more line(s)</source>
+        <translation>
+            <numerusform>und %n weitere Zeile</numerusform>
+            <numerusform>und %n weitere Zeilen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/app/settingsstore.cpp" line="+46"/>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Ungültiger Datentyp für &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>Fehler beim Setzen der Daten für &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <location line="+154"/>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; ist kein gültiger Integerwert</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutform</name>
+    <message>
+        <location filename="../src/auxwin/about.cpp" line="+100"/>
+        <source>About Runbolt for Ixo II 0.3</source>
+        <translation>Über Runbolt für Ixo II 0.3</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>By the Runbolt developers, December 2026</source>
+        <translation>Von den Runbolt-Entwicklern, Dezember 2026</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The Ixo bots are the work of the Ixo add-on team.</source>
+        <translation>Die Ixo-Bots sind das Werk des Ixo-Add-on-Teams.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Runbolt is made and given away by the Runbolt developers</source>
+        <translation>Runbolt wird von den Runbolt-Entwicklern gemacht und verschenkt</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Runbolt homepage:</source>
+        <translation>Runbolt-Homepage:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ixo homepage:</source>
+        <translation>Ixo-Homepage:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>If you have any praise, money or bugs please email me at: </source>
+        <translation>Lob, Geld und Fehlerberichte bitte per E-Mail an: </translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>TCustomizeform</name>
+    <message>
+        <location filename="../src/bots/customize.cpp" line="+113"/>
+        <source>Customize bots</source>
+        <translation>Bots anpassen</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Bots</source>
+        <translation>Bots</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Bot name must be under 20 characters &amp; contain no spaces</source>
+        <translation>Der Botname muss kürzer als 20 Zeichen sein und darf keine Leerzeichen enthalten</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sex:</source>
+        <translation>Geschlecht:</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Choose male or female</source>
+        <translation>Male (männlich) oder Female (weiblich) wählen</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Skill:</source>
+        <translation>Stärke:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Skill 1 is low, 3 is high</source>
+        <translation>Stärke 1 ist niedrig, 3 ist hoch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Skin:</source>
+        <translation>Skin:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slide to select skin number</source>
+        <translation>Schieben, um die Skin-Nummer zu wählen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Minimum health:</source>
+        <translation>Mindestgesundheit:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Slide to select the minimum health level bots will fight to before looking for health</source>
+        <translation>Schieben, um die Gesundheit zu wählen, bis zu der Bots kämpfen, bevor sie nach Gesundheit suchen</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Team:</source>
+        <translation>Team:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Enter team here</source>
+        <translation>Team hier eingeben</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Note: Names must not contain spaces</source>
+        <translation>Hinweis: Namen ohne Leerzeichen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Players team</source>
+        <translation>Team des Spielers</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Enter the players team here</source>
+        <translation>Team des Spielers hier eingeben</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+78"/>
+        <source>List index out of bounds</source>
+        <translation>Listenindex außerhalb des gültigen Bereichs</translation>
+    </message>
+    <message>
+        <location line="+131"/>
+        <source>The last line of %1, &quot;%2&quot;, holds a bot, but the file&apos;s last line is never listed. Runbolt keeps that line as it is; to list the bot, end the file with one more line.</source>
+        <translation>Die letzte Zeile von %1, „%2“, enthält einen Bot, doch die letzte Zeile der Datei wird nie aufgeführt. Runbolt lässt diese Zeile, wie sie ist; damit der Bot aufgeführt wird, schließen Sie die Datei mit einer weiteren Zeile ab.</translation>
+    </message>
+</context>
+<context>
+    <name>TGameplaysettings</name>
+    <message>
+        <location filename="../src/gameplay/limits.cpp" line="+53"/>
+        <source>Gameplay Settings</source>
+        <translation>Spieleinstellungen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Frag limit</source>
+        <translation>Fraglimit</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Use frag limit</source>
+        <translation>Fraglimit verwenden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select to use frag limit</source>
+        <translation>Auswählen, um das Fraglimit zu verwenden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Move slider to select frag limit</source>
+        <translation>Schieberegler bewegen, um das Fraglimit zu wählen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>frags</source>
+        <translation>Frags</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Time limit</source>
+        <translation>Zeitlimit</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Use time limit</source>
+        <translation>Zeitlimit verwenden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select to use time limit</source>
+        <translation>Auswählen, um das Zeitlimit zu verwenden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Move slider to select time limit</source>
+        <translation>Schieberegler bewegen, um das Zeitlimit zu wählen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Deathmatch flags</source>
+        <translation>Deathmatch-Flags</translation>
+    </message>
+</context>
+<context>
+    <name>TIxomain</name>
+    <message>
+        <location filename="../src/main/ixo1.cpp" line="+47"/>
+        <source>Quake2 directory message</source>
+        <translation>Hinweis zum Quake2-Verzeichnis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please input the location of the Quake2 directory in Options-Settings</source>
+        <translation>Bitte geben Sie den Ort des Quake2-Verzeichnisses unter Optionen-Einstellungen ein</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>&amp;Launch Quake2</source>
+        <translation>Quake2 &amp;starten</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Bots</source>
+        <translation>Bots</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Number of bots:</source>
+        <translation>Anzahl der Bots:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The number of bots to be spawned</source>
+        <translation>Die Anzahl der Bots, die ins Spiel kommen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Slide to change the number of bots spawned</source>
+        <translation>Schieben, um die Anzahl der Bots zu ändern</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Customize</source>
+        <translation>&amp;Anpassen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click to edit the bots</source>
+        <translation>Klicken, um die Bots zu bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Map</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Select the map you wish to play</source>
+        <translation>Wählen Sie die Karte, auf der Sie spielen möchten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Use custom maps</source>
+        <translation>Eigene Karten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click to use custom maps</source>
+        <translation>Klicken, um eigene Karten zu verwenden</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Advanced</source>
+        <translation>Erweitert</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enable teamplay</source>
+        <translation>Teamspiel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enables teamplay - use customize to view teams</source>
+        <translation>Schaltet das Teamspiel ein – die Teams zeigt „Anpassen“</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enable fast weapons</source>
+        <translation>Schneller Waffenwechsel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Allows fast weapon switching</source>
+        <translation>Erlaubt den schnellen Waffenwechsel</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Enable viewable weapons</source>
+        <translation>Sichtbare Waffen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enables viewable weapons</source>
+        <translation>Macht die Waffen der Spieler sichtbar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enable dynamic pathing</source>
+        <translation>Dynamische Wegfindung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enables or disables dynamic pathing</source>
+        <translation>Schaltet die dynamische Wegfindung ein oder aus</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Limits</source>
+        <translation>Limits</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Use deathmatch flags</source>
+        <translation>Deathmatch-Flags</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enable limits</source>
+        <translation>Limits</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>View</source>
+        <translation>Zeigen</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deathmatch flags</source>
+        <translation>Deathmatch-Flags</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ixo readme.txt</source>
+        <translation>Ixo readme.txt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Close on launch</source>
+        <translation>Beim Start schließen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Show launch script</source>
+        <translation>Startskript anzeigen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+</context>
+<context>
+    <name>TReadmeform</name>
+    <message>
+        <location filename="../src/auxwin/readme.cpp" line="+57"/>
+        <source>Readme.txt</source>
+        <translation>Readme.txt</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Ixo readme.txt file</source>
+        <translation>Ixo-Datei readme.txt</translation>
+    </message>
+</context>
+<context>
+    <name>TScriptpreview</name>
+    <message>
+        <location filename="../src/launch/preview.cpp" line="+36"/>
+        <source>Launch script</source>
+        <translation>Startskript</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>The launch script:</source>
+        <translation>Das Startskript:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No game directory is stored: a launch would write no script and start no game. Enter the Quake 2 directory under Options, Settings.</source>
+        <translation>Es ist kein Spielverzeichnis gespeichert: Ein Start schriebe kein Skript und startete kein Spiel. Geben Sie das Quake-2-Verzeichnis unter Optionen, Einstellungen ein.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The next launch writes %1:</source>
+        <translation>Der nächste Start schreibt %1:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>and starts %1 in its directory with the command line &quot;%2&quot;.</source>
+        <translation>und startet %1 in seinem Verzeichnis mit der Befehlszeile „%2“.</translation>
+    </message>
+</context>
+<context>
+    <name>TSettings</name>
+    <message>
+        <location filename="../src/auxwin/settings.cpp" line="+19"/>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Runbolt Settings</source>
+        <translation>Runbolt-Einstellungen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Please enter the directory where Quake2 is installed. i.e. c:\quake2</source>
+        <translation>Bitte geben Sie das Verzeichnis ein, in dem Quake2 installiert ist, z. B. c:\quake2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Store settings</source>
+        <translation>Einstellungen speichern</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Enter quake2 directory in c:\quake2 format</source>
+        <translation>Quake2-Verzeichnis in der Form c:\quake2 eingeben</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Browse…</source>
+        <translation>Durchsuchen…</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>Quake 2 directory</source>
+        <translation>Quake-2-Verzeichnis</translation>
+    </message>
+</context>
+</TS>

@@ -15,7 +15,7 @@
     <message>
         <location filename="../src/gameplay/flags.h" line="+44"/>
         <source>No Health</source>
-        <translation>Keine Gesundheit</translation>
+        <translation>Keine Heilung</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -25,7 +25,7 @@
     <message>
         <location line="+1"/>
         <source>Weapons Stay</source>
-        <translation>Waffen bleiben liegen</translation>
+        <translation>Waffen bleiben</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -45,27 +45,27 @@
     <message>
         <location line="+1"/>
         <source>Teams by skin</source>
-        <translation>Teams nach Skin</translation>
+        <translation>Teams je Skin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Teams by model</source>
-        <translation>Teams nach Modell</translation>
+        <translation>Teams je Modell</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No Friendly Fire</source>
-        <translation>Kein Eigenbeschuss</translation>
+        <translation>Kein Teamschaden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spawn furthest</source>
-        <translation>Entferntester Startpunkt</translation>
+        <translation>Entfernt spawnen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Force respawn</source>
-        <translation>Respawn erzwingen</translation>
+        <translation>Zwangs-Respawn</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -75,17 +75,17 @@
     <message>
         <location line="+1"/>
         <source>Allow exit</source>
-        <translation>Levelausgang erlauben</translation>
+        <translation>Ausgang erlauben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Infinite ammo</source>
-        <translation>Unbegrenzte Munition</translation>
+        <translation>Endlose Munition</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quad drop</source>
-        <translation>Quad fallen lassen</translation>
+        <translation>Quad abwerfen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -95,7 +95,7 @@
     <message>
         <location line="+1"/>
         <source>CTF forced join</source>
-        <translation>CTF: Teambeitritt erzwingen</translation>
+        <translation>CTF-Teamzwang</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -558,7 +558,7 @@
     <message>
         <location line="+6"/>
         <source>&amp;Add</source>
-        <translation>&amp;Hinzufügen</translation>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -774,7 +774,7 @@
     <message>
         <location line="+6"/>
         <source>Limits</source>
-        <translation>Limits</translation>
+        <translation>Regeln</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -913,12 +913,12 @@
     <message>
         <location line="+6"/>
         <source>Please enter the directory where Quake2 is installed. i.e. c:\quake2</source>
-        <translation>Bitte geben Sie das Verzeichnis ein, in dem Quake2 installiert ist, z. B. c:\quake2</translation>
+        <translation>Bitte geben Sie das Quake2-Verzeichnis ein, z.&#xa0;B. c:\quake2</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Store settings</source>
-        <translation>Einstellungen speichern</translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -133,7 +133,7 @@
     <message>
         <location line="+8"/>
         <source>%1 is larger than %2 MiB, the most Runbolt reads</source>
-        <translation>%1 ist größer als %2 MiB, die größte Datei, die Runbolt liest</translation>
+        <translation>%1 ist größer als %2 MiB, mehr als Runbolt liest</translation>
     </message>
     <message>
         <location line="+271"/>

@@ -150,7 +150,7 @@ windows_suite() {
 # icon in every size, its version details and its manifest; unpacked into a fresh
 # directory, it starts under Wine with the windows platform plugin on a private virtual X
 # display, shows the first-run message and, once that is answered, the main window, each
-# with the program's icon; started again in German, it shows its German title.
+# with the program's icon; started again in German, it shows both with German captions.
 # Screenshots are saved in the build directory.
 windows_zip() {
     (cd "$WINDOWS_BUILD" && cpack -G ZIP >/dev/null)
@@ -196,16 +196,20 @@ windows_zip() {
         sleep 1
         import -window "$(window_named "$title")" "$WINDOWS_BUILD/windows-main.png"
         echo "The zip's runbolt.exe showed its first-run message and its main window under Wine."
-        # Again, in German: the settings are stored now, so the main window comes at once.
+        # Again, in German: still without a game directory, so the first-run message
+        # comes again, in German.
         kill "$runbolt"
         wait "$runbolt" 2>/dev/null || true
         wineserver -w
         (cd "$top" && exec env -u WINEQT_QPA_PLATFORM LC_ALL=de_DE.UTF-8 "$WINE64" ./runbolt.exe) &
         runbolt=$!
-        wait_for_window "$german" 120 || return 1
+        wait_for_window 'Hinweis zum Quake2-Verzeichnis' 120 || return 1
+        answer_until_gone 'Hinweis zum Quake2-Verzeichnis' 60 || return 1
+        wait_for_window "$german" 60 || return 1
+        window_has_icon "$german" || return 1
         sleep 1
         import -window "$(window_named "$german")" "$WINDOWS_BUILD/windows-main-de.png"
-        echo "In German, it showed its German main window."
+        echo "In German, it showed its German first-run message and main window."
     )
 }
 

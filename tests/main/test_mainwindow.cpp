@@ -699,8 +699,15 @@ private Q_SLOTS:
     // ever translated.
     void germanInterfaceLaunchesAsTheEnglishOne()
     {
+#ifdef Q_OS_WIN
+        // Wine gives a program the language of the Unix process that starts Wine, not the
+        // one of the environment a Windows program hands its child.
+        if (!QLocale::system().uiLanguages().value(0).startsWith(QLatin1String("de")))
+            QSKIP("run in German by its own registration, test_mainwindow_german");
+#endif
         const QString game = m_test->home.makeGameDir();
-        installStandinGame(m_test->home, game);
+        const QString record = installStandinGame(m_test->home, game);
+        const QString script = game + QStringLiteral("/baseq2/Runbolt.tmp");
         // Every line the script can hold: the flags, the team, both limits, the bots.
         seed({{"Quakelocation", game},
               {"Closeonlaunch", "0"},
@@ -710,23 +717,29 @@ private Q_SLOTS:
               {"Uselimits", "1"},
               {"Fragcheckbox", "1"},
               {"Timecheckbox", "1"}});
-        const Launch english = launchWithCaptions(Language::English, game);
-        const Launch german = launchWithCaptions(Language::German, game);
-        QCOMPARE(english.status, 7);
-        QCOMPARE(german.status, 7);
-        QCOMPARE(english.output, QByteArray("window: Runbolt for Ixo II 0.3\n"
-                                            "menu: &File\n"
-                                            "button: &Launch Quake2\n"));
-        QCOMPARE(german.output, QStringLiteral("window: Runbolt für Ixo II 0.3\n"
-                                               "menu: &Datei\n"
-                                               "button: Quake2 &starten\n")
-                                    .toUtf8());
+
+        // In English: this test's own windows, which load no translation.
+        start();
+        QTest::mouseClick(findControl<QPushButton>(Ixomain, "Launchquake"), Qt::LeftButton);
+        QTRY_VERIFY(TestHome::readBytes(record).endsWith("end\n"));
+        const QByteArray englishScript = TestHome::readBytes(script);
+        const QByteArray englishGame = TestHome::readBytes(record);
         for (const char *line : {"dmflags 532\r\n", "cmd ixo_join SR\r\n", "fraglimit 15\r\n",
                                  "timelimit 15\r\n", "ixo\r\nwait 100\r\n"})
-            QVERIFY2(english.script.contains(line), line);
-        QCOMPARE(german.script, english.script);
-        QVERIFY(english.game.endsWith("end\n"));
-        QCOMPARE(german.game, english.game);
+            QVERIFY2(englishScript.contains(line), line);
+        QVERIFY(QFile::remove(script));
+        QVERIFY(QFile::remove(record));
+
+        // In German: the whole program, started in the user's language.
+        const auto [status, output] = runProgram(Language::German, {QStringLiteral("--captions")});
+        QCOMPARE(status, 7);
+        QCOMPARE(output, QStringLiteral("window: Runbolt für Ixo II 0.3\n"
+                                        "menu: &Datei\n"
+                                        "button: Quake2 &starten\n")
+                             .toUtf8());
+        QTRY_VERIFY(TestHome::readBytes(record).endsWith("end\n"));
+        QCOMPARE(TestHome::readBytes(script), englishScript);
+        QCOMPARE(TestHome::readBytes(record), englishGame);
     }
 
     void startUpWithoutAUsableMainWindowEndsWithNonZeroStatus()
@@ -789,46 +802,20 @@ private:
         German,
     };
 
-    struct Launch
-    {
-        int status;        // 7: the program stayed open
-        QByteArray output; // the driver's: the main window's captions
-        QByteArray script; // Runbolt.tmp
-        QByteArray game;   // what the stand-in game recorded of its start
-    };
-
-    // The whole program in the language, launching the stand-in game once (the program
-    // stays open); the script and the game's record are taken away for the next launch.
-    Launch launchWithCaptions(Language language, const QString &game)
-    {
-        const QString record = m_test->home.path(QStringLiteral("record.txt"));
-        const QString script = game + QStringLiteral("/baseq2/Runbolt.tmp");
-        const auto [status, output] = runProgram(language, {QStringLiteral("--captions")});
-        // The game runs on its own: its record is complete once it ends (the test checks).
-        static_cast<void>(QTest::qWaitFor(
-            [&record] { return TestHome::readBytes(record).endsWith("end\n"); }, 30000));
-        Launch launch{status, output, TestHome::readBytes(script), TestHome::readBytes(record)};
-        QFile::remove(script);
-        QFile::remove(record);
-        return launch;
-    }
-
     // Runs the whole program in the user's language, as the system gives it: on Linux
-    // the locale's variables, under Wine its UI language, which Wine takes from LC_ALL.
+    // the locale's variables. (Under Wine the language is the one this test runs in.)
     std::pair<int, QByteArray> runProgram(Language language = Language::English,
                                           const QStringList &arguments = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+#ifndef Q_OS_WIN
         for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
             environment.remove(QString::fromLatin1(name));
-#ifdef Q_OS_WIN
-        environment.insert(QStringLiteral("LC_ALL"), language == Language::German
-                                                         ? QStringLiteral("de_DE.UTF-8")
-                                                         : QStringLiteral("C.UTF-8"));
-#else
         environment.insert(QStringLiteral("LANG"), language == Language::German
                                                        ? QStringLiteral("de_DE.UTF-8")
                                                        : QStringLiteral("C.UTF-8"));
+#else
+        Q_UNUSED(language);
 #endif
         QProcess program;
         program.setProgram(QStringLiteral(RUNBOLT_LAUNCH_DRIVER));

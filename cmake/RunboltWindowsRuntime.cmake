@@ -1,11 +1,10 @@
-# Cross-built for Windows, every program lands in <build>/bin beside the DLLs it needs:
-# Qt's own and the mingw runtime. A qt.conf there points Qt at its plugins, so the test
-# programs run under Wine as they would on Windows from an unpacked install.
+# Cross-built for Windows, every program lands in <build>/bin (CMAKE_RUNTIME_OUTPUT_DIRECTORY)
+# beside the DLLs it needs: Qt's own and the mingw runtime. A qt.conf there points Qt at
+# its plugins, so the test programs run under Wine as they would on Windows from an
+# unpacked install.
 include_guard(GLOBAL)
 
 if(WIN32 AND CMAKE_CROSSCOMPILING)
-    set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
-
     get_target_property(_runbolt_qtcore Qt6::Core IMPORTED_LOCATION_RELEASE)
     get_filename_component(_runbolt_qtbin "${_runbolt_qtcore}" DIRECTORY)
     get_filename_component(RUNBOLT_QT_WINDOWS_PREFIX "${_runbolt_qtbin}" DIRECTORY)

@@ -4,8 +4,8 @@ set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-# The packages that building Runbolt needs.
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev)
+# The packages that building Runbolt needs (Qt's lrelease compiles the translations).
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev qt6-l10n-tools)
 # What the tests need besides the build: the format check, the package check (CPack
 # runs file(1) on the program), a print system, a virtual X display for the captions
 # the window system shows, Qt's translation tools and Qt's own translations, and a
@@ -108,9 +108,17 @@ start_xvfb() {
 }
 
 # window_named <title pattern>: the id of a mapped window whose whole title matches, if
-# one shows. xdotool reads the UTF-8 title the window system shows, whatever the locale.
+# one shows. The title is the one the window system shows (_NET_WM_NAME, UTF-8), as
+# xdotool's getwindowname reads it: its search matches the older WM_NAME, which Wine
+# writes in Latin-1, so that a title such as "Runbolt für Ixo II 0.3" would not match.
 window_named() {
-    { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; } | head -n 1
+    local id
+    for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+        if xdotool getwindowname "$id" 2>/dev/null | grep -Eqx -- "$1"; then
+            echo "$id"
+            return 0
+        fi
+    done
 }
 
 # press_return_in <title pattern>: presses Return in the window of that title, as a user

@@ -3,8 +3,10 @@
 # checkout, the cross-build of Runbolt, its tests under Wine and the zip.
 # Source lib.sh first.
 
+# icoutils makes runbolt.exe's icon; qt6-translations-l10n holds Qt's own translations,
+# which the zip carries; x11-utils' xprop reads the icon Wine gives the program's windows.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 wine fonts-dejavu-core dpkg-dev
-    xz-utils zip unzip xvfb xdotool imagemagick)
+    xz-utils zip unzip xvfb xdotool imagemagick icoutils qt6-translations-l10n x11-utils)
 MINGW=x86_64-w64-mingw32
 QT_WINDOWS_VERSION=6.4.2
 WINE64=/usr/lib/wine/wine64
@@ -144,10 +146,12 @@ windows_suite() {
     )
 }
 
-# The zip, checked as a Windows user would meet it: unpacked into a fresh directory, its
-# runbolt.exe starts under Wine with the windows platform plugin on a private virtual X
-# display, shows the first-run message and, once that is answered, the main window.
-# Screenshots of both are saved in the build directory.
+# The zip, checked as a Windows user would meet it: its runbolt.exe carries the program's
+# icon in every size, its version details and its manifest; unpacked into a fresh
+# directory, it starts under Wine with the windows platform plugin on a private virtual X
+# display, shows the first-run message and, once that is answered, the main window, each
+# with the program's icon; started again in German, it shows both with German captions.
+# Screenshots are saved in the build directory.
 windows_zip() {
     (cd "$WINDOWS_BUILD" && cpack -G ZIP >/dev/null)
     local zip="$WINDOWS_BUILD/runbolt-$(project_version)-windows-x64.zip"
@@ -159,35 +163,90 @@ windows_zip() {
     local top="$unpacked/runbolt-$(project_version)-windows-x64" f
     for f in runbolt.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6PrintSupport.dll \
         libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll platforms/qwindows.dll \
-        styles/qwindowsvistastyle.dll README.txt; do
+        styles/qwindowsvistastyle.dll README.txt translations/runbolt_de.qm \
+        translations/qtbase_de.qm; do
         [ -f "$top/$f" ] || { echo "the zip lacks $f" >&2; return 1; }
     done
     if [ -e "$top/Qt6Test.dll" ] || [ -e "$top/qt.conf" ]; then
         echo "the zip holds what only the tests need" >&2
         return 1
     fi
+    program_file_resources "$top/runbolt.exe" || return 1
     (
-        local runbolt=
+        local runbolt= title='Runbolt for Ixo II 0\.3' german='Runbolt für Ixo II 0\.3'
         start_xvfb 1024x768x24 || return 1
         trap 'kill $runbolt $XVFB_PID 2>/dev/null; wineserver -k 2>/dev/null; wait 2>/dev/null || true' EXIT
         wine_prefix
         # Wine's desktop process draws on the display it was started with: none is left
         # from the tests' offscreen runs.
         wineserver -k 2>/dev/null || true
-        # A first run: no settings stored yet.
+        # A first run: no settings stored yet. In English: Wine takes the language from
+        # LC_ALL.
         "$WINE64" reg delete 'HKCU\Software\Runbolt' /f >/dev/null 2>&1 || true
-        (cd "$top" && exec env -u WINEQT_QPA_PLATFORM "$WINE64" ./runbolt.exe) &
+        (cd "$top" && exec env -u WINEQT_QPA_PLATFORM LC_ALL=C.UTF-8 "$WINE64" ./runbolt.exe) &
         runbolt=$!
         wait_for_window 'Quake2 directory message' 120 || return 1
+        window_has_icon 'Quake2 directory message' || return 1
         sleep 1 # let it finish painting
         import -window "$(window_named 'Quake2 directory message')" \
             "$WINDOWS_BUILD/windows-first-run.png"
         answer_until_gone 'Quake2 directory message' 60 || return 1
-        wait_for_window 'Runbolt for Ixo II 0\.3' 60 || return 1
+        wait_for_window "$title" 60 || return 1
+        window_has_icon "$title" || return 1
         sleep 1
-        import -window "$(window_named 'Runbolt for Ixo II 0\.3')" "$WINDOWS_BUILD/windows-main.png"
+        import -window "$(window_named "$title")" "$WINDOWS_BUILD/windows-main.png"
         echo "The zip's runbolt.exe showed its first-run message and its main window under Wine."
+        # Again, in German: still without a game directory, so the first-run message
+        # comes again, in German.
+        kill "$runbolt"
+        wait "$runbolt" 2>/dev/null || true
+        wineserver -w
+        (cd "$top" && exec env -u WINEQT_QPA_PLATFORM LC_ALL=de_DE.UTF-8 "$WINE64" ./runbolt.exe) &
+        runbolt=$!
+        wait_for_window 'Hinweis zum Quake2-Verzeichnis' 120 || return 1
+        answer_until_gone 'Hinweis zum Quake2-Verzeichnis' 60 || return 1
+        wait_for_window "$german" 60 || return 1
+        window_has_icon "$german" || return 1
+        sleep 1
+        import -window "$(window_named "$german")" "$WINDOWS_BUILD/windows-main-de.png"
+        echo "In German, it showed its German first-run message and main window."
     )
+}
+
+# program_file_resources <runbolt.exe>: the program file holds the icon Qt's windows take
+# (IDI_ICON1, in every size the desktops ask for), one version block and one manifest.
+# The test suite reads their contents through Windows' own calls.
+program_file_resources() {
+    local exe="$1" list icon sizes
+    list=$(wrestool --list "$exe") || return 1
+    grep -q -- "--type=14 --name='IDI_ICON1'" <<<"$list" ||
+        { echo "runbolt.exe has no icon IDI_ICON1: $list" >&2; return 1; }
+    icon=$(mktemp)
+    wrestool --extract --type=14 --name=IDI_ICON1 --output="$icon" "$exe"
+    sizes=$(icotool --list "$icon" |
+        sed -n 's/.*--width=\([0-9]*\) --height=\([0-9]*\).*/\1x\2/p' | tr '\n' ' ')
+    rm -f "$icon"
+    [ "$sizes" = "16x16 24x24 32x32 48x48 64x64 128x128 256x256 " ] ||
+        { echo "runbolt.exe's icon has the sizes $sizes" >&2; return 1; }
+    [ "$(grep -c -- '--type=16 ' <<<"$list")" -eq 1 ] ||
+        { echo "runbolt.exe does not hold one version block: $list" >&2; return 1; }
+    [ "$(grep -c -- '--type=24 ' <<<"$list")" -eq 1 ] ||
+        { echo "runbolt.exe does not hold one manifest: $list" >&2; return 1; }
+}
+
+# window_has_icon <title pattern>: the window Wine maps for it carries an icon
+# (_NET_WM_ICON, read with xprop), within 10 seconds.
+window_has_icon() {
+    local i id
+    for ((i = 0; i < 100; i++)); do
+        id=$(window_named "$1")
+        if [ -n "$id" ] && xprop -id "$id" -notype _NET_WM_ICON 2>/dev/null | grep -q 'Icon ('; then
+            return 0
+        fi
+        sleep 0.1
+    done
+    echo "The window \"$1\" shows no icon (_NET_WM_ICON)." >&2
+    return 1
 }
 
 project_version() {

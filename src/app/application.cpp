@@ -7,6 +7,8 @@
 #include "main/ixo1.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QProxyStyle>
@@ -29,6 +31,21 @@ public:
 
 } // namespace
 
+// The resource sits in a static library: nothing would otherwise pull it into the program.
+static void initIconResource()
+{
+    Q_INIT_RESOURCE(runbolt);
+}
+
+QIcon programIcon()
+{
+    initIconResource();
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
 void applyHintSettings()
 {
     if (dynamic_cast<HintStyle *>(QApplication::style()) == nullptr)
@@ -46,10 +63,12 @@ QTranslator *loadTranslation(QCoreApplication &app, const QLocale &locale, const
         delete runbolt;
         return nullptr;
     }
-    // Qt's texts in the same language, when the system has them; they go with Runbolt's,
-    // so that a language Runbolt does not speak leaves every text English.
+    // Qt's texts in the same language: the ones the program carries beside its own (the
+    // Windows zip does), else the system's, when it has them. They go with Runbolt's, so
+    // that a language Runbolt does not speak leaves every text English.
     auto *qt = new QTranslator(runbolt);
-    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), directory) ||
+        qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qt);
     else
@@ -63,6 +82,8 @@ int runRunbolt(QApplication &app)
     startDirectory();
     loadTranslation(app, QLocale(), platform().translationDirectory());
     app.setApplicationName(QStringLiteral("Runbolt"));
+    // Every window and message box, and the task bar, show it from here on.
+    QApplication::setWindowIcon(programIcon());
     // No display name: the window system would append it to every window's caption.
     // The title is each error box's caption and the main window's own.
     std::unique_ptr<WindowSet> windows;

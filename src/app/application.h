@@ -1,24 +1,30 @@
-// Start-up: the translation, the application title and the hint settings; then the
-// window set (app/windows.h) is created and the main window shown.
+// Start-up: the translation, the application title, the program's icon and the hint
+// settings; then the window set (app/windows.h) is created and the main window shown.
 #pragma once
 
 class QApplication;
 class QCoreApplication;
+class QIcon;
 class QLocale;
 class QString;
 class QTranslator;
+
+// The program's icon in the sizes the desktops ask for (16 to 256 pixels), from the
+// resource compiled into the program.
+QIcon programIcon();
 
 // Hints shown after a 1000 ms pause, on lime green.
 void applyHintSettings();
 
 // Installs Runbolt's translation for the locale's languages, runbolt_<language>.qm from
-// the directory, and with it Qt's own for the same language (its dialogs and buttons).
+// the directory, and with it Qt's own for the same language (its dialogs and buttons):
+// qtbase_<language>.qm from the same directory, or else from the system's Qt.
 // Gives the translation, owned by the application (deleting it takes it out again), or
 // nullptr when the directory holds none for these languages: the texts stay English.
 QTranslator *loadTranslation(QCoreApplication &app, const QLocale &locale,
                              const QString &directory);
 
-// Loads the translation for the user's language, sets the title, creates the windows,
-// shows the main window centred and runs the event loop. Returns the program's exit
-// status: 0, or non-zero when start-up failed.
+// Loads the translation for the user's language, sets the title and the icon every window
+// shows, creates the windows, shows the main window centred and runs the event loop.
+// Returns the program's exit status: 0, or non-zero when start-up failed.
 int runRunbolt(QApplication &app);

@@ -1,8 +1,9 @@
 // Runs the whole program, as its entry does, on the X display it is given, and opens
 // every window and message box a user meets on a first run: the first-run message, the
 // six windows and the launch script, an error box and the launch's "Error" box. For each
-// it prints a line "<what>\t<caption>", the caption being the window's _NET_WM_NAME as
-// the window system holds it (read with the xprop program named by RUNBOLT_XPROP).
+// it prints a line "<what>\t<caption>\t<icon sizes>", the caption being the window's
+// _NET_WM_NAME and the icon sizes those of its _NET_WM_ICON ("16x16 32x32"), as the
+// window system holds them (read with the xprop program named by RUNBOLT_XPROP).
 // The game directory to store is RUNBOLT_CAPTIONS_GAME.
 #include "app/application.h"
 #include "app/windows.h"
@@ -22,6 +23,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
 #include <cstdio>
@@ -30,29 +32,59 @@ namespace {
 
 QStringList seen;
 
-// The window's _NET_WM_NAME, once the window system has it.
-QString shownCaption(QWidget *window)
+// The window's property as xprop prints it, once the window system has it.
+QByteArray shownProperty(QWidget *window, const char *property)
 {
     const QString xprop = qEnvironmentVariable("RUNBOLT_XPROP");
+    const QByteArray prefix = QByteArray(property) + " = ";
     const QDeadlineTimer deadline(20000);
     QByteArray answer;
     do {
         QCoreApplication::processEvents();
         QProcess reader;
+        // A locale that is there, so that xprop prints the UTF-8 it reads as it is, not
+        // as escapes: the program's own may be a language this system has no locale of.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        reader.setProcessEnvironment(environment);
+        // The whole property: xprop reads only so much of one unless told (an icon of every
+        // size is some 360 KB).
         reader.start(xprop, {QStringLiteral("-id"), QString::number(window->winId()),
-                             QStringLiteral("-notype"), QStringLiteral("_NET_WM_NAME")});
+                             QStringLiteral("-len"), QStringLiteral("4000000"),
+                             QStringLiteral("-notype"), QString::fromLatin1(property)});
         reader.waitForFinished(10000);
         answer = reader.readAllStandardOutput().trimmed();
-        const QByteArray prefix = "_NET_WM_NAME = \"";
-        if (answer.startsWith(prefix) && answer.endsWith('"'))
-            return QString::fromUtf8(answer.mid(prefix.size(), answer.size() - prefix.size() - 1));
+        if (answer.startsWith(prefix))
+            return answer.mid(prefix.size());
     } while (!deadline.hasExpired());
-    return QStringLiteral("<no caption: %1>").arg(QString::fromLocal8Bit(answer));
+    return "<none: " + answer + '>';
+}
+
+// The window's _NET_WM_NAME.
+QString shownCaption(QWidget *window)
+{
+    const QByteArray caption = shownProperty(window, "_NET_WM_NAME");
+    if (caption.startsWith('"') && caption.endsWith('"'))
+        return QString::fromUtf8(caption.mid(1, caption.size() - 2));
+    return QString::fromUtf8(caption);
+}
+
+// The sizes of the pictures in the window's _NET_WM_ICON; xprop heads each picture
+// with "Icon (<width> x <height>):".
+QString shownIconSizes(QWidget *window)
+{
+    const QByteArray icon = shownProperty(window, "_NET_WM_ICON");
+    QStringList sizes;
+    const QRegularExpression heading(QStringLiteral("Icon \\((\\d+) x (\\d+)\\):"));
+    for (const QRegularExpressionMatch &match : heading.globalMatch(QString::fromLatin1(icon)))
+        sizes << match.captured(1) + QLatin1Char('x') + match.captured(2);
+    return sizes.isEmpty() ? QString::fromLatin1(icon.left(80)) : sizes.join(QLatin1Char(' '));
 }
 
 void record(const QString &what, QWidget *window)
 {
-    seen.append(what + QLatin1Char('\t') + shownCaption(window));
+    seen.append(what + QLatin1Char('\t') + shownCaption(window) + QLatin1Char('\t') +
+                shownIconSizes(window));
 }
 
 void recordWindow(QWidget *window)

@@ -1,7 +1,9 @@
-// Captions as the window system shows them: the program runs on an X server of the
-// test's own (Xvfb), opens every window and message box of a first run, and reads back
-// each window's _NET_WM_NAME with xprop. Qt would append an application display name
-// to every title; none may be appended.
+// Captions and icons as the window system shows them: the program runs on an X server of
+// the test's own (Xvfb), opens every window and message box of a first run, and reads
+// back each window's _NET_WM_NAME and _NET_WM_ICON with xprop. Qt would append an
+// application display name to every title; none may be appended. Every window carries
+// the program's icon in each of its sizes, for the task switcher and the title bar. In
+// German, every caption is German.
 #include "testhome.h"
 
 #include <QDeadlineTimer>
@@ -51,8 +53,46 @@ private Q_SLOTS:
         }
     }
 
-    void everyWindowShowsItsOwnCaption()
+    void everyWindowShowsItsOwnCaptionAndTheIcon_data()
     {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("English")
+            << "C.UTF-8"
+            << QStringList{
+                   "box: Please input the location of the Quake2 directory "
+                   "in Options-Settings\tQuake2 directory message",
+                   "Ixomain\tRunbolt for Ixo II 0.3",
+                   "Settings\tSettings",
+                   "box: Cannot open file botnames.cfg.\tRunbolt for Ixo II 0.3",
+                   "Customizeform\tCustomize bots",
+                   "Gameplaysettings\tGameplay Settings",
+                   "Aboutform\tAbout Runbolt for Ixo II 0.3",
+                   "Readmeform\tReadme.txt",
+                   "Scriptpreview\tLaunch script",
+                   "box: Quake2 directory not found!\tError",
+               };
+        QTest::newRow("German") << "de_DE.UTF-8"
+                                << QStringList{
+                                       "box: Bitte geben Sie den Ort des Quake2-Verzeichnisses "
+                                       "unter Optionen-Einstellungen ein\tHinweis zum "
+                                       "Quake2-Verzeichnis",
+                                       "Ixomain\tRunbolt für Ixo II 0.3",
+                                       "Settings\tEinstellungen",
+                                       "box: Datei botnames.cfg kann nicht geöffnet werden.\t"
+                                       "Runbolt für Ixo II 0.3",
+                                       "Customizeform\tBots anpassen",
+                                       "Gameplaysettings\tSpieleinstellungen",
+                                       "Aboutform\tÜber Runbolt für Ixo II 0.3",
+                                       "Readmeform\tReadme.txt",
+                                       "Scriptpreview\tStartskript",
+                                       "box: Quake2-Verzeichnis nicht gefunden!\tFehler",
+                                   };
+    }
+    void everyWindowShowsItsOwnCaptionAndTheIcon()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, expected);
         TestHome home; // a first run: nothing stored
         const QString game = home.makeGameDir();
         TestHome::writeBytes(game + QStringLiteral("/ixo/readme.txt"), "The readme");
@@ -63,7 +103,10 @@ private Q_SLOTS:
         environment.insert(QStringLiteral("DISPLAY"), m_display);
         environment.insert(QStringLiteral("RUNBOLT_XPROP"), m_xprop);
         environment.insert(QStringLiteral("RUNBOLT_CAPTIONS_GAME"), game);
-        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        // The user's language, as a desktop session sets it.
+        for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            environment.remove(QString::fromLatin1(name));
+        environment.insert(QStringLiteral("LANG"), language);
         program.setProcessEnvironment(environment);
         program.setWorkingDirectory(home.path());
         program.start(QStringLiteral(RUNBOLT_CAPTION_DRIVER), QStringList());
@@ -73,19 +116,10 @@ private Q_SLOTS:
 
         const QStringList shown = QString::fromUtf8(program.readAllStandardOutput())
                                       .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        const QStringList expected{
-            QStringLiteral("box: Please input the location of the Quake2 directory in "
-                           "Options-Settings\tQuake2 directory message"),
-            QStringLiteral("Ixomain\tRunbolt for Ixo II 0.3"),
-            QStringLiteral("Settings\tSettings"),
-            QStringLiteral("box: Cannot open file botnames.cfg.\tRunbolt for Ixo II 0.3"),
-            QStringLiteral("Customizeform\tCustomize bots"),
-            QStringLiteral("Gameplaysettings\tGameplay Settings"),
-            QStringLiteral("Aboutform\tAbout Runbolt for Ixo II 0.3"),
-            QStringLiteral("Readmeform\tReadme.txt"),
-            QStringLiteral("Scriptpreview\tLaunch script"),
-            QStringLiteral("box: Quake2 directory not found!\tError"),
-        };
+        // The icon's every size, as the program holds it.
+        const QString icon = QStringLiteral("\t16x16 24x24 32x32 48x48 64x64 128x128 256x256");
+        for (QString &line : expected)
+            line += icon;
         QCOMPARE(shown, expected);
     }
 

@@ -734,6 +734,54 @@ private Q_SLOTS:
         QCOMPARE(output, QByteArray("box: Quake2 directory not found!\n"));
     }
 
+    // The German interface speaks German, and its launch writes the very bytes of the
+    // English one and starts the game alike: neither the script nor the command line is
+    // ever translated.
+    void germanInterfaceLaunchesAsTheEnglishOne()
+    {
+#ifdef Q_OS_WIN
+        // Wine gives a program the language of the Unix process that starts Wine, not the
+        // one of the environment a Windows program hands its child.
+        if (!QLocale::system().uiLanguages().value(0).startsWith(QLatin1String("de")))
+            QSKIP("run in German by its own registration, test_mainwindow_german");
+#endif
+        const QString game = m_test->home.makeGameDir();
+        const QString record = installStandinGame(m_test->home, game);
+        const QString script = game + QStringLiteral("/baseq2/Runbolt.tmp");
+        // Every line the script can hold: the flags, the team, both limits, the bots.
+        seed({{Stored::Quakelocation, game},
+              {Stored::Closeonlaunch, "0"},
+              {Stored::Deathmatch, "1"},
+              {Stored::Useteamplay, "1"},
+              {Stored::Usefastweapons, "1"},
+              {Stored::Uselimits, "1"},
+              {Stored::Fragcheckbox, "1"},
+              {Stored::Timecheckbox, "1"}});
+
+        // In English: this test's own windows, which load no translation.
+        start();
+        QTest::mouseClick(findControl<QPushButton>(Ixomain, "Launchquake"), Qt::LeftButton);
+        QTRY_VERIFY(TestHome::readBytes(record).endsWith("end\n"));
+        const QByteArray englishScript = TestHome::readBytes(script);
+        const QByteArray englishGame = TestHome::readBytes(record);
+        for (const char *line : {"dmflags 532\r\n", "cmd ixo_join SR\r\n", "fraglimit 15\r\n",
+                                 "timelimit 15\r\n", "ixo\r\nwait 100\r\n"})
+            QVERIFY2(englishScript.contains(line), line);
+        QVERIFY(QFile::remove(script));
+        QVERIFY(QFile::remove(record));
+
+        // In German: the whole program, started in the user's language.
+        const auto [status, output] = runProgram(Language::German, {QStringLiteral("--captions")});
+        QCOMPARE(status, 7);
+        QCOMPARE(output, QStringLiteral("window: Runbolt für Ixo II 0.3\n"
+                                        "menu: &Datei\n"
+                                        "button: Quake2 &starten\n")
+                             .toUtf8());
+        QTRY_VERIFY(TestHome::readBytes(record).endsWith("end\n"));
+        QCOMPARE(TestHome::readBytes(script), englishScript);
+        QCOMPARE(TestHome::readBytes(record), englishGame);
+    }
+
     void startUpWithoutAUsableMainWindowEndsWithNonZeroStatus()
     {
 #ifdef Q_OS_WIN
@@ -788,10 +836,31 @@ private:
                 static_cast<QWidget *>(Readmeform)};
     }
 
-    std::pair<int, QByteArray> runProgram()
+    enum class Language
     {
+        English,
+        German,
+    };
+
+    // Runs the whole program in the user's language, as the system gives it: on Linux
+    // the locale's variables. (Under Wine the language is the one this test runs in.)
+    std::pair<int, QByteArray> runProgram(Language language = Language::English,
+                                          const QStringList &arguments = {})
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+#ifndef Q_OS_WIN
+        for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+            environment.remove(QString::fromLatin1(name));
+        environment.insert(QStringLiteral("LANG"), language == Language::German
+                                                       ? QStringLiteral("de_DE.UTF-8")
+                                                       : QStringLiteral("C.UTF-8"));
+#else
+        Q_UNUSED(language);
+#endif
         QProcess program;
         program.setProgram(QStringLiteral(RUNBOLT_LAUNCH_DRIVER));
+        program.setArguments(arguments);
+        program.setProcessEnvironment(environment);
         program.setWorkingDirectory(m_test->home.path());
         program.start();
         if (!program.waitForFinished(60000)) {

@@ -3,7 +3,7 @@
 # machine: the menu entry and the metainfo pass their validators, every file sits where
 # the desktop looks for it and nothing else is shipped, the program is an executable of
 # this machine's kind, the control fields are right, the dependencies name Qt and apt
-# can resolve them.
+# can resolve them, and the translations are Qt's compiled ones.
 #
 # usage: check_package.sh <build dir> <version> [cpack]
 set -euo pipefail
@@ -90,6 +90,10 @@ expected=(
     "usr/share/metainfo/$appid.metainfo.xml"
     "usr/share/icons/hicolor/scalable/apps/$appid.svg"
 )
+languages=(de)
+for language in "${languages[@]}"; do
+    expected+=("usr/share/runbolt/translations/runbolt_$language.qm")
+done
 sizes=(16 32 48 64 128 256)
 for size in "${sizes[@]}"; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$appid.png")
@@ -135,6 +139,14 @@ svg=$root/usr/share/icons/hicolor/scalable/apps/$appid.svg
 if [ -f "$svg" ]; then
     grep -q '<svg' "$svg" || problem "the scalable icon is no SVG"
 fi
+
+# The translations: compiled by Qt's lrelease, which heads each file with its magic number.
+for language in "${languages[@]}"; do
+    qm=$root/usr/share/runbolt/translations/runbolt_$language.qm
+    [ -f "$qm" ] || continue
+    magic=$(od -An -tx1 -N16 "$qm" | tr -d ' \n')
+    [ "$magic" = 3cb86418caef9c95cd211cbf60a1bddd ] || problem "runbolt_$language.qm is no Qt translation"
+done
 
 # The menu entry and the metainfo: valid, and naming each other, the icon and the program.
 desktop=$root/usr/share/applications/$appid.desktop

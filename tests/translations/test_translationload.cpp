@@ -1,7 +1,8 @@
 // Loading a translation at start-up: a runbolt_<language>.qm in the translation directory
 // turns Runbolt's texts into that language, windows and error messages alike, with Qt's
-// own texts following; for any other language every text stays English. The translation
-// is made here from a small German one, with Qt's lrelease.
+// own texts following (from the same directory when it holds them, as the Windows zip
+// does, else the system's); for any other language every text stays English. The
+// translations are made here from small German ones, with Qt's lrelease.
 #include "app/application.h"
 #include "app/runbolterror.h"
 #include "auxwin/about.h"
@@ -38,6 +39,36 @@ const char germanTemplate[] = R"(<?xml version="1.0" encoding="utf-8"?>
 </TS>
 )";
 
+// Qt's own German, as a program may carry it beside its own.
+const char carriedQtTemplate[] = R"(<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen (mitgeliefert)</translation>
+    </message>
+</context>
+</TS>
+)";
+
+// Compiles a translation source into <directory>/<name>.qm.
+void compile(const QString &directory, const QString &name, const char *source)
+{
+    const QString ts = directory + QLatin1Char('/') + name + QStringLiteral(".ts");
+    TestHome::writeBytes(ts, QByteArray(source));
+    QProcess lrelease;
+    lrelease.start(QStringLiteral(RUNBOLT_LRELEASE),
+                   {QStringLiteral("-silent"), ts, QStringLiteral("-qm"),
+                    directory + QLatin1Char('/') + name + QStringLiteral(".qm")});
+    QVERIFY2(lrelease.waitForFinished(60000), "Qt's lrelease (qt6-l10n-tools) did not run");
+    QVERIFY2(lrelease.exitStatus() == QProcess::NormalExit && lrelease.exitCode() == 0,
+             lrelease.readAllStandardError().constData());
+    QVERIFY(QFile::exists(directory + QLatin1Char('/') + name + QStringLiteral(".qm")));
+    QVERIFY(QFile::remove(ts));
+}
+
 const QString english = QStringLiteral("Cannot open file botnames.cfg");
 const QString german = QStringLiteral("Datei botnames.cfg kann nicht geöffnet werden");
 
@@ -52,17 +83,12 @@ private Q_SLOTS:
     {
         m_directory = m_home.path(QStringLiteral("translations"));
         QVERIFY(QDir().mkpath(m_directory));
-        const QString source = m_directory + QStringLiteral("/runbolt_de.ts");
-        TestHome::writeBytes(source, QByteArray(germanTemplate));
-        QProcess lrelease;
-        lrelease.start(QStringLiteral(RUNBOLT_LRELEASE),
-                       {QStringLiteral("-silent"), source, QStringLiteral("-qm"),
-                        m_directory + QStringLiteral("/runbolt_de.qm")});
-        QVERIFY2(lrelease.waitForFinished(60000), "Qt's lrelease (qt6-l10n-tools) did not run");
-        QVERIFY2(lrelease.exitStatus() == QProcess::NormalExit && lrelease.exitCode() == 0,
-                 lrelease.readAllStandardError().constData());
-        QVERIFY(QFile::exists(m_directory + QStringLiteral("/runbolt_de.qm")));
-        QVERIFY(QFile::remove(source));
+        compile(m_directory, QStringLiteral("runbolt_de"), germanTemplate);
+        // A directory that carries Qt's German too.
+        m_carrying = m_home.path(QStringLiteral("carrying"));
+        QVERIFY(QDir().mkpath(m_carrying));
+        compile(m_carrying, QStringLiteral("runbolt_de"), germanTemplate);
+        compile(m_carrying, QStringLiteral("qtbase_de"), carriedQtTemplate);
     }
 
     void languageWithATranslation_data()
@@ -109,6 +135,18 @@ private Q_SLOTS:
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
     }
 
+    void qtTextsCarriedBesideRunboltsComeFirst()
+    {
+        QTranslator *translation = loadTranslation(*QCoreApplication::instance(),
+                                                   QLocale(QStringLiteral("de_DE")), m_carrying);
+        QVERIFY(translation != nullptr);
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+                 QStringLiteral("Abbrechen (mitgeliefert)"));
+        QCOMPARE(RunboltError::cannotOpen(QStringLiteral("botnames.cfg")).message(), german);
+        delete translation;
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    }
+
     void languageWithoutATranslation_data()
     {
         QTest::addColumn<QString>("locale");
@@ -138,6 +176,7 @@ private Q_SLOTS:
 private:
     TestHome m_home;
     QString m_directory;
+    QString m_carrying;
 };
 
 QTEST_MAIN(TestTranslationLoad)

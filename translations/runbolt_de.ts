@@ -1,0 +1,1037 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>Application</name>
+    <message>
+        <location filename="../src/app/errorreport.cpp" line="+13"/>
+        <source>Runbolt for Ixo II 0.3</source>
+        <extracomment>The program&apos;s name and version: the task-bar entry and every error box&apos;s caption.</extracomment>
+        <translation>Runbolt für Ixo II 0.3</translation>
+    </message>
+</context>
+<context>
+    <name>Deathmatch flags</name>
+    <message>
+        <location filename="../src/gameplay/flags.h" line="+42"/>
+        <source>No Health</source>
+        <translation>Keine Heilung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No Powerups</source>
+        <translation>Keine Power-ups</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Weapons Stay</source>
+        <translation>Waffen bleiben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No Falling Damage</source>
+        <translation>Kein Fallschaden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Instant Powerups</source>
+        <translation>Sofortige Power-ups</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Same map</source>
+        <translation>Gleiche Karte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Teams by skin</source>
+        <translation>Teams je Skin</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Teams by model</source>
+        <translation>Teams je Modell</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No Friendly Fire</source>
+        <translation>Kein Teamschaden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spawn furthest</source>
+        <translation>Entfernt spawnen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Force respawn</source>
+        <translation>Zwangs-Respawn</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No armour</source>
+        <translation>Keine Rüstung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Allow exit</source>
+        <translation>Ausgang erlauben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Infinite ammo</source>
+        <translation>Endlose Munition</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quad drop</source>
+        <translation>Quad abwerfen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fixed FOV</source>
+        <translation>Festes Sichtfeld</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CTF forced join</source>
+        <translation>CTF-Teamzwang</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Armour protect</source>
+        <translation>Rüstungsschutz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CTF no tech powerups</source>
+        <translation>CTF: keine Tech-Power-ups</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <location filename="../src/app/runbolterror.h" line="+24"/>
+        <source>Cannot open file %1</source>
+        <translation>Datei %1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cannot create file %1</source>
+        <translation>Datei %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Stream write error</source>
+        <translation>Fehler beim Schreiben des Datenstroms</translation>
+    </message>
+    <message>
+        <location filename="../src/app/textfile.cpp" line="+15"/>
+        <source>%1 is not a regular file; Runbolt reads only regular files</source>
+        <translation>%1 ist keine gewöhnliche Datei; Runbolt liest nur gewöhnliche Dateien</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 is larger than %2 MiB, the most Runbolt reads</source>
+        <translation>%1 ist größer als %2 MiB, mehr als Runbolt liest</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>The text &quot;%1&quot; cannot be written to %2 with one byte per character</source>
+        <translation>Der Text „%1“ kann nicht mit einem Byte je Zeichen in %2 geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>Game check</name>
+    <message>
+        <location filename="../src/auxwin/gamecheck.cpp" line="+30"/>
+        <source>No directory entered.</source>
+        <translation>Kein Verzeichnis eingegeben.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>There is no such directory.</source>
+        <translation>Dieses Verzeichnis gibt es nicht.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No Quake 2 program here.</source>
+        <translation>Hier ist kein Quake-2-Programm.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quake 2 found, but baseq2 and the ixo add-on are missing.</source>
+        <translation>Quake 2 gefunden, aber baseq2 und das Add-on ixo fehlen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quake 2 found, but baseq2 is missing.</source>
+        <translation>Quake 2 gefunden, aber baseq2 fehlt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quake 2 found, but the ixo add-on is missing.</source>
+        <translation>Quake 2 gefunden, aber das Add-on ixo fehlt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quake 2 and the Ixo add-on found.</source>
+        <translation>Quake 2 und das Ixo-Add-on gefunden.</translation>
+    </message>
+</context>
+<context>
+    <name>Game search</name>
+    <message>
+        <location filename="../src/auxwin/gamefinder.cpp" line="+280"/>
+        <source>Steam</source>
+        <translation>Steam</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>GOG</source>
+        <translation>GOG</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Common folder</source>
+        <translation>Üblicher Ordner</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Package</source>
+        <translation>Paket</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wine</source>
+        <translation>Wine</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Windows program, cannot run here</source>
+        <translation>Windows-Programm, läuft hier nicht</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the program may not be run</source>
+        <translation>das Programm darf nicht ausgeführt werden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no Quake 2 program</source>
+        <translation>kein Quake-2-Programm</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no pak0.pak</source>
+        <translation>keine pak0.pak</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no Ixo add-on</source>
+        <translation>kein Ixo-Add-on</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>baseq2 is read-only</source>
+        <translation>baseq2 ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ixo add-on found</source>
+        <translation>Ixo-Add-on gefunden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+</context>
+<context>
+    <name>Launch</name>
+    <message>
+        <location filename="../src/launch/launchsequence.cpp" line="+85"/>
+        <source>The map name must not contain a line break or a null character</source>
+        <translation>Der Kartenname darf keinen Zeilenumbruch und kein Nullzeichen enthalten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The map name &quot;%1&quot; holds the character &quot;%2&quot;, which the game&apos;s console reads as the end of a command. Rename the map without it, then launch again</source>
+        <translation>Der Kartenname „%1“ enthält das Zeichen „%2“, das die Konsole des Spiels als Ende eines Befehls liest. Benennen Sie die Karte ohne dieses Zeichen um und starten Sie dann erneut</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The map name &quot;%1&quot; holds characters that cannot be written to %2</source>
+        <translation>Der Kartenname „%1“ enthält Zeichen, die nicht in %2 geschrieben werden können</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The players team must not contain a line break or a null character</source>
+        <translation>Das Team des Spielers darf keinen Zeilenumbruch und kein Nullzeichen enthalten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The players team &quot;%1&quot; holds the character &quot;%2&quot;, which the game&apos;s console reads as the end of a command. Remove it under Customize, then launch again</source>
+        <translation>Das Team des Spielers „%1“ enthält das Zeichen „%2“, das die Konsole des Spiels als Ende eines Befehls liest. Entfernen Sie es unter „Anpassen“ und starten Sie dann erneut</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The players team &quot;%1&quot; holds characters that cannot be written to %2</source>
+        <translation>Das Team des Spielers „%1“ enthält Zeichen, die nicht in %2 geschrieben werden können</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The stored flags value must not contain a line break or a null character</source>
+        <translation>Der gespeicherte Flags-Wert darf keinen Zeilenumbruch und kein Nullzeichen enthalten</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The stored flags value &quot;%1&quot; holds the character &quot;%2&quot;, which the game&apos;s console reads as the end of a command. Store the flags again with OK under Options, Deathmatch flags, then launch again</source>
+        <translation>Der gespeicherte Flags-Wert „%1“ enthält das Zeichen „%2“, das die Konsole des Spiels als Ende eines Befehls liest. Speichern Sie die Flags unter Optionen, Deathmatch-Flags mit OK neu und starten Sie dann erneut</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The stored flags value &quot;%1&quot; holds characters that cannot be written to %2</source>
+        <translation>Der gespeicherte Flags-Wert „%1“ enthält Zeichen, die nicht in %2 geschrieben werden können</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 is a link; Runbolt does not write through links. Remove it and launch again</source>
+        <translation>%1 ist eine Verknüpfung; Runbolt schreibt nicht durch Verknüpfungen. Entfernen Sie sie und starten Sie erneut</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Runbolt does not know where Quake 2 is. Enter the Quake 2 directory under Options, Settings, then launch again</source>
+        <translation>Runbolt weiß nicht, wo Quake 2 ist. Geben Sie das Quake-2-Verzeichnis unter Optionen, Einstellungen ein und starten Sie dann erneut</translation>
+    </message>
+    <message>
+        <location filename="../src/launch/launchsequence.h" line="+22"/>
+        <source>Quake2 directory not found!</source>
+        <translation>Quake2-Verzeichnis nicht gefunden!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>Maps</name>
+    <message>
+        <location filename="../src/main/maplist.cpp" line="+16"/>
+        <source>Cannot read the map directory %1: %2</source>
+        <translation>Das Kartenverzeichnis %1 kann nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <location filename="../src/auxwin/printing.cpp" line="+108"/>
+        <source>No printer is available</source>
+        <translation>Kein Drucker verfügbar</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The printer %1 cannot be used</source>
+        <translation>Der Drucker %1 kann nicht verwendet werden</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The printer %1 could not print</source>
+        <translation>Der Drucker %1 konnte nicht drucken</translation>
+    </message>
+</context>
+<context>
+    <name>Readme</name>
+    <message>
+        <location filename="../src/auxwin/textheight.cpp" line="+29"/>
+        <source>The text is too long to show: the viewer lays out at most about %1 lines</source>
+        <translation>Der Text ist zu lang für die Anzeige: Sie stellt höchstens etwa %1 Zeilen dar</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 is too long to show: the viewer lays out at most about %2 lines</source>
+        <translation>%1 ist zu lang für die Anzeige: Sie stellt höchstens etwa %2 Zeilen dar</translation>
+    </message>
+</context>
+<context>
+    <name>Roster</name>
+    <message>
+        <location filename="../src/bots/roster.cpp" line="+31"/>
+        <source>%1 holds more than %2 bots, the most Runbolt can keep</source>
+        <translation>%1 enthält mehr als %2 Bots, mehr als Runbolt verwalten kann</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>%1 holds a null character in line %2, which Runbolt cannot keep</source>
+        <translation>%1 enthält in Zeile %2 ein Nullzeichen, das Runbolt nicht bewahren kann</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>The text &quot;%1&quot; cannot be written to %2: the add-on&apos;s files hold only the characters of the Western Windows code page (Windows-1252), and &quot;%3&quot; is not one of them</source>
+        <translation>Der Text &quot;%1&quot; kann nicht in %2 geschrieben werden: Die Dateien des Add-ons enthalten nur die Zeichen der westeuropäischen Windows-Codepage (Windows-1252), und &quot;%3&quot; gehört nicht dazu</translation>
+    </message>
+    <message>
+        <location line="+86"/>
+        <source>A roster of %1 bots cannot be written to %2; the most Runbolt can keep is %3</source>
+        <translation>Eine Bot-Liste mit %1 Bots kann nicht in %2 geschrieben werden; Runbolt verwaltet höchstens %3</translation>
+    </message>
+    <message>
+        <location line="+115"/>
+        <source>%1 is a link; Runbolt does not write through links. Remove it and save the bots again</source>
+        <translation>%1 ist eine Verknüpfung; Runbolt schreibt nicht durch Verknüpfungen. Entfernen Sie sie und speichern Sie die Bots erneut</translation>
+    </message>
+    <message>
+        <location filename="../src/bots/rostereditor.cpp" line="+147"/>
+        <source>List index out of bounds</source>
+        <translation>Listenindex außerhalb des gültigen Bereichs</translation>
+    </message>
+</context>
+<context>
+    <name>Settings store</name>
+    <message>
+        <location filename="../src/app/settingsdisk.cpp" line="+45"/>
+        <source>The settings file %1 is not a regular file</source>
+        <translation>Die Einstellungsdatei %1 ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Failed to set data for &apos;%1&apos;: storing it would make the settings file larger than 1 MiB, more than Runbolt reads</source>
+        <translation>Fehler beim Setzen der Daten für &apos;%1&apos;: Das Speichern würde die Einstellungsdatei größer als 1 MiB machen, mehr als Runbolt liest</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The settings file %1 is larger than 1 MiB, more than Runbolt reads</source>
+        <translation>Die Einstellungsdatei %1 ist größer als 1 MiB, mehr als Runbolt liest</translation>
+    </message>
+    <message>
+        <location line="+121"/>
+        <source>not a value (no &quot;=&quot;)</source>
+        <translation>kein Wert (kein „=“)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>not a well-formed section header</source>
+        <translation>keine gültige Abschnittsüberschrift</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>not in the [General] section</source>
+        <translation>nicht im Abschnitt [General]</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>not a name Runbolt can use</source>
+        <translation>kein Name, den Runbolt verwenden kann</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>bytes that are not UTF-8</source>
+        <translation>Bytes, die kein UTF-8 sind</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a backslash before a character that it does not escape</source>
+        <translation>ein umgekehrter Schrägstrich vor einem Zeichen, das er nicht maskiert</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a backslash at the end of the line</source>
+        <translation>ein umgekehrter Schrägstrich am Zeilenende</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>an escape beyond \xffff</source>
+        <translation>eine Maskierung jenseits von \xffff</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a quote that is not closed</source>
+        <translation>ein nicht geschlossenes Anführungszeichen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a comma outside quotes (a list, not one text)</source>
+        <translation>ein Komma außerhalb von Anführungszeichen (eine Liste, kein einzelner Text)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a &quot;;&quot; outside quotes</source>
+        <translation>ein „;“ außerhalb von Anführungszeichen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a value that is not a text</source>
+        <translation>ein Wert, der kein Text ist</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a name given on more than one line</source>
+        <translation>ein Name, der in mehr als einer Zeile steht</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>Runbolt cannot read these lines of its settings file %1. Their values count as not stored; the lines stay in the file as they are.</source>
+        <translation>Runbolt kann diese Zeilen seiner Einstellungsdatei %1 nicht lesen. Ihre Werte gelten als nicht gespeichert; die Zeilen bleiben unverändert in der Datei.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>and %n more line(s)</source>
+        <translation>
+            <numerusform>und %n weitere Zeile</numerusform>
+            <numerusform>und %n weitere Zeilen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/app/settingsstore.cpp" line="+42"/>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Ungültiger Datentyp für &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>Fehler beim Setzen der Daten für &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <location line="+130"/>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; ist kein gültiger Integerwert</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutform</name>
+    <message>
+        <location filename="../src/auxwin/about.cpp" line="+118"/>
+        <source>About Runbolt for Ixo II 0.3</source>
+        <translation>Über Runbolt für Ixo II 0.3</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>By the Runbolt developers, December 2026</source>
+        <translation>Von den Runbolt-Entwicklern, Dezember 2026</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The Ixo bots are the work of the Ixo add-on team.</source>
+        <translation>Die Ixo-Bots sind das Werk des Ixo-Add-on-Teams.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Runbolt is made and given away by the Runbolt developers</source>
+        <translation>Runbolt wird von den Runbolt-Entwicklern gemacht und verschenkt</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Runbolt homepage:</source>
+        <translation>Runbolt-Homepage:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ixo homepage:</source>
+        <translation>Ixo-Homepage:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>If you have any praise, money or bugs please email me at: </source>
+        <translation>Lob, Geld und Fehlerberichte bitte per E-Mail an: </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>TCustomizeform</name>
+    <message>
+        <location filename="../src/bots/customize.cpp" line="+101"/>
+        <source>Customize bots</source>
+        <translation>Bots anpassen</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Bots</source>
+        <translation>Bots</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Bot name must be under 20 characters &amp; contain no spaces</source>
+        <translation>Der Botname muss kürzer als 20 Zeichen sein und darf keine Leerzeichen enthalten</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sex:</source>
+        <translation>Geschlecht:</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Choose male or female</source>
+        <translation>Male (männlich) oder Female (weiblich) wählen</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Skill:</source>
+        <translation>Stärke:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Skill 1 is low, 3 is high</source>
+        <translation>Stärke 1 ist niedrig, 3 ist hoch</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Skin:</source>
+        <translation>Skin:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slide to select skin number</source>
+        <translation>Schieben, um die Skin-Nummer zu wählen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Minimum health:</source>
+        <translation>Mindestgesundheit:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Slide to select the minimum health level bots will fight to before looking for health</source>
+        <translation>Schieben, um die Gesundheit zu wählen, bis zu der Bots kämpfen, bevor sie nach Gesundheit suchen</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Team:</source>
+        <translation>Team:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Enter team here</source>
+        <translation>Team hier eingeben</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Note: Names must not contain spaces</source>
+        <translation>Hinweis: Namen ohne Leerzeichen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Players team</source>
+        <translation>Team des Spielers</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Enter the players team here</source>
+        <translation>Team des Spielers hier eingeben</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Add</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+162"/>
+        <source>The last line of %1, &quot;%2&quot;, holds a bot, but the file&apos;s last line is never listed. Runbolt keeps that line as it is; to list the bot, end the file with one more line.</source>
+        <translation>Die letzte Zeile von %1, „%2“, enthält einen Bot, doch die letzte Zeile der Datei wird nie aufgeführt. Runbolt lässt diese Zeile, wie sie ist; damit der Bot aufgeführt wird, schließen Sie die Datei mit einer weiteren Zeile ab.</translation>
+    </message>
+</context>
+<context>
+    <name>TGameplaysettings</name>
+    <message>
+        <location filename="../src/gameplay/limits.cpp" line="+108"/>
+        <source>Gameplay Settings</source>
+        <translation>Spieleinstellungen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Frag limit</source>
+        <translation>Fraglimit</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Use frag limit</source>
+        <translation>Fraglimit verwenden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select to use frag limit</source>
+        <translation>Auswählen, um das Fraglimit zu verwenden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move slider to select frag limit</source>
+        <translation>Schieberegler bewegen, um das Fraglimit zu wählen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>frags</source>
+        <translation>Frags</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Time limit</source>
+        <translation>Zeitlimit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Use time limit</source>
+        <translation>Zeitlimit verwenden</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Select to use time limit</source>
+        <translation>Auswählen, um das Zeitlimit zu verwenden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move slider to select time limit</source>
+        <translation>Schieberegler bewegen, um das Zeitlimit zu wählen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Deathmatch flags</source>
+        <translation>Deathmatch-Flags</translation>
+    </message>
+</context>
+<context>
+    <name>TIxomain</name>
+    <message>
+        <location filename="../src/main/ixo1.cpp" line="+47"/>
+        <source>Quake2 directory message</source>
+        <translation>Hinweis zum Quake2-Verzeichnis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please input the location of the Quake2 directory in Options-Settings</source>
+        <translation>Bitte geben Sie den Ort des Quake2-Verzeichnisses unter Optionen-Einstellungen ein</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>&amp;Launch Quake2</source>
+        <translation>Quake2 &amp;starten</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Bots</source>
+        <translation>Bots</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Number of bots:</source>
+        <translation>Anzahl der Bots:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The number of bots to be spawned</source>
+        <translation>Die Anzahl der Bots, die ins Spiel kommen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Slide to change the number of bots spawned</source>
+        <translation>Schieben, um die Anzahl der Bots zu ändern</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Customize</source>
+        <translation>&amp;Anpassen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click to edit the bots</source>
+        <translation>Klicken, um die Bots zu bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Map</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Select the map you wish to play</source>
+        <translation>Wählen Sie die Karte, auf der Sie spielen möchten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Use custom maps</source>
+        <translation>Eigene Karten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click to use custom maps</source>
+        <translation>Klicken, um eigene Karten zu verwenden</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Advanced</source>
+        <translation>Erweitert</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enable teamplay</source>
+        <translation>Teamspiel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enables teamplay - use customize to view teams</source>
+        <translation>Schaltet das Teamspiel ein – die Teams zeigt „Anpassen“</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enable fast weapons</source>
+        <translation>Schneller Waffenwechsel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Allows fast weapon switching</source>
+        <translation>Erlaubt den schnellen Waffenwechsel</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Enable viewable weapons</source>
+        <translation>Sichtbare Waffen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enables viewable weapons</source>
+        <translation>Macht die Waffen der Spieler sichtbar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enable dynamic pathing</source>
+        <translation>Dynamische Wegfindung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enables or disables dynamic pathing</source>
+        <translation>Schaltet die dynamische Wegfindung ein oder aus</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Limits</source>
+        <translation>Regeln</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Use deathmatch flags</source>
+        <translation>Deathmatch-Flags</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enable limits</source>
+        <translation>Limits</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>View</source>
+        <translation>Zeigen</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deathmatch flags</source>
+        <translation>Deathmatch-Flags</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ixo readme.txt</source>
+        <translation>Ixo readme.txt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Close on launch</source>
+        <translation>Beim Start schließen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Show launch script</source>
+        <translation>Startskript anzeigen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+</context>
+<context>
+    <name>TReadmeform</name>
+    <message>
+        <location filename="../src/auxwin/readme.cpp" line="+57"/>
+        <source>Readme.txt</source>
+        <translation>Readme.txt</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Ixo readme.txt file</source>
+        <translation>Ixo-Datei readme.txt</translation>
+    </message>
+</context>
+<context>
+    <name>TScriptpreview</name>
+    <message>
+        <location filename="../src/launch/preview.cpp" line="+30"/>
+        <source>Launch script</source>
+        <translation>Startskript</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>The launch script:</source>
+        <translation>Das Startskript:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No game directory is stored: a launch would write no script and start no game. Enter the Quake 2 directory under Options, Settings.</source>
+        <translation>Es ist kein Spielverzeichnis gespeichert: Ein Start schriebe kein Skript und startete kein Spiel. Geben Sie das Quake-2-Verzeichnis unter Optionen, Einstellungen ein.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The next launch writes %1:</source>
+        <translation>Der nächste Start schreibt %1:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>and starts %1 in its directory with the command line &quot;%2&quot;.</source>
+        <translation>und startet %1 in seinem Verzeichnis mit der Befehlszeile „%2“.</translation>
+    </message>
+</context>
+<context>
+    <name>TSettings</name>
+    <message>
+        <location filename="../src/auxwin/settings.cpp" line="+23"/>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Runbolt Settings</source>
+        <translation>Runbolt-Einstellungen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Please enter the directory where Quake2 is installed. i.e. c:\quake2</source>
+        <translation>Bitte geben Sie das Quake2-Verzeichnis ein, z.&#xa0;B. c:\quake2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Store settings</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Enter quake2 directory in c:\quake2 format</source>
+        <translation>Quake2-Verzeichnis in der Form c:\quake2 eingeben</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Browse…</source>
+        <translation>Durchsuchen…</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>&amp;Find</source>
+        <translation>&amp;Finden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quake 2 installations found on this computer: choose one to put its directory into the box above</source>
+        <translation>Auf diesem Computer gefundene Quake-2-Installationen: Wählen Sie eine, um ihr Verzeichnis in das Feld oben einzutragen</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Quake 2 directory</source>
+        <translation>Quake-2-Verzeichnis</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Searching…</source>
+        <translation>Suche läuft…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No Quake 2 installation found</source>
+        <translation>Keine Quake-2-Installation gefunden</translation>
+    </message>
+</context>
+</TS>

@@ -2,16 +2,19 @@
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
+#include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -261,6 +264,21 @@ void showStoredNumber(QAbstractSlider *bar, int position, QLabel *caption, const
 {
     setPositionQuietly(bar, position);
     setCaption(caption, text);
+}
+
+void allowAnyLength(QLineEdit *edit)
+{
+    edit->setMaxLength(std::numeric_limits<int>::max());
+}
+
+QComboBox *typedComboBox(QWidget *parent, const char *name)
+{
+    auto *box = named(new QComboBox(parent), name);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setCompleter(nullptr);
+    allowAnyLength(box->lineEdit());
+    return box;
 }
 
 QSlider *trackBar(QWidget *parent, const char *name, int minimum, int maximum, int position)

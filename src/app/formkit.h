@@ -7,6 +7,8 @@
 #include <functional>
 
 class QAbstractSlider;
+class QComboBox;
+class QLineEdit;
 class QLabel;
 class QSlider;
 class QWidget;
@@ -59,6 +61,15 @@ void showStoredNumber(QAbstractSlider *bar, int position, QLabel *caption, const
 // A horizontal track bar, named, over the given range at the given position: an arrow
 // key moves it by one, Page Up and Page Down by two, and it shows no ticks.
 QSlider *trackBar(QWidget *parent, const char *name, int minimum, int maximum, int position);
+
+// A line edit takes any length of text, not only Qt's default 32,767 characters: a
+// stored or pasted text is never cut without notice.
+void allowAnyLength(QLineEdit *edit);
+
+// An editable combo box, named, whose text is what the user typed or what was put in
+// it: Enter adds no item, nothing is completed ("cit" does not become "city1"), no
+// length is cut.
+QComboBox *typedComboBox(QWidget *parent, const char *name);
 
 // Gives a control its name, for people and tests alike, and returns it.
 template <class Control> Control *named(Control *control, const char *name)

@@ -69,6 +69,11 @@ TSettings::TSettings(QWidget *parent) : QWidget(parent)
     connect(Browsebutton, &QPushButton::clicked, this,
             handler(this, &TSettings::BrowsebuttonClick));
 
+    followGameDirectory();
+}
+
+void TSettings::followGameDirectory()
+{
     // The game directory as stored, once: later showings keep what the user typed.
     bool firstRun = false;
     {

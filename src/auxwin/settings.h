@@ -55,6 +55,9 @@ private:
 
     // Makes "Find", its menu and the search that fills it.
     void makeFindbutton();
+    // Shows the stored game directory, starts the search at a first run, and brings the
+    // status line up to date when the user's typing pauses.
+    void followGameDirectory();
     // Puts a directory into the edit box as a choice, not typing: the status line
     // tells about it at once.
     void chooseDirectory(const QString &directory);

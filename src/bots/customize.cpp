@@ -77,11 +77,6 @@ protected:
 };
 
 // Roster texts may be of any length, as in the file.
-void allowAnyLength(QLineEdit *edit)
-{
-    edit->setMaxLength(std::numeric_limits<int>::max());
-}
-
 // Moves a number label to the right of its caption when the caption reaches its drawn
 // place: in a font wider than the one the window was drawn with, "Minimum health:"
 // would otherwise run into the number behind it.
@@ -154,15 +149,10 @@ void TCustomizeform::buildNameAndSex()
 
     Sex = named(new QLabel(tr("Sex:"), Bots), "Sex");
     place(Sex, 208, 40, 0, 0);
-    Botsex = named(new QComboBox(Bots), "Botsex");
-    Botsex->setEditable(true);
-    // Typing a text and pressing Enter picks nothing and adds no item.
-    Botsex->setInsertPolicy(QComboBox::NoInsert);
     // What is typed is stored: "F" must not become "Female" behind the user's back.
-    Botsex->setCompleter(nullptr);
+    Botsex = typedComboBox(Bots, "Botsex");
     Botsex->addItems({QStringLiteral("Male"), QStringLiteral("Female")});
     Botsex->setEditText(initial.sex);
-    allowAnyLength(Botsex->lineEdit());
     Botsex->setValidator(new RosterTextValidator(Botsex->lineEdit()));
     Botsex->setToolTip(tr("Choose male or female"));
     place(Botsex, 208, 56, 115, 21);

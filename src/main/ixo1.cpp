@@ -139,13 +139,8 @@ void TIxomain::buildMapGroup(QWidget *client)
 {
     MapGroupBox = named(new QGroupBox(tr("Map"), client), "MapGroupBox");
     place(MapGroupBox, 168, 0, 161, 105);
-    Mapbox = named(new QComboBox(MapGroupBox), "Mapbox");
-    Mapbox->setEditable(true);
-    Mapbox->setInsertPolicy(QComboBox::NoInsert);
-    // The text is what the user typed: an editable box would complete "cit" to "city1".
-    Mapbox->setCompleter(nullptr);
-    // Nor is a long stored or pasted text cut at the line edit's own default length.
-    Mapbox->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+    // The map is what the user typed, and a long stored or pasted text is shown whole.
+    Mapbox = typedComboBox(MapGroupBox, "Mapbox");
     Mapbox->addItems(builtInMaps());
     Mapbox->setEditText(latin1(Stored::Mapbox.seed));
     Mapbox->setToolTip(tr("Select the map you wish to play"));

@@ -220,8 +220,10 @@ void setCaption(QLabel *label, const QString &caption)
         label->resize(label->sizeHint().width(), label->height());
 }
 
-void useFormFont(QWidget *window)
+void setUpForm(QWidget *window, const char *name, const QString &caption)
 {
+    window->setObjectName(QString::fromLatin1(name));
+    window->setWindowTitle(caption);
     QFont font = window->font();
     font.setPixelSize(11);
     window->setFont(font);

@@ -28,8 +28,9 @@ double fitToText(QWidget *client, int clientWidth, int clientHeight);
 // Sets a label's caption; a label sized to its text grows with it.
 void setCaption(QLabel *label, const QString &caption);
 
-// The windows' font: 11 pixels high, as the layout was drawn with.
-void useFormFont(QWidget *window);
+// Names a window, gives it its caption and the windows' font: 11 pixels high, as the
+// layout was drawn with.
+void setUpForm(QWidget *window, const char *name, const QString &caption);
 
 // A fixed single border with the system menu, the minimise box and the close box, and
 // the given client area, fitted to the text with fitToText just before the window first
@@ -75,5 +76,14 @@ QComboBox *typedComboBox(QWidget *parent, const char *name);
 template <class Control> Control *named(Control *control, const char *name)
 {
     control->setObjectName(QString::fromLatin1(name));
+    return control;
+}
+
+// Gives a control its name and its design position (see place), and returns it.
+template <class Control>
+Control *placed(Control *control, const char *name, int left, int top, int width, int height)
+{
+    named(control, name);
+    place(control, left, top, width, height);
     return control;
 }

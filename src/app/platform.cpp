@@ -13,12 +13,4 @@ Platform &platform()
     return platformInPlace != nullptr ? *platformInPlace : systemPlatform();
 }
 
-PlatformInPlace::PlatformInPlace(Platform &platform) : m_earlier(platformInPlace)
-{
-    platformInPlace = &platform;
-}
-
-PlatformInPlace::~PlatformInPlace()
-{
-    platformInPlace = m_earlier;
-}
+PlatformInPlace::PlatformInPlace(Platform &platform) : InPlace(platformInPlace, platform) {}

@@ -10,6 +10,8 @@
 // turns that into the message the user reads.
 #pragma once
 
+#include "app/inplace.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -141,14 +143,8 @@ Platform &systemPlatform();
 Platform &platform();
 
 // While an object of this class lives, platform() gives the given platform.
-class PlatformInPlace
+class PlatformInPlace : public InPlace<Platform>
 {
 public:
     explicit PlatformInPlace(Platform &platform);
-    ~PlatformInPlace();
-    PlatformInPlace(const PlatformInPlace &) = delete;
-    PlatformInPlace &operator=(const PlatformInPlace &) = delete;
-
-private:
-    Platform *m_earlier;
 };

@@ -3,6 +3,7 @@
 // the point, memory. Every store object of the process uses the one backend in place.
 #pragma once
 
+#include "app/inplace.h"
 #include "app/settingsfile.h"
 
 #include <QList>
@@ -40,14 +41,8 @@ std::unique_ptr<SettingsBackend> makePlatformSettingsBackend();
 SettingsBackend &settingsBackend();
 
 // While an object of this class lives, store objects use the given backend.
-class SettingsBackendInPlace
+class SettingsBackendInPlace : public InPlace<SettingsBackend>
 {
 public:
     explicit SettingsBackendInPlace(SettingsBackend &backend);
-    ~SettingsBackendInPlace();
-    SettingsBackendInPlace(const SettingsBackendInPlace &) = delete;
-    SettingsBackendInPlace &operator=(const SettingsBackendInPlace &) = delete;
-
-private:
-    SettingsBackend *m_earlier;
 };

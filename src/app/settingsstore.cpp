@@ -26,15 +26,9 @@ SettingsBackend &settingsBackend()
     return *platform;
 }
 
-SettingsBackendInPlace::SettingsBackendInPlace(SettingsBackend &backend) : m_earlier(backendInPlace)
-{
-    backendInPlace = &backend;
-}
-
-SettingsBackendInPlace::~SettingsBackendInPlace()
-{
-    backendInPlace = m_earlier;
-}
+SettingsBackendInPlace::SettingsBackendInPlace(SettingsBackend &backend)
+    : InPlace(backendInPlace, backend)
+{}
 
 RunboltError invalidDataType(const QString &valueName)
 {

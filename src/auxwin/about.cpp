@@ -114,9 +114,7 @@ QLabel *picture(QWidget *parent, const char *name)
 
 TAboutform::TAboutform(QWidget *parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("Aboutform"));
-    setWindowTitle(tr("About Runbolt for Ixo II 0.3"));
-    useFormFont(this);
+    setUpForm(this, "Aboutform", tr("About Runbolt for Ixo II 0.3"));
     whiteBackground(this);
 
     const int normal = font().pixelSize();
@@ -160,8 +158,7 @@ TAboutform::TAboutform(QWidget *parent) : QWidget(parent)
     Label6 = label(this, "Label6", latin1(RunboltMail), 13, navy, true);
     place(Label6, 136, 320, 0, 16);
 
-    Button1 = named(new QPushButton(tr("&OK"), this), "Button1");
-    place(Button1, 135, 376, 130, 25);
+    Button1 = placed(new QPushButton(tr("&OK"), this), "Button1", 135, 376, 130, 25);
 
     // Single lines take the width of their text. The two captions before the addresses
     // have the room up to their address (less a small gap): when a caption needs more

@@ -53,9 +53,7 @@ QPixmap printerPicture()
 
 TReadmeform::TReadmeform(QWidget *parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("Readmeform"));
-    setWindowTitle(tr("Readme.txt"));
-    useFormFont(this);
+    setUpForm(this, "Readmeform", tr("Readme.txt"));
     // 506 × 445 with its frame: a 4-pixel sizing border on each side and a 23-pixel title
     // bar leave 498 × 418 inside.
     resize(498, 418);

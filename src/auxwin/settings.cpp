@@ -19,41 +19,34 @@
 
 TSettings::TSettings(QWidget *parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("Settings"));
-    setWindowTitle(tr("Settings"));
-    useFormFont(this);
+    setUpForm(this, "Settings", tr("Settings"));
 
-    Label2 = named(new QLabel(tr("Runbolt Settings"), this), "Label2");
+    Label2 = placed(new QLabel(tr("Runbolt Settings"), this), "Label2", 8, 8, 120, 13);
     QFont bold = Label2->font();
     bold.setBold(true);
     Label2->setFont(bold);
-    place(Label2, 8, 8, 120, 13);
 
-    Label1 = named(new QLabel(tr("Please enter the directory where Quake2 is installed. "
-                                 "i.e. c:\\quake2"),
-                              this),
-                   "Label1");
+    Label1 = placed(new QLabel(tr("Please enter the directory where Quake2 is installed. "
+                                  "i.e. c:\\quake2"),
+                               this),
+                    "Label1", 8, 28, 190, 42);
     Label1->setWordWrap(true);
-    place(Label1, 8, 28, 190, 42);
 
     // Created before the edit box: the button comes first in tab order and holds the
     // focus when the window first opens.
-    Continuebutton = named(new QPushButton(tr("Store settings"), this), "Continuebutton");
-    place(Continuebutton, 104, 164, 94, 25);
+    Continuebutton =
+        placed(new QPushButton(tr("Store settings"), this), "Continuebutton", 104, 164, 94, 25);
 
-    Quake2location = named(new QLineEdit(this), "Quake2location");
+    Quake2location = placed(new QLineEdit(this), "Quake2location", 8, 76, 190, 21);
     Quake2location->setToolTip(tr("Enter quake2 directory in c:\\quake2 format"));
-    place(Quake2location, 8, 76, 190, 21);
 
-    Browsebutton = named(new QPushButton(tr("Browse…"), this), "Browsebutton");
-    place(Browsebutton, 8, 133, 80, 25);
+    Browsebutton = placed(new QPushButton(tr("Browse…"), this), "Browsebutton", 8, 133, 80, 25);
 
     makeFindbutton();
 
-    Gamestatus = named(new QLabel(this), "Gamestatus");
+    Gamestatus = placed(new QLabel(this), "Gamestatus", 8, 101, 190, 28);
     Gamestatus->setWordWrap(true);
     Gamestatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    place(Gamestatus, 8, 101, 190, 28);
 
     // 206 × 197: below the edit box sit the status line, the Browse and Find buttons
     // and, below Find, "Store settings".
@@ -99,10 +92,9 @@ void TSettings::followGameDirectory()
 
 void TSettings::makeFindbutton()
 {
-    Findbutton = named(new QPushButton(tr("&Find"), this), "Findbutton");
+    Findbutton = placed(new QPushButton(tr("&Find"), this), "Findbutton", 104, 133, 94, 25);
     Findbutton->setToolTip(tr("Quake 2 installations found on this computer: choose one to "
                               "put its directory into the box above"));
-    place(Findbutton, 104, 133, 94, 25);
     Findmenu = named(new QMenu(Findbutton), "Findmenu");
     Findmenu->setToolTipsVisible(true);
     m_searchNote = named(new QAction(Findmenu), "Searchnote");

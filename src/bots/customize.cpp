@@ -88,13 +88,19 @@ void standAfter(QLabel *number, const QLabel *caption)
         number->move(after, number->y());
 }
 
+// A box for a text that goes into botnames.cfg: any length, nothing the file cannot hold.
+QLineEdit *rosterTextBox(QLineEdit *box)
+{
+    allowAnyLength(box);
+    box->setValidator(new RosterTextValidator(box));
+    return box;
+}
+
 } // namespace
 
 TCustomizeform::TCustomizeform(QWidget *parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("Customizeform"));
-    setWindowTitle(tr("Customize bots"));
-    useFormFont(this);
+    setUpForm(this, "Customizeform", tr("Customize bots"));
     buildControls();
     useFixedBorder(this, 361, 373);
     // Once the captions have their fitted widths.
@@ -109,15 +115,13 @@ TCustomizeform::TCustomizeform(QWidget *parent) : QWidget(parent)
 
 void TCustomizeform::buildControls()
 {
-    Tabpage = named(new QTabWidget(this), "Tabpage");
-    place(Tabpage, 0, 0, 361, 345);
+    Tabpage = placed(new QTabWidget(this), "Tabpage", 0, 0, 361, 345);
     Bots = named(new QWidget, "Bots");
     Tabpage->addTab(Bots, tr("Bots"));
 
-    Botlist = named(new BotList(Bots), "Botlist");
+    Botlist = placed(new BotList(Bots), "Botlist", 0, 0, 193, 249);
     Botlist->setSelectionMode(QAbstractItemView::SingleSelection);
     Botlist->setSortingEnabled(false);
-    place(Botlist, 0, 0, 193, 249);
 
     buildNameAndSex();
     buildBars();
@@ -135,20 +139,15 @@ void TCustomizeform::buildControls()
 
 void TCustomizeform::buildNameAndSex()
 {
-    Name = named(new QLabel(tr("Name:"), Bots), "Name");
-    place(Name, 208, 0, 0, 0);
+    Name = placed(new QLabel(tr("Name:"), Bots), "Name", 208, 0, 0, 0);
     // The bot controls' initial texts are placeholders for a bot's data, which goes into
     // botnames.cfg as typed: they are never translated, and neither are the sexes the
     // add-on reads from that file.
     const BotControls &initial = m_editor.controls();
-    Botname = named(new QLineEdit(initial.name, Bots), "Botname");
-    allowAnyLength(Botname);
-    Botname->setValidator(new RosterTextValidator(Botname));
+    Botname = rosterTextBox(placed(new QLineEdit(initial.name, Bots), "Botname", 208, 16, 115, 21));
     Botname->setToolTip(tr("Bot name must be under 20 characters & contain no spaces"));
-    place(Botname, 208, 16, 115, 21);
 
-    Sex = named(new QLabel(tr("Sex:"), Bots), "Sex");
-    place(Sex, 208, 40, 0, 0);
+    Sex = placed(new QLabel(tr("Sex:"), Bots), "Sex", 208, 40, 0, 0);
     // What is typed is stored: "F" must not become "Female" behind the user's back.
     Botsex = typedComboBox(Bots, "Botsex");
     Botsex->addItems({QStringLiteral("Male"), QStringLiteral("Female")});
@@ -206,35 +205,26 @@ void TCustomizeform::buildBars()
 
 void TCustomizeform::buildTeams()
 {
-    Team = named(new QLabel(tr("Team:"), Bots), "Team");
-    place(Team, 208, 224, 0, 0);
-    Teambox = named(new QLineEdit(m_editor.controls().team, Bots), "Teambox");
-    allowAnyLength(Teambox);
-    Teambox->setValidator(new RosterTextValidator(Teambox));
+    Team = placed(new QLabel(tr("Team:"), Bots), "Team", 208, 224, 0, 0);
+    Teambox = rosterTextBox(
+        placed(new QLineEdit(m_editor.controls().team, Bots), "Teambox", 208, 240, 115, 21));
     Teambox->setToolTip(tr("Enter team here"));
-    place(Teambox, 208, 240, 115, 21);
 
-    Label1 = named(new QLabel(tr("Note: Names must not contain spaces"), Bots), "Label1");
-    place(Label1, 0, 256, 0, 0);
-    Label2 = named(new QLabel(tr("Players team"), Bots), "Label2");
-    place(Label2, 208, 272, 0, 0);
-    Playerteam = named(new QLineEdit(QStringLiteral("SR"), Bots), "Playerteam");
+    Label1 =
+        placed(new QLabel(tr("Note: Names must not contain spaces"), Bots), "Label1", 0, 256, 0, 0);
+    Label2 = placed(new QLabel(tr("Players team"), Bots), "Label2", 208, 272, 0, 0);
+    Playerteam = placed(new QLineEdit(QStringLiteral("SR"), Bots), "Playerteam", 208, 288, 115, 21);
     allowAnyLength(Playerteam);
     Playerteam->setToolTip(tr("Enter the players team here"));
-    place(Playerteam, 208, 288, 115, 21);
 }
 
 void TCustomizeform::buildButtons()
 {
-    Addbutton = named(new QPushButton(tr("&Add"), Bots), "Addbutton");
-    place(Addbutton, 32, 280, 49, 25);
-    Deletebutton = named(new QPushButton(tr("&Delete"), Bots), "Deletebutton");
-    place(Deletebutton, 104, 280, 49, 25);
+    Addbutton = placed(new QPushButton(tr("&Add"), Bots), "Addbutton", 32, 280, 49, 25);
+    Deletebutton = placed(new QPushButton(tr("&Delete"), Bots), "Deletebutton", 104, 280, 49, 25);
 
-    OKbutton = named(new QPushButton(tr("&OK"), this), "OKbutton");
-    place(OKbutton, 0, 344, 177, 25);
-    Cancelbutton = named(new QPushButton(tr("&Cancel"), this), "Cancelbutton");
-    place(Cancelbutton, 176, 344, 185, 25);
+    OKbutton = placed(new QPushButton(tr("&OK"), this), "OKbutton", 0, 344, 177, 25);
+    Cancelbutton = placed(new QPushButton(tr("&Cancel"), this), "Cancelbutton", 176, 344, 185, 25);
 }
 
 void TCustomizeform::connectControls()

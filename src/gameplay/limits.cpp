@@ -104,17 +104,13 @@ LimitControls buildLimit(QWidget *parent, const LimitTexts &texts, const LimitPl
 TGameplaysettings::TGameplaysettings(QWidget *parent) : QWidget(parent)
 {
     // The window and its controls in their initial states.
-    setObjectName(QStringLiteral("Gameplaysettings"));
-    setWindowTitle(tr("Gameplay Settings"));
-    useFormFont(this);
+    setUpForm(this, "Gameplaysettings", tr("Gameplay Settings"));
     // Controls are made in the order the keyboard visits them: each limit's use box
     // and bar, the flags column by column, then the buttons.
     buildLimits();
     buildFlags();
-    OKbutton = named(new QPushButton(tr("&OK"), this), "OKbutton");
-    place(OKbutton, 0, 288, 169, 25);
-    Cancelbutton = named(new QPushButton(tr("&Cancel"), this), "Cancelbutton");
-    place(Cancelbutton, 168, 288, 161, 25);
+    OKbutton = placed(new QPushButton(tr("&OK"), this), "OKbutton", 0, 288, 169, 25);
+    Cancelbutton = placed(new QPushButton(tr("&Cancel"), this), "Cancelbutton", 168, 288, 161, 25);
     // Neither button answers Enter or Escape on its own.
     OKbutton->setAutoDefault(false);
     Cancelbutton->setAutoDefault(false);
@@ -167,8 +163,7 @@ void TGameplaysettings::buildLimits()
 
 void TGameplaysettings::buildFlags()
 {
-    DMFlagbox = named(new QGroupBox(tr("Deathmatch flags"), this), "DMFlagbox");
-    place(DMFlagbox, 0, 96, 329, 185);
+    DMFlagbox = placed(new QGroupBox(tr("Deathmatch flags"), this), "DMFlagbox", 0, 96, 329, 185);
     for (int i = 0; i < FlagCount; ++i) {
         const DeathmatchFlag &flag = DeathmatchFlags[std::size_t(i)];
         auto *box = new QCheckBox(flag.captionText(), DMFlagbox);

@@ -31,9 +31,7 @@
 TIxomain::TIxomain(QWidget *parent) : QMainWindow(parent)
 {
     // The window and its controls in their initial states.
-    setObjectName(QStringLiteral("Ixomain"));
-    setWindowTitle(applicationTitle());
-    useFormFont(this);
+    setUpForm(this, "Ixomain", applicationTitle());
     buildControls();
     buildMenu();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -104,9 +102,9 @@ void TIxomain::buildControls()
     buildMapGroup(client);
     buildAdvancedGroup(client);
     buildLimitsGroup(client);
-    Launchquake = named(new QPushButton(tr("&Launch Quake2"), client), "Launchquake");
+    Launchquake =
+        placed(new QPushButton(tr("&Launch Quake2"), client), "Launchquake", 168, 200, 161, 33);
     Launchquake->setFocusPolicy(Qt::NoFocus);
-    place(Launchquake, 168, 200, 161, 33);
 
     connect(Botbar, &QSlider::valueChanged, this, handler(this, &TIxomain::Updatenumlabel));
     connect(Botcustomize, &QPushButton::clicked, this, handler(this, &TIxomain::BotcustomizeClick));
@@ -119,35 +117,32 @@ void TIxomain::buildControls()
 
 void TIxomain::buildBotGroup(QWidget *client)
 {
-    BotGroupBox = named(new QGroupBox(tr("Bots"), client), "BotGroupBox");
-    place(BotGroupBox, 0, 0, 161, 105);
-    Botnumlabel = named(new QLabel(tr("Number of bots:"), BotGroupBox), "Botnumlabel");
-    place(Botnumlabel, 16, 24, 75, 13);
-    Botnum = named(new QLabel(latin1(Stored::Botbar.seed), BotGroupBox), "Botnum");
+    BotGroupBox = placed(new QGroupBox(tr("Bots"), client), "BotGroupBox", 0, 0, 161, 105);
+    Botnumlabel =
+        placed(new QLabel(tr("Number of bots:"), BotGroupBox), "Botnumlabel", 16, 24, 75, 13);
+    Botnum = placed(new QLabel(latin1(Stored::Botbar.seed), BotGroupBox), "Botnum", 96, 24, 6, 13);
     Botnum->setToolTip(tr("The number of bots to be spawned"));
-    place(Botnum, 96, 24, 6, 13);
     Botbar = trackBar(BotGroupBox, "Botbar", 0, 31, Stored::Botbar.seedNumber());
     Botbar->setToolTip(tr("Slide to change the number of bots spawned"));
     place(Botbar, 16, 40, 129, 25);
-    Botcustomize = named(new QPushButton(tr("&Customize"), BotGroupBox), "Botcustomize");
+    Botcustomize =
+        placed(new QPushButton(tr("&Customize"), BotGroupBox), "Botcustomize", 40, 72, 81, 25);
     Botcustomize->setEnabled(false);
     Botcustomize->setToolTip(tr("Click to edit the bots"));
-    place(Botcustomize, 40, 72, 81, 25);
 }
 
 void TIxomain::buildMapGroup(QWidget *client)
 {
-    MapGroupBox = named(new QGroupBox(tr("Map"), client), "MapGroupBox");
-    place(MapGroupBox, 168, 0, 161, 105);
+    MapGroupBox = placed(new QGroupBox(tr("Map"), client), "MapGroupBox", 168, 0, 161, 105);
     // The map is what the user typed, and a long stored or pasted text is shown whole.
     Mapbox = typedComboBox(MapGroupBox, "Mapbox");
     Mapbox->addItems(builtInMaps());
     Mapbox->setEditText(latin1(Stored::Mapbox.seed));
     Mapbox->setToolTip(tr("Select the map you wish to play"));
     place(Mapbox, 16, 32, 129, 21);
-    Usecustommaps = named(new QCheckBox(tr("Use custom maps"), MapGroupBox), "Usecustommaps");
+    Usecustommaps =
+        placed(new QCheckBox(tr("Use custom maps"), MapGroupBox), "Usecustommaps", 16, 64, 113, 17);
     Usecustommaps->setToolTip(tr("Click to use custom maps"));
-    place(Usecustommaps, 16, 64, 113, 17);
     Hiddenmaplist = named(new QComboBox(MapGroupBox), "Hiddenmaplist");
     Hiddenmaplist->addItems(builtInMaps());
     Hiddenmaplist->hide();
@@ -157,34 +152,30 @@ void TIxomain::buildMapGroup(QWidget *client)
 
 void TIxomain::buildAdvancedGroup(QWidget *client)
 {
-    Advanced = named(new QGroupBox(tr("Advanced"), client), "Advanced");
-    place(Advanced, 0, 112, 161, 121);
-    Useteamplay = named(new QCheckBox(tr("Enable teamplay"), Advanced), "Useteamplay");
+    Advanced = placed(new QGroupBox(tr("Advanced"), client), "Advanced", 0, 112, 161, 121);
+    Useteamplay =
+        placed(new QCheckBox(tr("Enable teamplay"), Advanced), "Useteamplay", 8, 24, 97, 17);
     Useteamplay->setToolTip(tr("Enables teamplay - use customize to view teams"));
-    place(Useteamplay, 8, 24, 97, 17);
-    Usefastweapons = named(new QCheckBox(tr("Enable fast weapons"), Advanced), "Usefastweapons");
+    Usefastweapons = placed(new QCheckBox(tr("Enable fast weapons"), Advanced), "Usefastweapons", 8,
+                            48, 137, 17);
     Usefastweapons->setToolTip(tr("Allows fast weapon switching"));
-    place(Usefastweapons, 8, 48, 137, 17);
-    Useviewableweapons =
-        named(new QCheckBox(tr("Enable viewable weapons"), Advanced), "Useviewableweapons");
+    Useviewableweapons = placed(new QCheckBox(tr("Enable viewable weapons"), Advanced),
+                                "Useviewableweapons", 8, 72, 145, 17);
     Useviewableweapons->setChecked(Stored::Useviewableweapons.seedOn());
     Useviewableweapons->setToolTip(tr("Enables viewable weapons"));
-    place(Useviewableweapons, 8, 72, 145, 17);
-    Useixopath = named(new QCheckBox(tr("Enable dynamic pathing"), Advanced), "Useixopath");
+    Useixopath =
+        placed(new QCheckBox(tr("Enable dynamic pathing"), Advanced), "Useixopath", 8, 96, 145, 17);
     Useixopath->setChecked(Stored::Useixopath.seedOn());
     Useixopath->setToolTip(tr("Enables or disables dynamic pathing"));
-    place(Useixopath, 8, 96, 145, 17);
 }
 
 void TIxomain::buildLimitsGroup(QWidget *client)
 {
-    Limits = named(new QGroupBox(tr("Limits"), client), "Limits");
-    place(Limits, 168, 112, 161, 81);
-    Deathmatch = named(new QCheckBox(tr("Use deathmatch flags"), Limits), "Deathmatch");
-    place(Deathmatch, 8, 24, 129, 17);
-    Uselimits = named(new QCheckBox(tr("Enable limits"), Limits), "Uselimits");
-    place(Uselimits, 8, 48, 81, 17);
-    Viewsettings = named(new QPushButton(tr("View"), Limits), "Viewsettings");
+    Limits = placed(new QGroupBox(tr("Limits"), client), "Limits", 168, 112, 161, 81);
+    Deathmatch =
+        placed(new QCheckBox(tr("Use deathmatch flags"), Limits), "Deathmatch", 8, 24, 129, 17);
+    Uselimits = placed(new QCheckBox(tr("Enable limits"), Limits), "Uselimits", 8, 48, 81, 17);
+    Viewsettings = placed(new QPushButton(tr("View"), Limits), "Viewsettings", 96, 48, 41, 17);
     QFont small = Viewsettings->font();
     small.setPixelSize(8);
     Viewsettings->setFont(small);
@@ -195,7 +186,6 @@ void TIxomain::buildLimitsGroup(QWidget *client)
     if (black.color(QPalette::Button).lightness() < 128)
         black.setColor(QPalette::Button, QColor(224, 224, 224));
     Viewsettings->setPalette(black);
-    place(Viewsettings, 96, 48, 41, 17);
 }
 
 void TIxomain::buildMenu()

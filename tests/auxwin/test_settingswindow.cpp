@@ -149,19 +149,34 @@ private Q_SLOTS:
     {
         m_test->start();
         QCOMPARE(Settings->windowTitle(), QStringLiteral("Settings"));
-        QCOMPARE(findControl<QLabel>(Settings, "Label2")->text(),
-                 QStringLiteral("Runbolt Settings"));
+        struct Shown
+        {
+            const char *name;
+            QString text;
+            QString hint;
+        };
+        const Shown shown[] = {
+            {"Label2", QStringLiteral("Runbolt Settings"), {}},
+            {"Label1",
+             QStringLiteral(
+                 "Please enter the directory where Quake2 is installed. i.e. c:\\quake2"),
+             {}},
+            // The first run has stored its placeholder.
+            {"Quake2location", QStringLiteral("None specified"),
+             QStringLiteral("Enter quake2 directory in c:\\quake2 format")},
+            {"Browsebutton", QStringLiteral("Browse…"), {}},
+            {"Findbutton", QStringLiteral("&Find"),
+             QStringLiteral("Quake 2 installations found on this computer: choose one to put its "
+                            "directory into the box above")},
+            {"Continuebutton", QStringLiteral("Store settings"), {}},
+        };
+        for (const Shown &control : shown) {
+            auto *const widget = findControl<QWidget>(Settings, control.name);
+            QCOMPARE(widget->property("text").toString(), control.text);
+            QCOMPARE(widget->toolTip(), control.hint);
+        }
         QVERIFY(findControl<QLabel>(Settings, "Label2")->font().bold());
-        QCOMPARE(findControl<QLabel>(Settings, "Label1")->text(),
-                 QStringLiteral(
-                     "Please enter the directory where Quake2 is installed. i.e. c:\\quake2"));
         QVERIFY(findControl<QLabel>(Settings, "Label1")->wordWrap());
-        QCOMPARE(findControl<QLineEdit>(Settings, "Quake2location")->toolTip(),
-                 QStringLiteral("Enter quake2 directory in c:\\quake2 format"));
-        QCOMPARE(findControl<QPushButton>(Settings, "Continuebutton")->text(),
-                 QStringLiteral("Store settings"));
-        QCOMPARE(findControl<QPushButton>(Settings, "Findbutton")->text(), QStringLiteral("&Find"));
-        QVERIFY(!findControl<QPushButton>(Settings, "Findbutton")->toolTip().isEmpty());
         const DesignedWindow design{{206, 197},
                                     {{"Label2", {8, 8, 120, 13}},
                                      {"Label1", {8, 28, 190, 42}},

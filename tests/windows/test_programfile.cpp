@@ -6,9 +6,6 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <windows.h>
 
 namespace {

@@ -15,9 +15,6 @@
 
 #include <QtTest>
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <windows.h>
 
 namespace {

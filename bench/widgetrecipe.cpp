@@ -58,7 +58,8 @@ QList<QWidget *> partsOf(QWidget *widget)
     }
     for (QObject *child : widget->children()) {
         auto *part = qobject_cast<QWidget *>(child);
-        if (part != nullptr && !part->isWindow())
+        // A button's drop-down menu is a window of its own, but it is the button's part.
+        if (part != nullptr && (!part->isWindow() || qobject_cast<QMenu *>(part) != nullptr))
             parts << part;
     }
     return parts;
@@ -245,6 +246,8 @@ QList<QWidget *> buildFromRecipe(const QByteArray &recipe, QString &failure)
         } else if (kind == "QMenu") {
             auto *bar = qobject_cast<QMenuBar *>(parent);
             QMenu *menu = bar != nullptr ? bar->addMenu(text) : new QMenu(text, parent);
+            if (auto *button = qobject_cast<QPushButton *>(parent))
+                button->setMenu(menu);
             for (const QString &item : items) {
                 if (item == QLatin1String("-"))
                     menu->addSeparator();

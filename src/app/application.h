@@ -9,7 +9,7 @@ class QLocale;
 class QString;
 class QTranslator;
 
-// The program's icon in the sizes the desktops ask for (16 to 256 pixels), from the
+// The program's icon in the sizes the desktops ask a window for (16 to 128 pixels), from the
 // resource compiled into the program.
 QIcon programIcon();
 

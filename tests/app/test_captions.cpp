@@ -117,7 +117,7 @@ private Q_SLOTS:
         const QStringList shown = QString::fromUtf8(program.readAllStandardOutput())
                                       .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         // The icon's every size, as the program holds it.
-        const QString icon = QStringLiteral("\t16x16 24x24 32x32 48x48 64x64 128x128 256x256");
+        const QString icon = QStringLiteral("\t16x16 24x24 32x32 48x48 64x64 128x128");
         for (QString &line : expected)
             line += icon;
         QCOMPARE(shown, expected);

@@ -46,6 +46,17 @@ bool isFolderName(const QString &name)
            !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
 }
 
+// A library's steamapps folder by each name it may have: older Steam installations (on
+// Linux, and Windows ones kept in a Wine prefix) wrote SteamApps, the same folder where
+// names differ in case only.
+QStringList steamappsFolders(const QString &library)
+{
+    QStringList folders{joined(library, QStringLiteral("steamapps"))};
+    if (fileNameCase() == Qt::CaseSensitive)
+        folders.append(joined(library, QStringLiteral("SteamApps")));
+    return folders;
+}
+
 QString identityOf(const QString &path)
 {
     const QString real = QFileInfo(path).canonicalFilePath();
@@ -59,9 +70,10 @@ QStringList steamLibraries(const QString &steamRoot, const ListedPath &listed)
 {
     QStringList libraries{steamRoot};
     QStringList identities{identityOf(steamRoot)};
-    const QList<KeyValue> values =
-        readKeyValuesFile(joined(steamRoot, QStringLiteral("steamapps/libraryfolders.vdf")), 3);
-    for (const KeyValue &value : values) {
+    QList<KeyValue> values;
+    for (const QString &steamapps : steamappsFolders(steamRoot))
+        values += readKeyValuesFile(joined(steamapps, QStringLiteral("libraryfolders.vdf")), 3);
+    for (const KeyValue &value : std::as_const(values)) {
         const QStringList &keys = value.keys;
         const bool oldForm = keys.size() == 2;
         const bool newForm =
@@ -134,13 +146,7 @@ QStringList steamGameDirectories(const QString &steamRoot, const ListedPath &lis
     const QString manifest = QStringLiteral("appmanifest_%1.acf").arg(QuakeIISteamAppId);
     QStringList directories;
     for (const QString &library : steamLibraries(steamRoot, listed)) {
-        // Older Steam installations on Linux wrote SteamApps, the same folder where
-        // names differ in case only.
-        QStringList names{QStringLiteral("steamapps")};
-        if (fileNameCase() == Qt::CaseSensitive)
-            names.append(QStringLiteral("SteamApps"));
-        for (const QString &steamapps : std::as_const(names)) {
-            const QString apps = joined(library, steamapps);
+        for (const QString &apps : steamappsFolders(library)) {
             const QString installdir =
                 keyValue(readKeyValuesFile(joined(apps, manifest), 2),
                          {QStringLiteral("AppState"), QStringLiteral("installdir")});

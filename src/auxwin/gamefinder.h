@@ -65,8 +65,9 @@ using ListedPath = std::function<QString(const QString &)>;
 
 // The classic Quake II directories that the app manifests of a Steam installation's
 // libraries name: steamRoot's own library and every one its steamapps/libraryfolders.vdf
-// lists (in either of the list's two forms). Each is <library>/steamapps/common/
-// <installdir>, never the re-release the same folder holds in a subfolder.
+// lists (in either of the list's two forms; an older installation's SteamApps too). Each
+// is <library>/steamapps/common/<installdir>, never the re-release the same folder holds
+// in a subfolder.
 QStringList steamGameDirectories(const QString &steamRoot, const ListedPath &listed);
 
 // A Windows path (D:\Games) as a Wine prefix sees it: through the prefix's dosdevices,

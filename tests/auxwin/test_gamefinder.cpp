@@ -151,6 +151,9 @@ const QString WineGog = QStringLiteral("home/.wine/drive_c/GOG Games/Quake II: "
 const QString HomeFolder =
     QStringLiteral("home/quake2: Common folder · no pak0.pak [quake2 runs writable]");
 const QString Yamagi = QStringLiteral("home/.yq2: Package · no Quake 2 program [pak0]");
+const QString OldSteam = QStringLiteral(
+    "old-library/steamapps/common/Quake 2: Steam · Ixo add-on found [quake2 runs pak0 ixo "
+    "writable]");
 const QString LockedList = QStringLiteral(
     "locked-steam/steamapps/common/Quake 2: Steam · Ixo add-on found [quake2 runs pak0 ixo "
     "writable]");
@@ -228,6 +231,14 @@ private Q_SLOTS:
         t.game(QStringLiteral("winedrive/SteamLibrary/steamapps/common/Quake 2"),
                {"quake2.exe", "pak0", "ixo/gamex86.dll"});
         t.game(QStringLiteral("home/.wine/drive_c/GOG Games/Quake II"), {"quake2.exe", "pak0"});
+        // An older Steam installation, whose folder is SteamApps, with its library list.
+        QVERIFY(steamfiles::writeLibraryList(t.path(QStringLiteral("old-steam")),
+                                             {t.path(QStringLiteral("old-library"))}));
+        QVERIFY(QDir().rename(t.path(QStringLiteral("old-steam/steamapps")),
+                              t.path(QStringLiteral("old-steam/SteamApps"))));
+        QVERIFY(!steamfiles::installQuakeII(t.path(QStringLiteral("old-library"))).isEmpty());
+        t.game(QStringLiteral("old-library/steamapps/common/Quake 2"),
+               {"quake2+x", "pak0", "ixo/game.so"});
         // Steam installations whose library lists cannot be read: a FIFO, and a file
         // nobody may read that names a library with the game.
         t.fifo(QStringLiteral("fifo-steam/steamapps/libraryfolders.vdf"));
@@ -266,6 +277,9 @@ private Q_SLOTS:
         QTest::newRow("library lists that cannot be read: a FIFO, a locked file")
             << QStringList{QStringLiteral("fifo-steam"), QStringLiteral("locked-steam")}
             << QStringList{} << QStringList{} << QStringList{} << QStringList{LockedList};
+        QTest::newRow("an older Steam: its library list in SteamApps")
+            << QStringList{QStringLiteral("old-steam")} << QStringList{} << QStringList{}
+            << QStringList{} << QStringList{OldSteam};
         QTest::newRow("GOG: another game laid out alike passed over")
             << QStringList{}
             << QStringList{QStringLiteral("home/GOG Games/Quake II"),

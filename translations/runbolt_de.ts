@@ -346,12 +346,12 @@
     <message>
         <location filename="../src/auxwin/textheight.cpp" line="+29"/>
         <source>The text is too long to show: the viewer lays out at most about %1 lines</source>
-        <translation>Der Text ist zu lang für die Anzeige: Sie stellt höchstens etwa %1 Zeilen dar</translation>
+        <translation>Der Text ist zu lang für die Anzeige: Das Anzeigefenster stellt höchstens etwa %1 Zeilen dar</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 is too long to show: the viewer lays out at most about %2 lines</source>
-        <translation>%1 ist zu lang für die Anzeige: Sie stellt höchstens etwa %2 Zeilen dar</translation>
+        <translation>%1 ist zu lang für die Anzeige: Das Anzeigefenster stellt höchstens etwa %2 Zeilen dar</translation>
     </message>
 </context>
 <context>
@@ -369,7 +369,7 @@
     <message>
         <location line="+48"/>
         <source>The text &quot;%1&quot; cannot be written to %2: the add-on&apos;s files hold only the characters of the Western Windows code page (Windows-1252), and &quot;%3&quot; is not one of them</source>
-        <translation>Der Text &quot;%1&quot; kann nicht in %2 geschrieben werden: Die Dateien des Add-ons enthalten nur die Zeichen der westeuropäischen Windows-Codepage (Windows-1252), und &quot;%3&quot; gehört nicht dazu</translation>
+        <translation>Der Text „%1“ kann nicht in %2 geschrieben werden: Die Dateien des Add-ons enthalten nur die Zeichen der westeuropäischen Windows-Codepage (Windows-1252), und „%3“ gehört nicht dazu</translation>
     </message>
     <message>
         <location line="+86"/>

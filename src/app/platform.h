@@ -126,6 +126,10 @@ public:
     // True where the game has programs of the system's own beside the Windows one
     // (Linux's "quake2").
     virtual bool hasNativeGame() const = 0;
+    // True when the file at program is one this system can start: on Windows a regular
+    // file; elsewhere a regular file that may be executed and is not a Windows program
+    // (which begins with "MZ"). Looking never waits on a special file.
+    virtual bool canRun(const QString &program) const = 0;
 
     // Where the settings live: the settings file's path, or on Windows the registry key.
     virtual QString settingsLocation() const = 0;

@@ -105,6 +105,8 @@ public:
 
     bool hasNativeGame() const override { return false; }
 
+    bool canRun(const QString &program) const override { return QFileInfo(program).isFile(); }
+
     QString settingsLocation() const override
     {
         return QStringLiteral("HKEY_CURRENT_USER\\SOFTWARE\\Runbolt\\Ixo");

@@ -1,6 +1,7 @@
 #include "auxwin/gamefinder.h"
 
 #include "app/gamedir.h"
+#include "app/platform.h"
 #include "app/runbolterror.h"
 #include "app/textfile.h"
 #include "auxwin/gamecheck.h"
@@ -128,7 +129,7 @@ std::optional<GameInstall> lookAtGameDirectory(const QString &directory, Install
     install.windowsProgram = QFileInfo(joined(absolute, latin1(GameProgramName))).isFile();
     install.nativeProgram =
         !nativeProgramName().isEmpty() && QFileInfo(joined(absolute, nativeProgramName())).isFile();
-    install.runs = check.program && runsHere(gameProgramPath(absolute));
+    install.runs = check.program && platform().canRun(gameProgramPath(absolute));
     install.pak0 = QFileInfo(joined(baseq2, QStringLiteral("pak0.pak"))).isFile();
     const QStringList libraries = addOnLibraryNames();
     install.ixo = std::any_of(libraries.begin(), libraries.end(), [&](const QString &name) {

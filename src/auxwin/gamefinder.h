@@ -128,10 +128,6 @@ SearchPlaces placesOfThisSystem();
 // or SMB mount), which the search does not follow.
 bool onNetworkShare(const QString &path);
 
-// True when the program file is one this system can run (outside Windows, a Windows
-// program cannot).
-bool runsHere(const QString &program);
-
 // The game's program besides quake2.exe on this system ("quake2"), or nothing.
 QString nativeProgramName();
 

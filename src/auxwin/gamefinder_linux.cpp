@@ -3,16 +3,10 @@
 // the Wine prefixes.
 #include "auxwin/gamefinder.h"
 
-#include "app/descriptor.h"
-
 #include <QDir>
 #include <QFile>
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <sys/statfs.h>
-#include <unistd.h>
 
 namespace {
 
@@ -101,26 +95,6 @@ bool onNetworkShare(const QString &path)
     default:
         return false;
     }
-}
-
-bool runsHere(const QString &program)
-{
-    // A Windows program starts with "MZ". Only a regular file that may be executed is
-    // looked into, opened without waiting (a FIFO put there meanwhile cannot hold it).
-    const QByteArray name = QFile::encodeName(program);
-    struct stat status = {};
-    if (::stat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode) ||
-        ::access(name.constData(), X_OK) != 0)
-        return false;
-    const Descriptor file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!file.valid() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
-        return false;
-    char start[2] = {};
-    ssize_t got = 0;
-    do {
-        got = ::read(file.get(), start, sizeof start);
-    } while (got < 0 && errno == EINTR);
-    return !(got == 2 && start[0] == 'M' && start[1] == 'Z');
 }
 
 QString nativeProgramName()

@@ -114,11 +114,6 @@ bool onNetworkShare(const QString &path)
     return GetDriveTypeW(root) == DRIVE_REMOTE;
 }
 
-bool runsHere(const QString &program)
-{
-    return QFileInfo(program).isFile();
-}
-
 QString nativeProgramName()
 {
     return {};

@@ -17,14 +17,18 @@ QString gameProgramPath(const QString &gameDirectory, const QString &programName
     if (!programName.isEmpty())
         return directory.absoluteFilePath(programName);
     const QString program = directory.absoluteFilePath(latin1(GameProgramName));
-    if (!platform().hasNativeGame())
+    if (!platform().hasNativeGame() || platform().canRun(program))
         return program;
-    // The Linux engines are called "quake2". A "quake2.exe" wins only when it can run: a
-    // Windows install copied over leaves one (or a directory of that name) that cannot.
+    // The Linux engines are called "quake2". A "quake2.exe" that cannot run here gives way
+    // to it: a Windows install copied over leaves one, or a directory of that name, and on
+    // a Windows file system every file may be executed. A Windows program that may be
+    // executed is still started when no "quake2" can be: the system may know how to run
+    // it (through Wine).
+    const QString native = directory.absoluteFilePath(latin1(NativeGameProgramName));
     const QFileInfo windowsProgram(program);
-    if (!windowsProgram.isFile() || !windowsProgram.isExecutable())
-        return directory.absoluteFilePath(latin1(NativeGameProgramName));
-    return program;
+    if (windowsProgram.isFile() && windowsProgram.isExecutable() && !platform().canRun(native))
+        return program;
+    return native;
 }
 
 GameStart startGame(const QString &gameDirectory, const QString &programName)

@@ -59,6 +59,12 @@ private Q_SLOTS:
             << QStringList{"quake2", "quake2.exe dangling"} << "quake2";
         QTest::newRow("link to a runnable quake2.exe")
             << QStringList{"quake2", "quake2.exe link"} << "quake2.exe";
+        // On a Windows file system every file may be executed.
+        QTest::newRow("Windows quake2.exe that may be executed")
+            << QStringList{"quake2", "quake2.exe windows"} << "quake2";
+        // With no quake2 the system may still know how to run it (through Wine).
+        QTest::newRow("Windows quake2.exe alone")
+            << QStringList{"quake2.exe windows"} << "quake2.exe";
     }
     void programIsChosenInTheGameDirectory()
     {
@@ -69,6 +75,10 @@ private Q_SLOTS:
             if (name == QLatin1String("quake2.exe not executable")) {
                 QVERIFY(installStandin(m_game, QStringLiteral("quake2.exe")));
                 QVERIFY(QFile::setPermissions(exe, QFile::ReadOwner | QFile::WriteOwner));
+            } else if (name == QLatin1String("quake2.exe windows")) {
+                TestHome::writeBytes(exe, QByteArrayLiteral("MZ\x90\0\x03\0\0\0"));
+                QVERIFY(QFile::setPermissions(exe, QFile::ReadOwner | QFile::WriteOwner |
+                                                       QFile::ExeOwner));
             } else if (name == QLatin1String("quake2.exe empty")) {
                 TestHome::writeBytes(exe, QByteArray());
             } else if (name == QLatin1String("quake2.exe directory")) {

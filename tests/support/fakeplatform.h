@@ -57,6 +57,7 @@ public:
         return m_system.fileNameText(bytes);
     }
     bool hasNativeGame() const override { return m_system.hasNativeGame(); }
+    bool canRun(const QString &program) const override { return m_system.canRun(program); }
     QString settingsLocation() const override
     {
         return settingsAt.isEmpty() ? m_system.settingsLocation() : settingsAt;

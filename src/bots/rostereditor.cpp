@@ -129,7 +129,17 @@ void RosterEditor::Reloadbots()
     m_entries.clear();
     m_chosen = -1;
     ++m_listFillings;
-    Readbotfile(m_roster);
+    try {
+        Readbotfile(m_roster);
+    } catch (const RunboltError &) {
+        // The list stays empty: bots it no longer shows (added and cancelled, or kept from
+        // an earlier read) must not reach the file with the next OK, so the roster starts
+        // over empty. A refusal of writes stays.
+        BotRosterTable empty;
+        empty.readRefusal = m_roster.readRefusal;
+        m_roster = std::move(empty);
+        throw;
+    }
     if (m_roster.lastLineHoldsNewBot)
         m_lastLineNews = m_roster.lastLine.value_or(QString());
     if (m_roster.Botcount <= 0)

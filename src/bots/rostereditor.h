@@ -85,7 +85,8 @@ public:
     // Copies the bot controls into slot Currentbot, texts exactly as typed: only for a
     // bot the user changed while it was shown, and only the controls that show it.
     void Storebot();
-    // Empties the list, reads botnames.cfg, lists its bots and shows the first one.
+    // Empties the list, reads botnames.cfg, lists its bots and shows the first one. A
+    // read that fails leaves the list and the roster empty (keeping a refusal of writes).
     void Reloadbots();
 
     // The user chose an entry of the list (again): the bot shown is stored when another

@@ -313,8 +313,12 @@ LaunchChoices TIxomain::launchChoices() const
     choices.Mapbox = Mapbox->currentText();
     choices.Usecustommaps = Usecustommaps->isChecked();
     if (choices.Usecustommaps) {
-        const int listed =
-            Mapbox->findText(choices.Mapbox, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+        // The entry the user picked, when the text is still its own: names of different
+        // files can read alike. Otherwise the first entry that reads as the text.
+        int listed = Mapbox->currentIndex();
+        if (listed < 0 || Mapbox->itemText(listed) != choices.Mapbox)
+            listed =
+                Mapbox->findText(choices.Mapbox, Qt::MatchFixedString | Qt::MatchCaseSensitive);
         if (listed >= 0)
             choices.Mapfile = Mapbox->itemData(listed).toByteArray();
     }

@@ -163,6 +163,10 @@ private Q_SLOTS:
         QTest::newRow("no file: OK writes no placeholder")
             << QByteArray() << QStringList{"show", "name Zed", "ok"} << crlfFile({"     "})
             << QStringList{"Cannot open file botnames.cfg"};
+        QTest::newRow("no file: bots added, cancelled and not listed again stay out")
+            << QByteArray() << QStringList{"show", "add", "add", "show", "add", "ok"}
+            << crlfFile({newbotLine, "     "})
+            << QStringList{"Cannot open file botnames.cfg", "Cannot open file botnames.cfg"};
 
         QTest::newRow("the code page: 0x80 read and typed is the euro sign")
             << crlfFile({"\x80uro Male 2 Red 4 30", "\x85"})

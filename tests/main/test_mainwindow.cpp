@@ -463,6 +463,33 @@ private Q_SLOTS:
 #endif
     }
 
+    // Two files whose names read alike: the one the user picks is the one launched.
+    void pickedCustomMapIsLaunchedAmongNamesThatReadAlike()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Windows names a map in single-byte text");
+#else
+        const QString game = m_test->home.makeGameDir();
+        const QString record = installStandinGame(m_test->home, game);
+        m_test->home.makeFileNamed(game + QStringLiteral("/baseq2/maps"), "caf\xC3\xA9.bsp");
+        m_test->home.makeFileNamed(game + QStringLiteral("/baseq2/maps"), "caf\xE9.bsp");
+        seed({{Stored::Quakelocation, game}, {Stored::Closeonlaunch, "0"}});
+        start();
+        auto *const mapbox = findControl<QComboBox>(Ixomain, "Mapbox");
+        QTest::mouseClick(findControl<QCheckBox>(Ixomain, "Usecustommaps"), Qt::LeftButton, {},
+                          QPoint(5, 5));
+        QCOMPARE(comboItems(mapbox), QStringList(2, QStringLiteral("caf\u00e9.bsp")));
+        mapbox->lineEdit()->setFocus();
+        QTest::keyClick(mapbox->lineEdit(), Qt::Key_Down);
+        QCOMPARE(mapbox->currentIndex(), 1);
+        QTest::mouseClick(findControl<QPushButton>(Ixomain, "Launchquake"), Qt::LeftButton);
+        QVERIFY2(TestHome::readBytes(game + QStringLiteral("/baseq2/Runbolt.tmp"))
+                     .contains("\r\nmap caf\xE9\r\n"),
+                 qPrintable(m_test->answerer.texts().join(QLatin1Char('|'))));
+        QTRY_VERIFY(TestHome::readBytes(record).endsWith("end\n"));
+#endif
+    }
+
     void typedCustomMapIsWrittenOneBytePerCharacter_data()
     {
         QTest::addColumn<QString>("typed");

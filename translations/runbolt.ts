@@ -182,7 +182,7 @@
 <context>
     <name>Game search</name>
     <message>
-        <location filename="../src/auxwin/gamefinder.cpp" line="+280"/>
+        <location filename="../src/auxwin/gamefinder.cpp" line="+287"/>
         <source>Steam</source>
         <translation type="unfinished"></translation>
     </message>
@@ -250,7 +250,12 @@
 <context>
     <name>Launch</name>
     <message>
-        <location filename="../src/launch/launchsequence.cpp" line="+85"/>
+        <location filename="../src/launch/launchsequence.cpp" line="+57"/>
+        <source>The script line &quot;%1…&quot; would be %2 characters long, more than the %3 the game&apos;s console reads in one line. Shorten the text, then launch again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <source>The map name must not contain a line break or a null character</source>
         <translation type="unfinished"></translation>
     </message>
@@ -382,7 +387,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/bots/rostereditor.cpp" line="+147"/>
+        <location filename="../src/bots/rostereditor.cpp" line="+157"/>
         <source>List index out of bounds</source>
         <translation type="unfinished"></translation>
     </message>
@@ -487,7 +492,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../src/app/settingsstore.cpp" line="+42"/>
+        <location filename="../src/app/settingsstore.cpp" line="+36"/>
         <source>Invalid data type for &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -505,12 +510,12 @@
 <context>
     <name>TAboutform</name>
     <message>
-        <location filename="../src/auxwin/about.cpp" line="+118"/>
+        <location filename="../src/auxwin/about.cpp" line="+117"/>
         <source>About Runbolt for Ixo II 0.3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>By the Runbolt developers, December 2026</source>
         <translation type="unfinished"></translation>
     </message>
@@ -548,32 +553,32 @@
 <context>
     <name>TCustomizeform</name>
     <message>
-        <location filename="../src/bots/customize.cpp" line="+101"/>
+        <location filename="../src/bots/customize.cpp" line="+103"/>
         <source>Customize bots</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+17"/>
         <source>Bots</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>Name:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>Bot name must be under 20 characters &amp; contain no spaces</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Sex:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+6"/>
         <source>Choose male or female</source>
         <translation type="unfinished"></translation>
     </message>
@@ -613,7 +618,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>Enter team here</source>
         <translation type="unfinished"></translation>
     </message>
@@ -623,37 +628,37 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Players team</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Enter the players team here</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>&amp;Add</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>&amp;Delete</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>&amp;OK</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>&amp;Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+162"/>
+        <location line="+161"/>
         <source>The last line of %1, &quot;%2&quot;, holds a bot, but the file&apos;s last line is never listed. Runbolt keeps that line as it is; to list the bot, end the file with one more line.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -661,22 +666,22 @@
 <context>
     <name>TGameplaysettings</name>
     <message>
-        <location filename="../src/gameplay/limits.cpp" line="+108"/>
+        <location filename="../src/gameplay/limits.cpp" line="+107"/>
         <source>Gameplay Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>&amp;OK</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>&amp;Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+35"/>
         <source>Frag limit</source>
         <translation type="unfinished"></translation>
     </message>
@@ -734,7 +739,7 @@
 <context>
     <name>TIxomain</name>
     <message>
-        <location filename="../src/main/ixo1.cpp" line="+47"/>
+        <location filename="../src/main/ixo1.cpp" line="+45"/>
         <source>Quake2 directory message</source>
         <translation type="unfinished"></translation>
     </message>
@@ -744,12 +749,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+60"/>
         <source>&amp;Launch Quake2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>Bots</source>
         <translation type="unfinished"></translation>
     </message>
@@ -759,17 +764,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>The number of bots to be spawned</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Slide to change the number of bots spawned</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>&amp;Customize</source>
         <translation type="unfinished"></translation>
     </message>
@@ -779,17 +784,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Map</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+5"/>
         <source>Select the map you wish to play</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Use custom maps</source>
         <translation type="unfinished"></translation>
     </message>
@@ -799,7 +804,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Advanced</source>
         <translation type="unfinished"></translation>
     </message>
@@ -814,22 +819,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Enable fast weapons</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Allows fast weapon switching</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>Enable viewable weapons</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Enables viewable weapons</source>
         <translation type="unfinished"></translation>
     </message>
@@ -844,7 +849,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Limits</source>
         <translation type="unfinished"></translation>
     </message>
@@ -854,17 +859,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Enable limits</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>View</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>&amp;File</source>
         <translation type="unfinished"></translation>
     </message>
@@ -917,12 +922,12 @@
 <context>
     <name>TReadmeform</name>
     <message>
-        <location filename="../src/auxwin/readme.cpp" line="+57"/>
+        <location filename="../src/auxwin/readme.cpp" line="+56"/>
         <source>Readme.txt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+31"/>
         <source>&amp;OK</source>
         <translation type="unfinished"></translation>
     </message>
@@ -973,17 +978,17 @@
 <context>
     <name>TSettings</name>
     <message>
-        <location filename="../src/auxwin/settings.cpp" line="+23"/>
+        <location filename="../src/auxwin/settings.cpp" line="+22"/>
         <source>Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Runbolt Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Please enter the directory where Quake2 is installed. i.e. c:\quake2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -993,17 +998,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Enter quake2 directory in c:\quake2 format</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Browse…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+52"/>
         <source>&amp;Find</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1013,7 +1018,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+39"/>
         <source>Quake 2 directory</source>
         <translation type="unfinished"></translation>
     </message>

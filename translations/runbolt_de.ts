@@ -182,7 +182,7 @@
 <context>
     <name>Game search</name>
     <message>
-        <location filename="../src/auxwin/gamefinder.cpp" line="+280"/>
+        <location filename="../src/auxwin/gamefinder.cpp" line="+287"/>
         <source>Steam</source>
         <translation>Steam</translation>
     </message>
@@ -250,7 +250,12 @@
 <context>
     <name>Launch</name>
     <message>
-        <location filename="../src/launch/launchsequence.cpp" line="+85"/>
+        <location filename="../src/launch/launchsequence.cpp" line="+57"/>
+        <source>The script line &quot;%1…&quot; would be %2 characters long, more than the %3 the game&apos;s console reads in one line. Shorten the text, then launch again</source>
+        <translation>Die Skriptzeile „%1…“ wäre %2 Zeichen lang, mehr als die %3, die die Konsole des Spiels in einer Zeile liest. Kürzen Sie den Text und starten Sie dann erneut</translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <source>The map name must not contain a line break or a null character</source>
         <translation>Der Kartenname darf keinen Zeilenumbruch und kein Nullzeichen enthalten</translation>
     </message>
@@ -382,7 +387,7 @@
         <translation>%1 ist eine Verknüpfung; Runbolt schreibt nicht durch Verknüpfungen. Entfernen Sie sie und speichern Sie die Bots erneut</translation>
     </message>
     <message>
-        <location filename="../src/bots/rostereditor.cpp" line="+147"/>
+        <location filename="../src/bots/rostereditor.cpp" line="+157"/>
         <source>List index out of bounds</source>
         <translation>Listenindex außerhalb des gültigen Bereichs</translation>
     </message>
@@ -488,7 +493,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../src/app/settingsstore.cpp" line="+42"/>
+        <location filename="../src/app/settingsstore.cpp" line="+36"/>
         <source>Invalid data type for &apos;%1&apos;</source>
         <translation>Ungültiger Datentyp für &apos;%1&apos;</translation>
     </message>
@@ -506,12 +511,12 @@
 <context>
     <name>TAboutform</name>
     <message>
-        <location filename="../src/auxwin/about.cpp" line="+118"/>
+        <location filename="../src/auxwin/about.cpp" line="+117"/>
         <source>About Runbolt for Ixo II 0.3</source>
         <translation>Über Runbolt für Ixo II 0.3</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>By the Runbolt developers, December 2026</source>
         <translation>Von den Runbolt-Entwicklern, Dezember 2026</translation>
     </message>
@@ -549,32 +554,32 @@
 <context>
     <name>TCustomizeform</name>
     <message>
-        <location filename="../src/bots/customize.cpp" line="+101"/>
+        <location filename="../src/bots/customize.cpp" line="+103"/>
         <source>Customize bots</source>
         <translation>Bots anpassen</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+17"/>
         <source>Bots</source>
         <translation>Bots</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>Name:</source>
         <translation>Name:</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>Bot name must be under 20 characters &amp; contain no spaces</source>
         <translation>Der Botname muss kürzer als 20 Zeichen sein und darf keine Leerzeichen enthalten</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Sex:</source>
         <translation>Geschlecht:</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+6"/>
         <source>Choose male or female</source>
         <translation>Male (männlich) oder Female (weiblich) wählen</translation>
     </message>
@@ -614,7 +619,7 @@
         <translation>Team:</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>Enter team here</source>
         <translation>Team hier eingeben</translation>
     </message>
@@ -624,37 +629,37 @@
         <translation>Hinweis: Namen ohne Leerzeichen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Players team</source>
         <translation>Team des Spielers</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Enter the players team here</source>
         <translation>Team des Spielers hier eingeben</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>&amp;Add</source>
         <translation>&amp;Neu</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>&amp;Delete</source>
         <translation>&amp;Löschen</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
     </message>
     <message>
-        <location line="+162"/>
+        <location line="+161"/>
         <source>The last line of %1, &quot;%2&quot;, holds a bot, but the file&apos;s last line is never listed. Runbolt keeps that line as it is; to list the bot, end the file with one more line.</source>
         <translation>Die letzte Zeile von %1, „%2“, enthält einen Bot, doch die letzte Zeile der Datei wird nie aufgeführt. Runbolt lässt diese Zeile, wie sie ist; damit der Bot aufgeführt wird, schließen Sie die Datei mit einer weiteren Zeile ab.</translation>
     </message>
@@ -662,22 +667,22 @@
 <context>
     <name>TGameplaysettings</name>
     <message>
-        <location filename="../src/gameplay/limits.cpp" line="+108"/>
+        <location filename="../src/gameplay/limits.cpp" line="+107"/>
         <source>Gameplay Settings</source>
         <translation>Spieleinstellungen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+35"/>
         <source>Frag limit</source>
         <translation>Fraglimit</translation>
     </message>
@@ -735,7 +740,7 @@
 <context>
     <name>TIxomain</name>
     <message>
-        <location filename="../src/main/ixo1.cpp" line="+47"/>
+        <location filename="../src/main/ixo1.cpp" line="+45"/>
         <source>Quake2 directory message</source>
         <translation>Hinweis zum Quake2-Verzeichnis</translation>
     </message>
@@ -745,12 +750,12 @@
         <translation>Bitte geben Sie den Ort des Quake2-Verzeichnisses unter Optionen-Einstellungen ein</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+60"/>
         <source>&amp;Launch Quake2</source>
         <translation>Quake2 &amp;starten</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>Bots</source>
         <translation>Bots</translation>
     </message>
@@ -760,17 +765,17 @@
         <translation>Anzahl der Bots:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>The number of bots to be spawned</source>
         <translation>Die Anzahl der Bots, die ins Spiel kommen</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Slide to change the number of bots spawned</source>
         <translation>Schieben, um die Anzahl der Bots zu ändern</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>&amp;Customize</source>
         <translation>&amp;Anpassen</translation>
     </message>
@@ -780,17 +785,17 @@
         <translation>Klicken, um die Bots zu bearbeiten</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Map</source>
         <translation>Karte</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+5"/>
         <source>Select the map you wish to play</source>
         <translation>Wählen Sie die Karte, auf der Sie spielen möchten</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Use custom maps</source>
         <translation>Eigene Karten</translation>
     </message>
@@ -800,7 +805,7 @@
         <translation>Klicken, um eigene Karten zu verwenden</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Advanced</source>
         <translation>Erweitert</translation>
     </message>
@@ -815,22 +820,22 @@
         <translation>Schaltet das Teamspiel ein – die Teams zeigt „Anpassen“</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Enable fast weapons</source>
         <translation>Schneller Waffenwechsel</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Allows fast weapon switching</source>
         <translation>Erlaubt den schnellen Waffenwechsel</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>Enable viewable weapons</source>
         <translation>Sichtbare Waffen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Enables viewable weapons</source>
         <translation>Macht die Waffen der Spieler sichtbar</translation>
     </message>
@@ -845,7 +850,7 @@
         <translation>Schaltet die dynamische Wegfindung ein oder aus</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Limits</source>
         <translation>Regeln</translation>
     </message>
@@ -855,17 +860,17 @@
         <translation>Deathmatch-Flags</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Enable limits</source>
         <translation>Limits</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>View</source>
         <translation>Zeigen</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -918,12 +923,12 @@
 <context>
     <name>TReadmeform</name>
     <message>
-        <location filename="../src/auxwin/readme.cpp" line="+57"/>
+        <location filename="../src/auxwin/readme.cpp" line="+56"/>
         <source>Readme.txt</source>
         <translation>Readme.txt</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+31"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -974,17 +979,17 @@
 <context>
     <name>TSettings</name>
     <message>
-        <location filename="../src/auxwin/settings.cpp" line="+23"/>
+        <location filename="../src/auxwin/settings.cpp" line="+22"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Runbolt Settings</source>
         <translation>Runbolt-Einstellungen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Please enter the directory where Quake2 is installed. i.e. c:\quake2</source>
         <translation>Bitte geben Sie das Quake2-Verzeichnis ein, z.&#xa0;B. c:\quake2</translation>
     </message>
@@ -994,17 +999,17 @@
         <translation>Speichern</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Enter quake2 directory in c:\quake2 format</source>
         <translation>Quake2-Verzeichnis in der Form c:\quake2 eingeben</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Browse…</source>
         <translation>Durchsuchen…</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+52"/>
         <source>&amp;Find</source>
         <translation>&amp;Finden</translation>
     </message>
@@ -1014,7 +1019,7 @@
         <translation>Auf diesem Computer gefundene Quake-2-Installationen: Wählen Sie eine, um ihr Verzeichnis in das Feld oben einzutragen</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+39"/>
         <source>Quake 2 directory</source>
         <translation>Quake-2-Verzeichnis</translation>
     </message>

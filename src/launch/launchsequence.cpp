@@ -46,6 +46,25 @@ void checkScriptText(const QString &text, const ScriptTextRefusals &refusals)
                                .arg(text, latin1(ScriptFileName)));
 }
 
+// The game's console takes a script's line into a buffer of 1,024 bytes, its end
+// included: a longer line would run past it.
+constexpr qsizetype LongestConsoleLine = 1023;
+
+void checkLineLengths(const QStringList &lines)
+{
+    for (const QString &line : lines) {
+        if (line.size() > LongestConsoleLine)
+            throw RunboltError(QCoreApplication::translate(
+                                   "Launch",
+                                   "The script line \"%1…\" would be %2 characters long, more than "
+                                   "the %3 the game's console reads in one line. Shorten the text, "
+                                   "then launch again")
+                                   .arg(line.left(40))
+                                   .arg(line.size())
+                                   .arg(LongestConsoleLine));
+    }
+}
+
 // Reads what the script needs from the open store and builds it.
 QStringList scriptFromStore(const SettingsStore &store, LaunchChoices &choices, QString &gameDir)
 {
@@ -54,7 +73,9 @@ QStringList scriptFromStore(const SettingsStore &store, LaunchChoices &choices, 
     if (choices.Deathmatch)
         choices.Total = store.readNumberText(Stored::Total);
     checkScriptTexts(choices);
-    return BuildLaunchScript(choices);
+    QStringList lines = BuildLaunchScript(choices);
+    checkLineLengths(lines);
+    return lines;
 }
 
 } // namespace

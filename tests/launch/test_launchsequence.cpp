@@ -376,10 +376,10 @@ private Q_SLOTS:
         LaunchChoices c = firstRun();
         c.Botbar = 31;
         c.Useteamplay = true;
-        c.Playerteam = QString(4000, QLatin1Char('t')); // the script, not the store, grows
+        c.Playerteam = QString(1000, QLatin1Char('t')); // the script, not the store, grows
         QString message;
         try {
-            const FileSizeLimit limit(2048);
+            const FileSizeLimit limit(1536);
             QVERIFY(limit.holds());
             runLaunchSequence(c, true);
         } catch (const RunboltError &e) {
@@ -544,6 +544,23 @@ private Q_SLOTS:
                                                               << "";
         QTest::newRow("one-byte accents pass")
             << QStringLiteral("\u00e9t\u00e9") << true << QStringLiteral("\u00ff") << "";
+        // The console reads at most 1,023 characters of a line: "map " and 1,019 more.
+        const auto tooLong = [](const QString &line, int length) {
+            return QStringLiteral("The script line \"%1\u2026\" would be %2 characters long, "
+                                  "more than the 1023 the game's console reads in one line. "
+                                  "Shorten the text, then launch again")
+                .arg(line.left(40))
+                .arg(length);
+        };
+        const QString longest(1019, QLatin1Char('m'));
+        QTest::newRow("map as long as a console line") << longest << false << ""
+                                                       << "";
+        QTest::newRow("map longer than a console line")
+            << longest + QLatin1Char('m') << false << ""
+            << tooLong(QStringLiteral("map ") + longest, 1024);
+        QTest::newRow("team longer than a console line")
+            << "q2dm1" << true << QString(1011, QLatin1Char('t'))
+            << tooLong(QStringLiteral("cmd ixo_join ") + QString(1011, QLatin1Char('t')), 1024);
     }
     void textsTheScriptCannotCarry()
     {

@@ -295,9 +295,10 @@ private Q_SLOTS:
         QTRY_VERIFY(TestHome::readBytes(record).endsWith("end\n"));
     }
 
-    // A stored map text longer than a line edit holds by default is shown and launched
-    // whole, never cut without notice.
-    void longStoredMapIsShownAndLaunchedWhole()
+    // A stored map text longer than a line edit holds by default is shown whole, never
+    // cut without notice; longer than the game's console reads in a line, it is refused
+    // at the launch and kept as it was.
+    void longStoredMapIsShownWholeAndRefusedAtTheLaunch()
     {
         const QString game = m_test->home.makeGameDir();
         const QString record = installStandinGame(m_test->home, game);
@@ -306,11 +307,12 @@ private Q_SLOTS:
         start();
         QCOMPARE(findControl<QComboBox>(Ixomain, "Mapbox")->currentText(), map);
         QTest::mouseClick(findControl<QPushButton>(Ixomain, "Launchquake"), Qt::LeftButton);
-        QVERIFY(m_test->answerer.boxes().isEmpty());
+        QCOMPARE(m_test->answerer.boxes().size(), 1);
+        QVERIFY(m_test->answerer.boxes().first().text.contains(
+            QStringLiteral("would be 40004 characters long")));
         QCOMPARE(m_test->home.rawStoredText("Mapbox"), map);
-        QVERIFY(TestHome::readBytes(game + QStringLiteral("/baseq2/Runbolt.tmp"))
-                    .contains("\r\nmap " + map.toLatin1() + "\r\n"));
-        QTRY_VERIFY(TestHome::readBytes(record).endsWith("end\n"));
+        QVERIFY(!QFile::exists(game + QStringLiteral("/baseq2/Runbolt.tmp")));
+        QVERIFY(!QFile::exists(record));
     }
 
     void menuAndButtonsShowTheSingleWindows()

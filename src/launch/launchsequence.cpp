@@ -46,9 +46,10 @@ void checkScriptText(const QString &text, const ScriptTextRefusals &refusals)
                                .arg(text, latin1(ScriptFileName)));
 }
 
-// The game's console takes a script's line into a buffer of 1,024 bytes, its end
-// included: a longer line would run past it.
-constexpr qsizetype LongestConsoleLine = 1023;
+// The game's console takes a script's line into a buffer of 1,024 bytes and drops a
+// line that fills it: the line's text, the carriage return the file puts after it (the
+// console ends a line only at the line feed) and the closing zero must fit.
+constexpr qsizetype LongestConsoleLine = 1022;
 
 void checkLineLengths(const QStringList &lines)
 {

@@ -544,23 +544,24 @@ private Q_SLOTS:
                                                               << "";
         QTest::newRow("one-byte accents pass")
             << QStringLiteral("\u00e9t\u00e9") << true << QStringLiteral("\u00ff") << "";
-        // The console reads at most 1,023 characters of a line: "map " and 1,019 more.
+        // The console reads at most 1,022 characters of a line, its carriage return not
+        // counted: "map " and 1,018 more.
         const auto tooLong = [](const QString &line, int length) {
             return QStringLiteral("The script line \"%1\u2026\" would be %2 characters long, "
-                                  "more than the 1023 the game's console reads in one line. "
+                                  "more than the 1022 the game's console reads in one line. "
                                   "Shorten the text, then launch again")
                 .arg(line.left(40))
                 .arg(length);
         };
-        const QString longest(1019, QLatin1Char('m'));
+        const QString longest(1018, QLatin1Char('m'));
         QTest::newRow("map as long as a console line") << longest << false << ""
                                                        << "";
         QTest::newRow("map longer than a console line")
             << longest + QLatin1Char('m') << false << ""
-            << tooLong(QStringLiteral("map ") + longest, 1024);
+            << tooLong(QStringLiteral("map ") + longest, 1023);
         QTest::newRow("team longer than a console line")
-            << "q2dm1" << true << QString(1011, QLatin1Char('t'))
-            << tooLong(QStringLiteral("cmd ixo_join ") + QString(1011, QLatin1Char('t')), 1024);
+            << "q2dm1" << true << QString(1010, QLatin1Char('t'))
+            << tooLong(QStringLiteral("cmd ixo_join ") + QString(1010, QLatin1Char('t')), 1023);
     }
     void textsTheScriptCannotCarry()
     {

@@ -250,7 +250,7 @@
 <context>
     <name>Launch</name>
     <message>
-        <location filename="../src/launch/launchsequence.cpp" line="+57"/>
+        <location filename="../src/launch/launchsequence.cpp" line="+66"/>
         <source>The script line &quot;%1…&quot; would be %2 characters long, more than the %3 the game&apos;s console reads in one line. Shorten the text, then launch again</source>
         <translation type="unfinished"></translation>
     </message>
@@ -262,6 +262,11 @@
     <message>
         <location line="+2"/>
         <source>The map name &quot;%1&quot; holds the character &quot;%2&quot;, which the game&apos;s console reads as the end of a command. Rename the map without it, then launch again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The map name &quot;%1&quot; opens a double quote that it does not close, and the game&apos;s console drops a line that does. Rename the map without it, then launch again</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -281,6 +286,11 @@
     </message>
     <message>
         <location line="+4"/>
+        <source>The players team &quot;%1&quot; opens a double quote that it does not close, and the game&apos;s console drops a line that does. Remove it under Customize, then launch again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>The players team &quot;%1&quot; holds characters that cannot be written to %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -292,6 +302,11 @@
     <message>
         <location line="+3"/>
         <source>The stored flags value &quot;%1&quot; holds the character &quot;%2&quot;, which the game&apos;s console reads as the end of a command. Store the flags again with OK under Options, Deathmatch flags, then launch again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The stored flags value &quot;%1&quot; opens a double quote that it does not close, and the game&apos;s console drops a line that does. Store the flags again with OK under Options, Deathmatch flags, then launch again</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

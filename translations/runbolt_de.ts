@@ -250,7 +250,7 @@
 <context>
     <name>Launch</name>
     <message>
-        <location filename="../src/launch/launchsequence.cpp" line="+57"/>
+        <location filename="../src/launch/launchsequence.cpp" line="+66"/>
         <source>The script line &quot;%1…&quot; would be %2 characters long, more than the %3 the game&apos;s console reads in one line. Shorten the text, then launch again</source>
         <translation>Die Skriptzeile „%1…“ wäre %2 Zeichen lang, mehr als die %3, die die Konsole des Spiels in einer Zeile liest. Kürzen Sie den Text und starten Sie dann erneut</translation>
     </message>
@@ -263,6 +263,11 @@
         <location line="+2"/>
         <source>The map name &quot;%1&quot; holds the character &quot;%2&quot;, which the game&apos;s console reads as the end of a command. Rename the map without it, then launch again</source>
         <translation>Der Kartenname „%1“ enthält das Zeichen „%2“, das die Konsole des Spiels als Ende eines Befehls liest. Benennen Sie die Karte ohne dieses Zeichen um und starten Sie dann erneut</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The map name &quot;%1&quot; opens a double quote that it does not close, and the game&apos;s console drops a line that does. Rename the map without it, then launch again</source>
+        <translation>Der Kartenname „%1“ öffnet ein doppeltes Anführungszeichen, das er nicht schließt, und die Konsole des Spiels verwirft eine solche Zeile. Benennen Sie die Karte ohne dieses Zeichen um und starten Sie dann erneut</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -281,6 +286,11 @@
     </message>
     <message>
         <location line="+4"/>
+        <source>The players team &quot;%1&quot; opens a double quote that it does not close, and the game&apos;s console drops a line that does. Remove it under Customize, then launch again</source>
+        <translation>Das Team des Spielers „%1“ öffnet ein doppeltes Anführungszeichen, das es nicht schließt, und die Konsole des Spiels verwirft eine solche Zeile. Entfernen Sie es unter „Anpassen“ und starten Sie dann erneut</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>The players team &quot;%1&quot; holds characters that cannot be written to %2</source>
         <translation>Das Team des Spielers „%1“ enthält Zeichen, die nicht in %2 geschrieben werden können</translation>
     </message>
@@ -293,6 +303,11 @@
         <location line="+3"/>
         <source>The stored flags value &quot;%1&quot; holds the character &quot;%2&quot;, which the game&apos;s console reads as the end of a command. Store the flags again with OK under Options, Deathmatch flags, then launch again</source>
         <translation>Der gespeicherte Flags-Wert „%1“ enthält das Zeichen „%2“, das die Konsole des Spiels als Ende eines Befehls liest. Speichern Sie die Flags unter Optionen, Deathmatch-Flags mit OK neu und starten Sie dann erneut</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The stored flags value &quot;%1&quot; opens a double quote that it does not close, and the game&apos;s console drops a line that does. Store the flags again with OK under Options, Deathmatch flags, then launch again</source>
+        <translation>Der gespeicherte Flags-Wert „%1“ öffnet ein doppeltes Anführungszeichen, das er nicht schließt, und die Konsole des Spiels verwirft eine solche Zeile. Speichern Sie die Flags unter Optionen, Deathmatch-Flags mit OK neu und starten Sie dann erneut</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -19,18 +19,24 @@ bool breaksLine(const QString &text)
 
 // The game's console ends a command at a line break and at a semicolon outside double
 // quotes, so either would let a text start a command of its own. Quotes cannot shield a
-// semicolon here: the text may hold quotes of its own. Double quotes, "//" and "$" only
-// change how the rest of that one line reads and are left to the user.
+// semicolon here: the text may hold quotes of its own.
 constexpr QChar CommandSeparator = QLatin1Char(';');
 
-// The three refusals of one text, each a whole sentence for the translators: the first
+// A line whose double quotes are not all closed is dropped by the console whole: the
+// command would silently not run. Closed quotes, "//" and "$" only change how the rest
+// of that one line reads and are left to the user.
+constexpr QChar Quote = QLatin1Char('"');
+
+// The four refusals of one text, each a whole sentence for the translators: the first
 // says the text breaks the line, the second (given the text and the character) that it
-// would end the console's command, the third (given the text and the script's file
-// name) that it holds characters the script cannot carry.
+// would end the console's command, the third (given the text) that it leaves a quote
+// open, the fourth (given the text and the script's file name) that it holds characters
+// the script cannot carry.
 struct ScriptTextRefusals
 {
     const char *lineBreak;
     const char *commandEnd;
+    const char *unclosedQuote;
     const char *characters;
 };
 
@@ -41,6 +47,8 @@ void checkScriptText(const QString &text, const ScriptTextRefusals &refusals)
     if (text.contains(CommandSeparator))
         throw RunboltError(QCoreApplication::translate("Launch", refusals.commandEnd)
                                .arg(text, QString(CommandSeparator)));
+    if (text.count(Quote) % 2 != 0)
+        throw RunboltError(QCoreApplication::translate("Launch", refusals.unclosedQuote).arg(text));
     if (!isSingleByte(text))
         throw RunboltError(QCoreApplication::translate("Launch", refusals.characters)
                                .arg(text, latin1(ScriptFileName)));
@@ -109,6 +117,9 @@ void checkScriptTexts(const LaunchChoices &choices)
          QT_TRANSLATE_NOOP("Launch", "The map name \"%1\" holds the character \"%2\", which the "
                                      "game's console reads as the end of a command. Rename "
                                      "the map without it, then launch again"),
+         QT_TRANSLATE_NOOP("Launch", "The map name \"%1\" opens a double quote that it does not "
+                                     "close, and the game's console drops a line that does. "
+                                     "Rename the map without it, then launch again"),
          QT_TRANSLATE_NOOP("Launch",
                            "The map name \"%1\" holds characters that cannot be written to %2")});
     if (choices.Useteamplay)
@@ -120,6 +131,10 @@ void checkScriptTexts(const LaunchChoices &choices)
                                "The players team \"%1\" holds the character \"%2\", which the "
                                "game's console reads as the end of a command. Remove it under "
                                "Customize, then launch again"),
+             QT_TRANSLATE_NOOP("Launch",
+                               "The players team \"%1\" opens a double quote that it does not "
+                               "close, and the game's console drops a line that does. Remove it "
+                               "under Customize, then launch again"),
              QT_TRANSLATE_NOOP(
                  "Launch",
                  "The players team \"%1\" holds characters that cannot be written to %2")});
@@ -132,6 +147,11 @@ void checkScriptTexts(const LaunchChoices &choices)
              QT_TRANSLATE_NOOP("Launch",
                                "The stored flags value \"%1\" holds the character \"%2\", "
                                "which the game's console reads as the end of a command. Store "
+                               "the flags again with OK under Options, Deathmatch flags, then "
+                               "launch again"),
+             QT_TRANSLATE_NOOP("Launch",
+                               "The stored flags value \"%1\" opens a double quote that it does "
+                               "not close, and the game's console drops a line that does. Store "
                                "the flags again with OK under Options, Deathmatch flags, then "
                                "launch again"),
              QT_TRANSLATE_NOOP(

@@ -332,8 +332,9 @@ private Q_SLOTS:
             QCOMPARE(frameAddress(address).size(), 41);
     }
     // Every text that reaches the script, with each character the game's console reads
-    // in its own way. Only the semicolon ends a command (and so could start another);
-    // quotes, "//" and "$" change how the rest of that one line reads and pass.
+    // in its own way. The semicolon ends a command (and so could start another); a quote
+    // left open makes the console drop the line; closed quotes, "//" and "$" change how
+    // the rest of that one line reads and pass.
     void consoleReadingsOfScriptTexts_data()
     {
         QTest::addColumn<QString>("text"); // the map, the listed map file, the team or the flags
@@ -342,23 +343,35 @@ private Q_SLOTS:
         const char *mapRefused =
             "The map name \"%1\" holds the character \";\", which the game's console reads as the "
             "end of a command. Rename the map without it, then launch again";
+        const char *mapUnclosed =
+            "The map name \"%1\" opens a double quote that it does not close, and the game's "
+            "console drops a line that does. Rename the map without it, then launch again";
         const struct
         {
             const char *text;
             const char *refused;
+            const char *unclosed;
         } texts[] = {
-            {"map", mapRefused},
-            {"mapfile", mapRefused},
-            {"team", "The players team \"%1\" holds the character \";\", which the game's console "
-                     "reads as the end of a command. Remove it under Customize, then launch again"},
-            {"flags", "The stored flags value \"%1\" holds the character \";\", which the game's "
-                      "console reads as the end of a command. Store the flags again with OK under "
-                      "Options, Deathmatch flags, then launch again"},
+            {"map", mapRefused, mapUnclosed},
+            {"mapfile", mapRefused, mapUnclosed},
+            {"team",
+             "The players team \"%1\" holds the character \";\", which the game's console reads "
+             "as the end of a command. Remove it under Customize, then launch again",
+             "The players team \"%1\" opens a double quote that it does not close, and the game's "
+             "console drops a line that does. Remove it under Customize, then launch again"},
+            {"flags",
+             "The stored flags value \"%1\" holds the character \";\", which the game's console "
+             "reads as the end of a command. Store the flags again with OK under Options, "
+             "Deathmatch flags, then launch again",
+             "The stored flags value \"%1\" opens a double quote that it does not close, and the "
+             "game's console drops a line that does. Store the flags again with OK under "
+             "Options, Deathmatch flags, then launch again"},
         };
         for (const auto &entry : texts) {
             // Named copies: clang 14 cannot capture a structured binding in a lambda.
             const char *const text = entry.text;
             const char *const refused = entry.refused;
+            const char *const unclosed = entry.unclosed;
             const QString base = QLatin1String(text) == QLatin1String("flags")
                                      ? QStringLiteral("532")
                                      : QStringLiteral("q2dm1");
@@ -366,17 +379,19 @@ private Q_SLOTS:
             const QString suffix = QLatin1String(text) == QLatin1String("mapfile")
                                        ? QStringLiteral(".bsp")
                                        : QString();
-            const auto row = [&](const char *name, const QString &value, bool taken) {
+            const auto row = [&](const char *name, const QString &value, const char *refusal) {
                 QTest::addRow("%s %s", text, name)
                     << QString::fromLatin1(text) << value
-                    << (taken ? QString() : QString::fromLatin1(refused).arg(value + suffix));
+                    << (refusal ? QString::fromLatin1(refusal).arg(value + suffix) : QString());
             };
-            row("semicolon", base + QStringLiteral(";quit"), false);
-            row("semicolon inside quotes", base + QStringLiteral("\";quit\""), false);
-            row("lone semicolon", QStringLiteral(";"), false);
-            row("quote", base + QStringLiteral("\"x"), true);
-            row("comment", base + QStringLiteral("//quit"), true);
-            row("cvar", base + QStringLiteral("$rcon_password"), true);
+            row("semicolon", base + QStringLiteral(";quit"), refused);
+            row("semicolon inside quotes", base + QStringLiteral("\";quit\""), refused);
+            row("lone semicolon", QStringLiteral(";"), refused);
+            row("quote left open", base + QStringLiteral("\"x"), unclosed);
+            row("third quote", QStringLiteral("\"") + base + QStringLiteral("\"\""), unclosed);
+            row("quotes closed", QStringLiteral("\"") + base + QStringLiteral("\""), nullptr);
+            row("comment", base + QStringLiteral("//quit"), nullptr);
+            row("cvar", base + QStringLiteral("$rcon_password"), nullptr);
         }
     }
     void consoleReadingsOfScriptTexts()

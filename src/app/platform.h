@@ -1,10 +1,10 @@
 // What differs between the systems Runbolt runs on, behind one small interface: reading
 // and replacing a file of the game directory safely, listing a directory's files,
-// whether a folder is on a network share, starting the game, the script's lower-case name, how a file name's bytes read, and
-// where the settings and the translations live. Each system has one implementation,
-// chosen when Runbolt is built (platform_posix.cpp, platform_windows.cpp); everything
-// else holds the rules and asks the platform in place. Tests put a fake in place to
-// reach what a real system cannot stage.
+// whether a folder is on a network share, starting the game, the script's lower-case
+// name, how a file name's bytes read, and where the settings and the translations live.
+// Each system has one implementation, chosen when Runbolt is built (platform_posix.cpp,
+// platform_windows.cpp); everything else holds the rules and asks the platform in
+// place. Tests put a fake in place to reach what a real system cannot stage.
 //
 // No function here throws or shows anything: each says what happened, and the caller
 // turns that into the message the user reads.

@@ -3,6 +3,9 @@
 // the Wine prefixes.
 #include "auxwin/gamefinder.h"
 
+#include "app/latin1text.h"
+#include "launch/gamestart.h"
+
 #include <QDir>
 
 namespace {
@@ -73,7 +76,7 @@ SearchPlaces placesOfThisSystem()
 
 QString nativeProgramName()
 {
-    return QStringLiteral("quake2");
+    return latin1(NativeGameProgramName);
 }
 
 QStringList addOnLibraryNames()

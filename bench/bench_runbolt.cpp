@@ -43,6 +43,7 @@
 
 #include "app/application.h"
 #include "app/gamedir.h"
+#include "app/latin1text.h"
 #include "app/settingsstore.h"
 #include "app/windows.h"
 #include "auxwin/about.h"
@@ -488,7 +489,7 @@ void launches(std::vector<Figure> &figures, const BenchHome &home, bool quick, b
     const qint64 scriptBytes = fileSize(script);
     const LaunchFloor floor(settingsFile + QStringLiteral(".floor"), settingsBytes,
                             script + QStringLiteral(".floor"), scriptBytes, home.gameDir, home.game,
-                            gameArguments());
+                            latin1(GameCommandLine).split(QLatin1Char(' '), Qt::SkipEmptyParts));
 
     std::vector<double> runboltMs, floorMs, bareMs, runboltCpu, floorCpu, bareCpu;
     const auto timed = [&home](std::vector<double> &wall, std::vector<double> &cpu,

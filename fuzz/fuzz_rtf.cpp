@@ -5,8 +5,8 @@
 // as it was, and is refused again the next time.
 #include "app/codepage.h"
 #include "app/runbolterror.h"
-#include "auxwin/documenttext.h"
 #include "check.h"
+#include "documentload.h"
 #include "wellformedtext.h"
 
 #include <QByteArray>

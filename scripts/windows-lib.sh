@@ -151,6 +151,7 @@ windows_suite() {
 # directory, it starts under Wine with the windows platform plugin on a private virtual X
 # display, shows the first-run message and, once that is answered, the main window, each
 # with the program's icon; started again in German, it shows both with German captions.
+# Last, every window of the program shows the icon (every_window_has_icon).
 # Screenshots are saved in the build directory.
 windows_zip() {
     (cd "$WINDOWS_BUILD" && cpack -G ZIP >/dev/null)
@@ -210,7 +211,39 @@ windows_zip() {
         sleep 1
         import -window "$(window_named "$german")" "$WINDOWS_BUILD/windows-main-de.png"
         echo "In German, it showed its German first-run message and main window."
+        kill "$runbolt"
+        wait "$runbolt" 2>/dev/null || true
+        runbolt=
+        wineserver -w
+        every_window_has_icon || return 1
     )
+}
+
+# every_window_has_icon: the caption driver of the tests (tests/app/caption_driver.cpp)
+# runs the whole program under Wine with Qt's windows platform, as a first run, and opens
+# every window through the main window's own controls; each window Wine maps for them
+# must carry the program's icon. Runs inside windows_zip, with its X display and prefix.
+every_window_has_icon() {
+    local game driver title status=0
+    game=$(mktemp -d)
+    mkdir -p "$game/baseq2" "$game/ixo"
+    printf 'The readme\r\n' >"$game/ixo/readme.txt"
+    "$WINE64" reg delete 'HKCU\Software\Runbolt' /f >/dev/null 2>&1 || true
+    (cd "$WINDOWS_BUILD/bin" && exec env -u WINEQT_QPA_PLATFORM LC_ALL=C.UTF-8 \
+        RUNBOLT_CAPTIONS_GAME="Z:$game" RUNBOLT_CAPTIONS_STAY=1 "$WINE64" ./caption_driver.exe) \
+        >"$game/shown.txt" &
+    driver=$!
+    for title in 'Runbolt for Ixo II 0\.3' 'Settings' 'Customize bots' 'Gameplay Settings' \
+        'About Runbolt for Ixo II 0\.3' 'Readme\.txt' 'Launch script'; do
+        { wait_for_window "$title" 120 && window_has_icon "$title"; } || { status=1; break; }
+    done
+    kill "$driver" 2>/dev/null || true
+    wait "$driver" 2>/dev/null || true
+    wineserver -w
+    [ "$status" -eq 0 ] || sed 's/^/  the driver opened: /' "$game/shown.txt" >&2
+    "$WINE64" reg delete 'HKCU\Software\Runbolt' /f >/dev/null 2>&1 || true
+    rm -rf "$game"
+    [ "$status" -eq 0 ] && echo "Under Wine, every window of the program showed its icon."
 }
 
 # program_file_resources <runbolt.exe>: the program file holds the icon Qt's windows take
@@ -234,19 +267,55 @@ program_file_resources() {
         { echo "runbolt.exe does not hold one manifest: $list" >&2; return 1; }
 }
 
-# window_has_icon <title pattern>: the window Wine maps for it carries an icon
-# (_NET_WM_ICON, read with xprop), within 10 seconds.
+# window_has_icon <title pattern>: the window Wine maps for it shows the program's own
+# icon (_NET_WM_ICON, read with xprop), within 10 seconds. Merely having an icon says
+# little: a window of Qt's without one of its own takes the system's default icon from
+# its window class.
 window_has_icon() {
     local i id
     for ((i = 0; i < 100; i++)); do
         id=$(window_named "$1")
-        if [ -n "$id" ] && xprop -id "$id" -notype _NET_WM_ICON 2>/dev/null | grep -q 'Icon ('; then
+        if [ -n "$id" ] && shows_program_icon "$id" 16 && shows_program_icon "$id" 32; then
             return 0
         fi
         sleep 0.1
     done
-    echo "The window \"$1\" shows no icon (_NET_WM_ICON)." >&2
+    echo "The window \"$1\" does not show the program's icon (_NET_WM_ICON)." >&2
     return 1
+}
+
+# shows_program_icon <window id> <size>: the window's _NET_WM_ICON holds a picture of
+# that size (Qt hands Windows a window's icon at 16 and 32 pixels) that matches the PNG of
+# packaging/icons in every opaque pixel, within rounding.
+shows_program_icon() {
+    local expected
+    expected=$(convert "$ROOT/packaging/icons/${2}x$2/org.example.runbolt.png" -depth 8 rgba:- |
+        od -An -tu1 -v | tr -s ' \n' '  ')
+    xprop -id "$1" -len 4000000 -notype -f _NET_WM_ICON 32c _NET_WM_ICON 2>/dev/null |
+        awk -v size="$2" -v expected="$expected" '
+            {
+                sub(/^[^=]*= /, "")
+                n = split($0, f, ", ")
+                for (i = 1; i + 1 <= n; i += 2 + f[i] * f[i + 1])
+                    if (f[i] == size && f[i + 1] == size)
+                        start = i + 2
+            }
+            function differ(x, y) { return x - y > 2 || y - x > 2 }
+            END {
+                if (!start)
+                    exit 1
+                split(expected, e, " ")
+                for (p = 0; p < size * size; p++) {
+                    if (e[4 * p + 4] != 255)
+                        continue
+                    opaque++
+                    v = f[start + p]
+                    if (int(v / 16777216) != 255 || differ(int(v / 65536) % 256, e[4 * p + 1]) ||
+                        differ(int(v / 256) % 256, e[4 * p + 2]) || differ(v % 256, e[4 * p + 3]))
+                        wrong++
+                }
+                exit !(opaque > 0 && wrong == 0)
+            }'
 }
 
 project_version() {

@@ -1,10 +1,10 @@
 // What differs between the systems Runbolt runs on, behind one small interface: reading
 // and replacing a file of the game directory safely, listing a directory's files,
-// starting the game, the script's lower-case name, how a file name's bytes read, and
-// where the settings and the translations live. Each system has one implementation,
-// chosen when Runbolt is built (platform_posix.cpp, platform_windows.cpp); everything
-// else holds the rules and asks the platform in place. Tests put a fake in place to
-// reach what a real system cannot stage.
+// whether a folder is on a network share, starting the game, the script's lower-case
+// name, how a file name's bytes read, and where the settings and the translations live.
+// Each system has one implementation, chosen when Runbolt is built (platform_posix.cpp,
+// platform_windows.cpp); everything else holds the rules and asks the platform in
+// place. Tests put a fake in place to reach what a real system cannot stage.
 //
 // No function here throws or shows anything: each says what happened, and the caller
 // turns that into the message the user reads.
@@ -122,6 +122,11 @@ public:
     // names are bytes, UTF-8, or one character per byte when the bytes are not UTF-8; on
     // Windows one character per byte, as the script holds it.
     virtual QString fileNameText(const QByteArray &bytes) const = 0;
+
+    // True for a path on a network share (a \\server\share path or a network drive on
+    // Windows, a folder on NFS, SMB/CIFS, AFS, Coda, NCP, 9P or Ceph elsewhere), which the
+    // search for installed games does not follow. False when the path cannot be looked at.
+    virtual bool onNetworkShare(const QString &path) const = 0;
 
     // True where the game has programs of the system's own beside the Windows one
     // (Linux's "quake2").

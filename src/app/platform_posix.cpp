@@ -21,6 +21,7 @@
 #include <optional>
 #include <spawn.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -352,6 +353,29 @@ public:
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         QString text = utf8.decode(bytes);
         return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+    }
+
+    bool onNetworkShare(const QString &path) const override
+    {
+        struct statfs system = {};
+        if (::statfs(QFile::encodeName(path).constData(), &system) != 0)
+            return false;
+        // The kernel's magic numbers of network file systems (linux/magic.h and the file
+        // systems' own headers): NFS, SMB, CIFS, SMB2, AFS, Coda, NCP, 9P and Ceph.
+        switch (static_cast<unsigned long>(system.f_type)) {
+        case 0x6969UL:
+        case 0x517BUL:
+        case 0xFF534D42UL:
+        case 0xFE534D42UL:
+        case 0x5346414FUL:
+        case 0x73757245UL:
+        case 0x564CUL:
+        case 0x01021997UL:
+        case 0x00C36400UL:
+            return true;
+        default:
+            return false;
+        }
     }
 
     bool hasNativeGame() const override { return true; }

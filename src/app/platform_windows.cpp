@@ -103,6 +103,22 @@ public:
         return QString::fromLatin1(bytes);
     }
 
+    bool onNetworkShare(const QString &path) const override
+    {
+        QString native = QDir::toNativeSeparators(path);
+        // A path in the long form (\\?\C:\...) names a drive like any other, unless it is a
+        // share's (\\?\UNC\server\share).
+        if (native.startsWith(QLatin1String("\\\\?\\")) &&
+            !native.startsWith(QLatin1String("\\\\?\\UNC\\"), Qt::CaseInsensitive))
+            native = native.mid(4);
+        if (native.startsWith(QLatin1String("\\\\")))
+            return true;
+        if (native.size() < 2 || native.at(1) != QLatin1Char(':'))
+            return false;
+        const wchar_t root[] = {wchar_t(native.at(0).unicode()), L':', L'\\', L'\0'};
+        return GetDriveTypeW(root) == DRIVE_REMOTE;
+    }
+
     bool hasNativeGame() const override { return false; }
 
     bool canRun(const QString &program) const override { return QFileInfo(program).isFile(); }

@@ -109,13 +109,3 @@ void DocumentText::putRichTextInto(QTextDocument &document) const
     }
     document.setUndoRedoEnabled(undo);
 }
-
-void readRtf(const QByteArray &bytes, QTextDocument &document, const QString &name)
-{
-    DocumentText::readRich(bytes, document, name).putInto(document);
-}
-
-void loadDocumentBytes(const QByteArray &bytes, QTextDocument &document, const QString &name)
-{
-    DocumentText::read(bytes, document, name).putInto(document);
-}

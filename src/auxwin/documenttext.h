@@ -108,12 +108,3 @@ private:
     int m_paragraphs = 1;    // paragraphs in the document
     int m_gatheredLines = 1; // lines in the paragraph being read
 };
-
-// Replaces the document's whole content with the rich text of the bytes (whatever they
-// begin with). Fails as DocumentText::read() does and then leaves the document as it was.
-void readRtf(const QByteArray &bytes, QTextDocument &document, const QString &name = {});
-
-// Replaces the document's whole content with the bytes: rich text when they look like
-// rich text, otherwise plain text. Fails as DocumentText::read() does and then leaves the
-// document as it was.
-void loadDocumentBytes(const QByteArray &bytes, QTextDocument &document, const QString &name = {});

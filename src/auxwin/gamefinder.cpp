@@ -84,7 +84,7 @@ QStringList steamLibraries(const QString &steamRoot, const ListedPath &listed)
             !isNumber(keys.at(1)))
             continue;
         const QString library = listed(value.value);
-        if (library.isEmpty() || onNetworkShare(library))
+        if (library.isEmpty() || platform().onNetworkShare(library))
             continue;
         const QString identity = identityOf(library);
         if (identity.isEmpty() || identities.contains(identity))
@@ -218,7 +218,7 @@ QList<GameInstall> findInstalls(InstallSource source, const SearchPlaces &places
         break;
     case InstallSource::Gog:
         for (const QString &directory : placesOf(places.gogFolders)) {
-            if (!onNetworkShare(directory))
+            if (!platform().onNetworkShare(directory))
                 look(directory, source);
         }
         break;

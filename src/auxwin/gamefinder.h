@@ -124,10 +124,6 @@ QString installStatus(const GameInstall &install);
 // ones included), the packaged engines' data and the Wine prefixes.
 SearchPlaces placesOfThisSystem();
 
-// True for a path on a network share (a \\server\share path, a network drive, an NFS
-// or SMB mount), which the search does not follow.
-bool onNetworkShare(const QString &path);
-
 // The game's program besides quake2.exe on this system ("quake2"), or nothing.
 QString nativeProgramName();
 

@@ -3,10 +3,10 @@
 // the Wine prefixes.
 #include "auxwin/gamefinder.h"
 
-#include <QDir>
-#include <QFile>
+#include "app/latin1text.h"
+#include "launch/gamestart.h"
 
-#include <sys/statfs.h>
+#include <QDir>
 
 namespace {
 
@@ -74,32 +74,9 @@ SearchPlaces placesOfThisSystem()
     return {steamRoots, gogFolders, commonFolders, packagedEngines, winePrefixes};
 }
 
-bool onNetworkShare(const QString &path)
-{
-    struct statfs system = {};
-    if (::statfs(QFile::encodeName(path).constData(), &system) != 0)
-        return false;
-    // The kernel's magic numbers of network file systems (linux/magic.h and the file
-    // systems' own headers): NFS, SMB, CIFS, SMB2, AFS, Coda, NCP, 9P and Ceph.
-    switch (static_cast<unsigned long>(system.f_type)) {
-    case 0x6969UL:
-    case 0x517BUL:
-    case 0xFF534D42UL:
-    case 0xFE534D42UL:
-    case 0x5346414FUL:
-    case 0x73757245UL:
-    case 0x564CUL:
-    case 0x01021997UL:
-    case 0x00C36400UL:
-        return true;
-    default:
-        return false;
-    }
-}
-
 QString nativeProgramName()
 {
-    return QStringLiteral("quake2");
+    return latin1(NativeGameProgramName);
 }
 
 QStringList addOnLibraryNames()

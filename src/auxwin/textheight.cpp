@@ -12,6 +12,9 @@
 
 HeightMeter HeightMeter::forDocument(const QTextDocument &document)
 {
+    // Pixels per point (a point is 1/72 inch), at the screen's resolution or, without a
+    // screen, at the 96 dots per inch Qt takes then; a default font without a size counts
+    // as 12 points.
     const QScreen *screen = QGuiApplication::primaryScreen();
     const double perPoint = (screen != nullptr ? screen->logicalDotsPerInchY() : 96.0) / 72.0;
     const QFont font = document.defaultFont();

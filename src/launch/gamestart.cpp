@@ -6,11 +6,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-QStringList gameArguments()
-{
-    return latin1(GameCommandLine).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-}
-
 QString gameProgramPath(const QString &gameDirectory, const QString &programName)
 {
     const QDir directory(gameDirectory);

@@ -7,7 +7,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <string_view>
 
 enum class GameStart
@@ -27,10 +26,6 @@ inline constexpr std::string_view NativeGameProgramName = "quake2";
 inline constexpr std::string_view GameCommandLine =
     " +set game ixo +deathmatch 1 +exec runbolt.tmp";
 static_assert(GameCommandLine.size() == 46);
-
-// The words of the command line: "+set", "game", "ixo", "+deathmatch", "1", "+exec",
-// "runbolt.tmp".
-QStringList gameArguments();
 
 // The program a start would run from the game directory: "quake2.exe" there, or,
 // outside Windows, "quake2" there unless "quake2.exe" is a regular file that may be

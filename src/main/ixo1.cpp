@@ -1,6 +1,5 @@
 #include "main/ixo1.h"
 
-#include "app/application.h"
 #include "app/errorreport.h"
 #include "app/formkit.h"
 #include "app/gamedir.h"

@@ -5,6 +5,12 @@
 // _NET_WM_NAME and the icon sizes those of its _NET_WM_ICON ("16x16 32x32"), as the
 // window system holds them (read with the xprop program named by RUNBOLT_XPROP).
 // The game directory to store is RUNBOLT_CAPTIONS_GAME.
+//
+// Where no RUNBOLT_XPROP is given (under Wine, where a Windows program cannot name the X
+// window Wine makes for it), each line holds the caption Qt gave the window instead; with
+// RUNBOLT_CAPTIONS_STAY set, the program then keeps every window open, the settings window
+// opened again, until it is ended, for a script to read them from outside
+// (scripts/windows-lib.sh).
 #include "app/application.h"
 #include "app/windows.h"
 #include "auxwin/about.h"
@@ -27,6 +33,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -83,6 +90,10 @@ QString shownIconSizes(QWidget *window)
 
 void record(const QString &what, QWidget *window)
 {
+    if (qEnvironmentVariableIsEmpty("RUNBOLT_XPROP")) {
+        seen.append(what + QLatin1Char('\t') + window->windowTitle());
+        return;
+    }
     seen.append(what + QLatin1Char('\t') + shownCaption(window) + QLatin1Char('\t') +
                 shownIconSizes(window));
 }
@@ -119,6 +130,13 @@ void openEverything()
     QTest::mouseClick(findControl<QPushButton>(Ixomain, "Launchquake"), Qt::LeftButton);
 }
 
+void printSeen()
+{
+    for (const QString &line : std::exchange(seen, {}))
+        std::printf("%s\n", line.toUtf8().constData());
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -145,12 +163,17 @@ int main(int argc, char *argv[])
             return;
         steps.stop();
         openEverything();
+        if (qEnvironmentVariableIsSet("RUNBOLT_CAPTIONS_STAY")) {
+            // Storing the game directory closed the settings window.
+            findControl<QAction>(Ixomain, "Settings1")->trigger();
+            printSeen();
+            return;
+        }
         app.exit(0);
     });
     steps.start();
 
     const int status = runRunbolt(app);
-    for (const QString &line : seen)
-        std::printf("%s\n", line.toUtf8().constData());
+    printSeen();
     return status;
 }

@@ -1,7 +1,7 @@
 // The readme's reader: rich text with its formatting, other files as plain text, and
 // hostile files that must neither crash, hang nor run away with memory.
 #include "app/runbolterror.h"
-#include "auxwin/documenttext.h"
+#include "documentload.h"
 #include "wellformedtext.h"
 
 #include <QColor>

@@ -25,7 +25,7 @@ namespace {
 
 QString storedGameDir()
 {
-    return storedText(QStringLiteral("Quakelocation"), QStringLiteral("<absent>"));
+    return storedText(valueName(Stored::Quakelocation), QStringLiteral("<absent>"));
 }
 
 // Answers the directory dialog the Browse button opens: records the directory it opened

@@ -37,7 +37,6 @@ private Q_SLOTS:
     {
         QCOMPARE(QString::fromLatin1(GameCommandLine.data(), GameCommandLine.size()),
                  QStringLiteral(" +set game ixo +deathmatch 1 +exec runbolt.tmp"));
-        QCOMPARE(gameArguments(), expectedGameArguments());
     }
 
     void programIsChosenInTheGameDirectory_data()

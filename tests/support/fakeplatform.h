@@ -56,6 +56,10 @@ public:
     {
         return m_system.fileNameText(bytes);
     }
+    bool onNetworkShare(const QString &path) const override
+    {
+        return m_system.onNetworkShare(path);
+    }
     bool hasNativeGame() const override { return m_system.hasNativeGame(); }
     bool canRun(const QString &program) const override { return m_system.canRun(program); }
     QString settingsLocation() const override

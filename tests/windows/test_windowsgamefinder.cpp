@@ -2,6 +2,7 @@
 // value Steam writes for the current user, a library its list names on the test's drive
 // (in Windows' own form, backslashes escaped), and GOG's keys, one per game, of which one
 // holds Quake II, one another game and one a folder on a network share.
+#include "app/platform.h"
 #include "auxwin/gamefinder.h"
 #include "steamfiles.h"
 #include "testhome.h"
@@ -84,11 +85,11 @@ private Q_SLOTS:
 
     void networkSharesAreNotFollowed()
     {
-        QVERIFY(onNetworkShare(QStringLiteral("\\\\server\\games\\Quake II")));
-        QVERIFY(onNetworkShare(QStringLiteral("//server/games/Quake II")));
-        QVERIFY(onNetworkShare(QStringLiteral("\\\\?\\UNC\\server\\games")));
-        QVERIFY(!onNetworkShare(QStringLiteral("\\\\?\\C:\\Games\\Quake2")));
-        QVERIFY(!onNetworkShare(m_home->path()));
+        QVERIFY(platform().onNetworkShare(QStringLiteral("\\\\server\\games\\Quake II")));
+        QVERIFY(platform().onNetworkShare(QStringLiteral("//server/games/Quake II")));
+        QVERIFY(platform().onNetworkShare(QStringLiteral("\\\\?\\UNC\\server\\games")));
+        QVERIFY(!platform().onNetworkShare(QStringLiteral("\\\\?\\C:\\Games\\Quake2")));
+        QVERIFY(!platform().onNetworkShare(m_home->path()));
     }
 
 private:

@@ -212,6 +212,8 @@ QList<GameInstall> findInstalls(InstallSource source, const SearchPlaces &places
     switch (source) {
     case InstallSource::Steam:
         for (const QString &root : placesOf(places.steamRoots)) {
+            if (platform().onNetworkShare(root))
+                continue;
             for (const QString &directory : steamGameDirectories(root, asListed))
                 look(directory, source);
         }

@@ -8,6 +8,7 @@
 // given up, and what it finds later is dropped.
 #include "auxwin/gamefinder.h"
 #include "auxwin/gamesearch.h"
+#include "fakeplatform.h"
 #include "faultchild.h"
 #include "steamfiles.h"
 
@@ -328,6 +329,48 @@ private Q_SLOTS:
         QCOMPARE(report,
                  QStringList({Classic, Flatpak, HomeFolder, Gog, Yamagi, WineSteam, WineGog})
                      .join(QLatin1Char('\n')));
+    }
+
+    // A Steam installation, a library its list names and a GOG folder on a network share
+    // are not looked into: a share may hang or be slow to answer.
+    void foldersOnANetworkShareAreNotFollowed_data()
+    {
+        QTest::addColumn<QStringList>("shared");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("none shared")
+            << QStringList{}
+            << QStringList{
+                   QStringLiteral("net-steam/steamapps/common/Quake 2: Steam · Ixo add-on "
+                                  "found [quake2 runs pak0 ixo writable]"),
+                   QStringLiteral("net-library/steamapps/common/Quake 2: Steam · Ixo add-on "
+                                  "found [quake2 runs pak0 ixo writable]"),
+                   QStringLiteral("net-gog: GOG · Windows program, cannot run here [quake2.exe "
+                                  "pak0 writable]")};
+        QTest::newRow("each on a share")
+            << QStringList{QStringLiteral("net-steam"), QStringLiteral("net-library"),
+                           QStringLiteral("net-gog")}
+            << QStringList{};
+    }
+    void foldersOnANetworkShareAreNotFollowed()
+    {
+        QFETCH(QStringList, shared);
+        QFETCH(QStringList, found);
+        Tree t;
+        for (const char *steam : {"net-steam", "net-library"}) {
+            QVERIFY(!steamfiles::installQuakeII(t.path(QLatin1String(steam))).isEmpty());
+            t.game(QLatin1String(steam) + QStringLiteral("/steamapps/common/Quake 2"),
+                   {"quake2+x", "pak0", "ixo/game.so"});
+        }
+        QVERIFY(steamfiles::writeLibraryList(t.path(QStringLiteral("lan-steam")),
+                                             {t.path(QStringLiteral("net-library"))}));
+        t.game(QStringLiteral("net-gog"), {"quake2.exe", "pak0"});
+        FakePlatform fake;
+        fake.sharedNames = shared;
+        const QList<GameInstall> installs = findGameInstalls(
+            {.steamRoots =
+                 under(t.root(), {QStringLiteral("net-steam"), QStringLiteral("lan-steam")}),
+             .gogFolders = under(t.root(), {QStringLiteral("net-gog")})});
+        QCOMPARE(rendered(installs, t.root()), found.join(QLatin1Char('\n')));
     }
 
     void readsOnlyAFolderNameAsInstallDirectory_data()

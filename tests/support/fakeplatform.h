@@ -2,8 +2,9 @@
 // lives, everything asks it. It does what the system's platform does, except that it
 // takes a file named in linkedNames for a link at that name (the link or junction that
 // Windows refuses to write through, which Wine cannot make), a file named in
-// irregularNames for no regular file (a device), keeps the settings at settingsAt when
-// that is set, and records the programs it is asked to start instead of starting them.
+// irregularNames for no regular file (a device), a folder named in sharedNames for one on
+// a network share, keeps the settings at settingsAt when that is set, and records the
+// programs it is asked to start instead of starting them.
 // Names are a path's last part, compared without regard to case.
 #pragma once
 
@@ -19,6 +20,7 @@ public:
 
     QStringList linkedNames;
     QStringList irregularNames;
+    QStringList sharedNames;
     QString settingsAt;
     // Each start asked for: the program, the command line and the working directory.
     mutable QList<QStringList> started;
@@ -58,7 +60,7 @@ public:
     }
     bool onNetworkShare(const QString &path) const override
     {
-        return m_system.onNetworkShare(path);
+        return named(sharedNames, path) || m_system.onNetworkShare(path);
     }
     bool hasNativeGame() const override { return m_system.hasNativeGame(); }
     bool canRun(const QString &program) const override { return m_system.canRun(program); }

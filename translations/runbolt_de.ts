@@ -317,7 +317,7 @@
     <message>
         <location line="+12"/>
         <source>%1 is a link; Runbolt does not write through links. Remove it and launch again</source>
-        <translation>%1 ist eine Verknüpfung; Runbolt schreibt nicht durch Verknüpfungen. Entfernen Sie sie und starten Sie erneut</translation>
+        <translation>%1 ist eine Verknüpfung; Runbolt folgt beim Schreiben keinen Verknüpfungen. Entfernen Sie sie und starten Sie erneut</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -399,7 +399,7 @@
     <message>
         <location line="+115"/>
         <source>%1 is a link; Runbolt does not write through links. Remove it and save the bots again</source>
-        <translation>%1 ist eine Verknüpfung; Runbolt schreibt nicht durch Verknüpfungen. Entfernen Sie sie und speichern Sie die Bots erneut</translation>
+        <translation>%1 ist eine Verknüpfung; Runbolt folgt beim Schreiben keinen Verknüpfungen. Entfernen Sie sie und speichern Sie die Bots erneut</translation>
     </message>
     <message>
         <location filename="../src/bots/rostereditor.cpp" line="+157"/>
@@ -543,7 +543,7 @@
     <message>
         <location line="+5"/>
         <source>Runbolt is made and given away by the Runbolt developers</source>
-        <translation>Runbolt wird von den Runbolt-Entwicklern gemacht und verschenkt</translation>
+        <translation>Runbolt wird von den Runbolt-Entwicklern erstellt und verschenkt</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -955,7 +955,7 @@
     <message>
         <location line="+40"/>
         <source>Ixo readme.txt file</source>
-        <translation>Ixo-Datei readme.txt</translation>
+        <translation>Datei Ixo readme.txt</translation>
     </message>
 </context>
 <context>
@@ -978,7 +978,7 @@
     <message>
         <location line="+1"/>
         <source>No game directory is stored: a launch would write no script and start no game. Enter the Quake 2 directory under Options, Settings.</source>
-        <translation>Es ist kein Spielverzeichnis gespeichert: Ein Start schriebe kein Skript und startete kein Spiel. Geben Sie das Quake-2-Verzeichnis unter Optionen, Einstellungen ein.</translation>
+        <translation>Es ist kein Spielverzeichnis gespeichert: Ein Start würde kein Skript schreiben und kein Spiel starten. Geben Sie das Quake-2-Verzeichnis unter Optionen, Einstellungen ein.</translation>
     </message>
     <message>
         <location line="+6"/>

@@ -4,7 +4,8 @@
 // it prints a line "<what>\t<caption>\t<icon sizes>", the caption being the window's
 // _NET_WM_NAME and the icon sizes those of its _NET_WM_ICON ("16x16 32x32"), as the
 // window system holds them (read with the xprop program named by RUNBOLT_XPROP).
-// The game directory to store is RUNBOLT_CAPTIONS_GAME.
+// The game directory to store is RUNBOLT_CAPTIONS_GAME. A caption or text that does not
+// fit its control in the shown window adds a line "cut: <window>.<control>\t<text>".
 //
 // Where no RUNBOLT_XPROP is given (under Wine, where a Windows program cannot name the X
 // window Wine makes for it), each line holds the caption Qt gave the window instead; with
@@ -22,14 +23,17 @@
 #include "launch/preview.h"
 #include "main/ixo1.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTimer>
 #include <QtTest>
 #include <cstdio>
@@ -98,12 +102,47 @@ void record(const QString &what, QWidget *window)
                 shownIconSizes(window));
 }
 
+// Every text of the window that its control cuts off: a wrapped label's lines taller than
+// the label, a line of text or a check box's caption wider than its control, a push
+// button's caption wider than the button within its frame (a push button's size hint
+// holds a least width of the style's, which a narrow button with a short caption is
+// under).
+void recordCutTexts(QWidget *window)
+{
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        if (!control->isVisibleTo(window))
+            continue;
+        QString text;
+        bool cut = false;
+        if (auto *label = qobject_cast<QLabel *>(control); label && label->pixmap().isNull()) {
+            text = label->text();
+            cut = label->wordWrap() ? label->heightForWidth(label->width()) > label->height()
+                                    : label->sizeHint().width() > label->width();
+        } else if (auto *push = qobject_cast<QPushButton *>(control)) {
+            text = push->text();
+            const int frame =
+                push->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, push);
+            cut = push->fontMetrics().horizontalAdvance(QString(text).remove(QLatin1Char('&'))) +
+                      2 * frame >
+                  push->width();
+        } else if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+            text = button->text();
+            cut = button->sizeHint().width() > button->width();
+        }
+        if (cut && !text.isEmpty())
+            seen.append(QStringLiteral("cut: %1.%2\t%3")
+                            .arg(window->objectName(), control->objectName(), text));
+    }
+}
+
 void recordWindow(QWidget *window)
 {
-    if (window == nullptr || !window->isVisible())
+    if (window == nullptr || !window->isVisible()) {
         seen.append(QStringLiteral("<a window is not shown>"));
-    else
-        record(window->objectName(), window);
+        return;
+    }
+    record(window->objectName(), window);
+    recordCutTexts(window);
 }
 
 // The steps of a first run, once the main window shows.

@@ -1,6 +1,6 @@
 // The platform on Linux and other POSIX systems: files through their descriptors, the
 // directory read by readdir, the game started by posix_spawn in a session of its own.
-#include "app/descriptor.h"
+#include "app/descriptor_posix.h"
 #include "app/platform.h"
 
 #include <QCoreApplication>

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -40,6 +41,9 @@ TScriptpreview::TScriptpreview(QWidget *parent) : QWidget(parent, Qt::Window)
     Commandlabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Closebutton = named(new QPushButton(tr("&Close"), this), "Closebutton");
     connect(Closebutton, &QPushButton::clicked, this, &QWidget::close);
+    // A look at the script, nothing to confirm: Escape closes it as Close does.
+    connect(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, this,
+            &QWidget::close);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();

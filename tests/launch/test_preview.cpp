@@ -100,6 +100,32 @@ private Q_SLOTS:
                     ->isReadOnly());
     }
 
+    // Escape closes the preview from its text as from its button; Close does too.
+    void escapeOrCloseEndsThePreview_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Escape") << true;
+        QTest::newRow("Close") << false;
+    }
+    void escapeOrCloseEndsThePreview()
+    {
+        QFETCH(bool, escape);
+        seedStore({{Stored::Quakelocation, m_test->home.makeGameDir()}});
+        m_test->start();
+        findControl<QAction>(Ixomain, "Showlaunchscript")->trigger();
+        auto *preview = findControl<TScriptpreview>(Ixomain, "Scriptpreview");
+        QVERIFY(preview->isVisible());
+        preview->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(preview));
+        auto *text = findControl<QPlainTextEdit>(preview, "Scripttext");
+        text->setFocus();
+        if (escape)
+            QTest::keyClick(text, Qt::Key_Escape);
+        else
+            QTest::keyClick(findControl<QPushButton>(preview, "Closebutton"), Qt::Key_Space);
+        QVERIFY(!preview->isVisible());
+    }
+
 private:
     std::unique_ptr<WindowTest> m_test;
 };

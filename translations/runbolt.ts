@@ -182,7 +182,7 @@
 <context>
     <name>Game search</name>
     <message>
-        <location filename="../src/auxwin/gamefinder.cpp" line="+287"/>
+        <location filename="../src/auxwin/gamefinder.cpp" line="+289"/>
         <source>Steam</source>
         <translation type="unfinished"></translation>
     </message>
@@ -250,8 +250,8 @@
 <context>
     <name>Launch</name>
     <message>
-        <location filename="../src/launch/launchsequence.cpp" line="+66"/>
-        <source>The script line &quot;%1…&quot; would be %2 characters long, more than the %3 the game&apos;s console reads in one line. Shorten the text, then launch again</source>
+        <location filename="../src/launch/launchsequence.cpp" line="+68"/>
+        <source>The script line &quot;%1…&quot; would be %2 bytes long, more than the %3 the game&apos;s console reads in one line. Shorten the text, then launch again</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -364,7 +364,7 @@
 <context>
     <name>Readme</name>
     <message>
-        <location filename="../src/auxwin/textheight.cpp" line="+29"/>
+        <location filename="../src/auxwin/textheight.cpp" line="+32"/>
         <source>The text is too long to show: the viewer lays out at most about %1 lines</source>
         <translation type="unfinished"></translation>
     </message>
@@ -754,7 +754,7 @@
 <context>
     <name>TIxomain</name>
     <message>
-        <location filename="../src/main/ixo1.cpp" line="+45"/>
+        <location filename="../src/main/ixo1.cpp" line="+44"/>
         <source>Quake2 directory message</source>
         <translation type="unfinished"></translation>
     </message>
@@ -960,7 +960,7 @@
 <context>
     <name>TScriptpreview</name>
     <message>
-        <location filename="../src/launch/preview.cpp" line="+30"/>
+        <location filename="../src/launch/preview.cpp" line="+31"/>
         <source>Launch script</source>
         <translation type="unfinished"></translation>
     </message>
@@ -970,7 +970,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <source>The launch script:</source>
         <translation type="unfinished"></translation>
     </message>

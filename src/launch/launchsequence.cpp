@@ -59,16 +59,18 @@ void checkScriptText(const QString &text, const ScriptTextRefusals &refusals)
 // console ends a line only at the line feed) and the closing zero must fit.
 constexpr qsizetype LongestConsoleLine = 1022;
 
+// A line holds one character per byte; where file names are bytes, a custom map's line
+// carries its file name's, and the message shows the line's start as the name reads.
 void checkLineLengths(const QStringList &lines)
 {
     for (const QString &line : lines) {
         if (line.size() > LongestConsoleLine)
             throw RunboltError(QCoreApplication::translate(
                                    "Launch",
-                                   "The script line \"%1…\" would be %2 characters long, more than "
-                                   "the %3 the game's console reads in one line. Shorten the text, "
+                                   "The script line \"%1…\" would be %2 bytes long, more than the "
+                                   "%3 the game's console reads in one line. Shorten the text, "
                                    "then launch again")
-                                   .arg(line.left(40))
+                                   .arg(platform().fileNameText(line.toLatin1()).left(40))
                                    .arg(line.size())
                                    .arg(LongestConsoleLine));
     }

@@ -547,7 +547,7 @@ private Q_SLOTS:
         // The console reads at most 1,022 characters of a line, its carriage return not
         // counted: "map " and 1,018 more.
         const auto tooLong = [](const QString &line, int length) {
-            return QStringLiteral("The script line \"%1\u2026\" would be %2 characters long, "
+            return QStringLiteral("The script line \"%1\u2026\" would be %2 bytes long, "
                                   "more than the 1022 the game's console reads in one line. "
                                   "Shorten the text, then launch again")
                 .arg(line.left(40))
@@ -611,6 +611,15 @@ private Q_SLOTS:
         QTest::newRow("name with a line break")
             << QStringLiteral("a\nquit.bsp") << QByteArray("a\nquit.bsp")
             << QStringLiteral("The map name must not contain a line break or a null character");
+        // 340 characters of three bytes each: the console counts the bytes, the message
+        // shows the name as it reads.
+        const QString longName(340, QChar(0x5730));
+        QTest::newRow("name longer than a console line in its bytes")
+            << longName + QStringLiteral(".bsp") << (longName + QStringLiteral(".bsp")).toUtf8()
+            << QStringLiteral("The script line \"map %1\u2026\" would be 1024 bytes long, more "
+                              "than the 1022 the game's console reads in one line. Shorten the "
+                              "text, then launch again")
+                   .arg(longName.left(36));
     }
     void listedMapFileIsWrittenAndCheckedByItsOwnBytes()
     {

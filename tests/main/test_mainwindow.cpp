@@ -309,7 +309,7 @@ private Q_SLOTS:
         QTest::mouseClick(findControl<QPushButton>(Ixomain, "Launchquake"), Qt::LeftButton);
         QCOMPARE(m_test->answerer.boxes().size(), 1);
         QVERIFY(m_test->answerer.boxes().first().text.contains(
-            QStringLiteral("would be 40004 characters long")));
+            QStringLiteral("would be 40004 bytes long")));
         QCOMPARE(m_test->home.rawStoredText("Mapbox"), map);
         QVERIFY(!QFile::exists(game + QStringLiteral("/baseq2/Runbolt.tmp")));
         QVERIFY(!QFile::exists(record));

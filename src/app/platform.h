@@ -128,6 +128,12 @@ public:
     // search for installed games does not follow. False when the path cannot be looked at.
     virtual bool onNetworkShare(const QString &path) const = 0;
 
+    // What names the file or folder at path itself, whatever path leads to it: the same
+    // text through a link, a bind mount, another drive letter or names that differ in
+    // case only, and a different one for any other file while both exist. Empty when the
+    // path cannot be looked at.
+    virtual QString fileIdentity(const QString &path) const = 0;
+
     // True where the game has programs of the system's own beside the Windows one
     // (Linux's "quake2").
     virtual bool hasNativeGame() const = 0;

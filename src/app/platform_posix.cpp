@@ -378,6 +378,14 @@ public:
         }
     }
 
+    QString fileIdentity(const QString &path) const override
+    {
+        struct stat status = {};
+        if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+            return {};
+        return QStringLiteral("%1:%2").arg(quint64(status.st_dev)).arg(quint64(status.st_ino));
+    }
+
     bool hasNativeGame() const override { return true; }
 
     bool canRun(const QString &program) const override

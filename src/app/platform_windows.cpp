@@ -119,6 +119,27 @@ public:
         return GetDriveTypeW(root) == DRIVE_REMOTE;
     }
 
+    QString fileIdentity(const QString &path) const override
+    {
+        // Opened for its attributes only, a folder too (backup semantics), through any
+        // link or junction to what it leads to.
+        const std::wstring name = QDir::toNativeSeparators(path).toStdWString();
+        const HANDLE file =
+            CreateFileW(name.c_str(), FILE_READ_ATTRIBUTES,
+                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        if (file == INVALID_HANDLE_VALUE)
+            return {};
+        BY_HANDLE_FILE_INFORMATION information = {};
+        const bool known = GetFileInformationByHandle(file, &information);
+        CloseHandle(file);
+        if (!known)
+            return {};
+        const quint64 index =
+            (quint64(information.nFileIndexHigh) << 32) | information.nFileIndexLow;
+        return QStringLiteral("%1:%2").arg(information.dwVolumeSerialNumber).arg(index);
+    }
+
     bool hasNativeGame() const override { return false; }
 
     bool canRun(const QString &program) const override { return QFileInfo(program).isFile(); }

@@ -58,19 +58,13 @@ QStringList steamappsFolders(const QString &library)
     return folders;
 }
 
-QString identityOf(const QString &path)
-{
-    const QString real = QFileInfo(path).canonicalFilePath();
-    return fileNameCase() == Qt::CaseInsensitive ? real.toCaseFolded() : real;
-}
-
 // The libraries of a Steam installation: its own, then those its library list names.
 // The list has had two forms: "libraryfolders" { "1" "D:\\Library" } and, today,
 // "libraryfolders" { "0" { "path" "C:\\Steam" ... "apps" { ... } } }.
 QStringList steamLibraries(const QString &steamRoot, const ListedPath &listed)
 {
     QStringList libraries{steamRoot};
-    QStringList identities{identityOf(steamRoot)};
+    QStringList identities{platform().fileIdentity(steamRoot)};
     QList<KeyValue> values;
     for (const QString &steamapps : steamappsFolders(steamRoot))
         values += readKeyValuesFile(joined(steamapps, QStringLiteral("libraryfolders.vdf")), 3);
@@ -86,7 +80,7 @@ QStringList steamLibraries(const QString &steamRoot, const ListedPath &listed)
         const QString library = listed(value.value);
         if (library.isEmpty() || platform().onNetworkShare(library))
             continue;
-        const QString identity = identityOf(library);
+        const QString identity = platform().fileIdentity(library);
         if (identity.isEmpty() || identities.contains(identity))
             continue;
         libraries.append(library);
@@ -136,7 +130,7 @@ std::optional<GameInstall> lookAtGameDirectory(const QString &directory, Install
         return QFileInfo(joined(ixo, name)).isFile();
     });
     install.baseq2Writable = QFileInfo(baseq2).isWritable();
-    install.identity = identityOf(absolute);
+    install.identity = platform().fileIdentity(absolute);
     if (!install.pak0 && !install.windowsProgram && !install.nativeProgram)
         return std::nullopt;
     return install;

@@ -43,8 +43,8 @@ struct GameInstall
     bool pak0 = false;           // baseq2/pak0.pak
     bool ixo = false;            // the Ixo add-on: ixo with its game library
     bool baseq2Writable = false; // the launch can write its script into baseq2
-    // The directory with every link resolved (and on Windows without regard to case):
-    // the same directory found twice has the same identity.
+    // What names the directory itself (see Platform::fileIdentity): the same directory
+    // found twice, through links, mounts or drive letters, has the same identity.
     QString identity;
 
     bool operator==(const GameInstall &) const = default;

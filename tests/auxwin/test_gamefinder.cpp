@@ -88,6 +88,14 @@ public:
         }
     }
 
+    // Quake II as Steam installs it in the library, with the add-on, ready to run.
+    void steamGame(const QString &library)
+    {
+        QVERIFY(!steamfiles::installQuakeII(path(library)).isEmpty());
+        game(library + QStringLiteral("/steamapps/common/Quake 2"),
+             {"quake2+x", "pak0", "ixo/game.so"});
+    }
+
     // Gives the restrained directories their rights back, so that the tree can go.
     ~Tree()
     {
@@ -237,9 +245,7 @@ private Q_SLOTS:
                                              {t.path(QStringLiteral("old-library"))}));
         QVERIFY(QDir().rename(t.path(QStringLiteral("old-steam/steamapps")),
                               t.path(QStringLiteral("old-steam/SteamApps"))));
-        QVERIFY(!steamfiles::installQuakeII(t.path(QStringLiteral("old-library"))).isEmpty());
-        t.game(QStringLiteral("old-library/steamapps/common/Quake 2"),
-               {"quake2+x", "pak0", "ixo/game.so"});
+        t.steamGame(QStringLiteral("old-library"));
         // Steam installations whose library lists cannot be read: a FIFO, and a file
         // nobody may read that names a library with the game.
         t.fifo(QStringLiteral("fifo-steam/steamapps/libraryfolders.vdf"));
@@ -247,12 +253,8 @@ private Q_SLOTS:
         QVERIFY(steamfiles::writeLibraryList(t.path(QStringLiteral("locked-steam")),
                                              {t.path(QStringLiteral("hidden-library"))}));
         t.lock(QStringLiteral("locked-steam/steamapps/libraryfolders.vdf"));
-        QVERIFY(!steamfiles::installQuakeII(t.path(QStringLiteral("hidden-library"))).isEmpty());
-        t.game(QStringLiteral("hidden-library/steamapps/common/Quake 2"),
-               {"quake2+x", "pak0", "ixo/game.so"});
-        QVERIFY(!steamfiles::installQuakeII(t.path(QStringLiteral("locked-steam"))).isEmpty());
-        t.game(QStringLiteral("locked-steam/steamapps/common/Quake 2"),
-               {"quake2+x", "pak0", "ixo/game.so"});
+        t.steamGame(QStringLiteral("hidden-library"));
+        t.steamGame(QStringLiteral("locked-steam"));
         QVERIFY(openToAll(t.root()));
     }
 
@@ -356,11 +358,8 @@ private Q_SLOTS:
         QFETCH(QStringList, shared);
         QFETCH(QStringList, found);
         Tree t;
-        for (const char *steam : {"net-steam", "net-library"}) {
-            QVERIFY(!steamfiles::installQuakeII(t.path(QLatin1String(steam))).isEmpty());
-            t.game(QLatin1String(steam) + QStringLiteral("/steamapps/common/Quake 2"),
-                   {"quake2+x", "pak0", "ixo/game.so"});
-        }
+        for (const char *steam : {"net-steam", "net-library"})
+            t.steamGame(QLatin1String(steam));
         QVERIFY(steamfiles::writeLibraryList(t.path(QStringLiteral("lan-steam")),
                                              {t.path(QStringLiteral("net-library"))}));
         t.game(QStringLiteral("net-gog"), {"quake2.exe", "pak0"});
@@ -370,6 +369,53 @@ private Q_SLOTS:
             {.steamRoots =
                  under(t.root(), {QStringLiteral("net-steam"), QStringLiteral("lan-steam")}),
              .gogFolders = under(t.root(), {QStringLiteral("net-gog")})});
+        QCOMPARE(rendered(installs, t.root()), found.join(QLatin1Char('\n')));
+    }
+
+    // A folder mounted a second time (a bind mount) is the same folder: a library its
+    // Steam lists twice, once through the mount, is searched once, and a GOG game also
+    // found through a mount below the common folders is listed once, as GOG's.
+    void aFolderMountedTwiceIsListedOnce_data()
+    {
+        QTest::addColumn<bool>("mounted");
+        QTest::addColumn<QStringList>("found");
+        const QString game =
+            QStringLiteral(": Steam · Ixo add-on found [quake2 runs pak0 ixo writable]");
+        const QString gog =
+            QStringLiteral(": GOG · Windows program, cannot run here [quake2.exe pak0 writable]");
+        QTest::newRow("copies, not mounts: each listed")
+            << false
+            << QStringList{QStringLiteral("library/steamapps/common/Quake 2") + game,
+                           QStringLiteral("mnt/library/steamapps/common/Quake 2") + game,
+                           QStringLiteral("gog/Quake II") + gog,
+                           QStringLiteral("mnt/games/Quake II: Common folder · Windows "
+                                          "program, cannot run here [quake2.exe pak0 writable]")};
+        QTest::newRow("mounted twice: listed once")
+            << true
+            << QStringList{QStringLiteral("library/steamapps/common/Quake 2") + game,
+                           QStringLiteral("gog/Quake II") + gog};
+    }
+    void aFolderMountedTwiceIsListedOnce()
+    {
+        QFETCH(bool, mounted);
+        QFETCH(QStringList, found);
+        Tree t;
+        t.game(QStringLiteral("gog/Quake II"), {"quake2.exe", "pak0"});
+        t.game(QStringLiteral("mnt/games/Quake II"), {"quake2.exe", "pak0"});
+        for (const char *library : {"library", "mnt/library"})
+            t.steamGame(QLatin1String(library));
+        QVERIFY(steamfiles::writeLibraryList(
+            t.path(QStringLiteral("library")),
+            {t.path(QStringLiteral("library")), t.path(QStringLiteral("mnt/library"))}));
+        FakePlatform fake;
+        if (mounted)
+            fake.boundFolders = {
+                {t.path(QStringLiteral("mnt/library")), t.path(QStringLiteral("library"))},
+                {t.path(QStringLiteral("mnt/games")), t.path(QStringLiteral("gog"))}};
+        const QList<GameInstall> installs = findGameInstalls(
+            {.steamRoots = under(t.root(), {QStringLiteral("library")}),
+             .gogFolders = under(t.root(), {QStringLiteral("gog/Quake II")}),
+             .commonFolders = under(t.root(), {QStringLiteral("mnt/games/Quake II")})});
         QCOMPARE(rendered(installs, t.root()), found.join(QLatin1Char('\n')));
     }
 

@@ -3,13 +3,14 @@
 // takes a file named in linkedNames for a link at that name (the link or junction that
 // Windows refuses to write through, which Wine cannot make), a file named in
 // irregularNames for no regular file (a device), a folder named in sharedNames for one on
-// a network share, keeps the settings at settingsAt when that is set, and records the
-// programs it is asked to start instead of starting them.
-// Names are a path's last part, compared without regard to case.
+// a network share, a folder in boundFolders for another mounted there, keeps the settings
+// at settingsAt when that is set, and records the programs it is asked to start instead
+// of starting them. Names are a path's last part, compared without regard to case.
 #pragma once
 
 #include "app/platform.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -21,6 +22,9 @@ public:
     QStringList linkedNames;
     QStringList irregularNames;
     QStringList sharedNames;
+    // Folders mounted a second time: each first path, and what lies below it, is the
+    // same as the second (a bind mount, which only root can make).
+    QList<std::pair<QString, QString>> boundFolders;
     QString settingsAt;
     // Each start asked for: the program, the command line and the working directory.
     mutable QList<QStringList> started;
@@ -61,6 +65,15 @@ public:
     bool onNetworkShare(const QString &path) const override
     {
         return named(sharedNames, path) || m_system.onNetworkShare(path);
+    }
+    QString fileIdentity(const QString &path) const override
+    {
+        const QString clean = QDir::cleanPath(path);
+        for (const auto &[folder, shown] : boundFolders) {
+            if (clean == folder || clean.startsWith(folder + QLatin1Char('/')))
+                return m_system.fileIdentity(shown + clean.mid(folder.size()));
+        }
+        return m_system.fileIdentity(path);
     }
     bool hasNativeGame() const override { return m_system.hasNativeGame(); }
     bool canRun(const QString &program) const override { return m_system.canRun(program); }

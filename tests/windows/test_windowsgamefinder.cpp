@@ -10,7 +10,10 @@
 #include <QSettings>
 #include <QtTest>
 
+#include <string>
 #include <tuple>
+
+#include <windows.h>
 
 namespace {
 
@@ -90,6 +93,54 @@ private Q_SLOTS:
         QVERIFY(platform().onNetworkShare(QStringLiteral("\\\\?\\UNC\\server\\games")));
         QVERIFY(!platform().onNetworkShare(QStringLiteral("\\\\?\\C:\\Games\\Quake2")));
         QVERIFY(!platform().onNetworkShare(m_home->path()));
+    }
+
+    // A folder is itself whichever way its path is spelled: in other case, in the long
+    // form, or through another drive that reaches it; so a GOG game also reached through
+    // such a drive below the common folders is listed once.
+    void aFolderReachedTwoWaysIsListedOnce()
+    {
+        const QString gogGame = m_home->path(QStringLiteral("GOG Games/Quake II"));
+        for (const char *file : {"quake2.exe", "baseq2/pak0.pak"})
+            QVERIFY(steamfiles::write(gogGame + QLatin1Char('/') + QLatin1String(file), "x"));
+        const QString native = QDir::toNativeSeparators(gogGame);
+        const QString identity = platform().fileIdentity(native);
+        QVERIFY(!identity.isEmpty());
+        QCOMPARE(platform().fileIdentity(native.toUpper()), identity);
+        QCOMPARE(platform().fileIdentity(QStringLiteral("\\\\?\\") + native), identity);
+        QVERIFY(platform().fileIdentity(m_home->path()) != identity);
+        QVERIFY(platform().fileIdentity(m_home->path(QStringLiteral("none"))).isEmpty());
+
+        // The home through another drive: under Wine its drive Z:, the whole file
+        // system (a substituted drive reaches no file there); on Windows one substituted.
+        QString throughDrive;
+        const std::wstring home = QDir::toNativeSeparators(m_home->path()).toStdWString();
+        using UnixName = char *(__cdecl *)(const wchar_t *);
+        const auto unixName = reinterpret_cast<UnixName>(reinterpret_cast<void (*)()>(
+            GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+        if (unixName) {
+            char *name = unixName(home.c_str());
+            QVERIFY(name);
+            throughDrive = QStringLiteral("Z:") + QDir::toNativeSeparators(QFile::decodeName(name));
+            HeapFree(GetProcessHeap(), 0, name);
+        } else {
+            QVERIFY(DefineDosDeviceW(0, L"R:", home.c_str()));
+            throughDrive = QStringLiteral("R:");
+        }
+        const auto undefine = qScopeGuard([&] {
+            if (!unixName)
+                DefineDosDeviceW(DDD_REMOVE_DEFINITION | DDD_EXACT_MATCH_ON_REMOVE, L"R:",
+                                 home.c_str());
+        });
+        throughDrive += QStringLiteral("\\GOG Games\\Quake II");
+        QVERIFY(QFileInfo::exists(throughDrive + QStringLiteral("\\quake2.exe")));
+        QCOMPARE(platform().fileIdentity(throughDrive), identity);
+        const QList<GameInstall> installs =
+            findGameInstalls({.gogFolders = [&] { return QStringList{native}; },
+                              .commonFolders = [&] { return QStringList{throughDrive}; }});
+        QCOMPARE(installs.size(), 1);
+        QCOMPARE(installs.at(0).directory, native);
+        QCOMPARE(installs.at(0).source, InstallSource::Gog);
     }
 
 private:

@@ -130,9 +130,9 @@ std::optional<GameInstall> lookAtGameDirectory(const QString &directory, Install
         return QFileInfo(joined(ixo, name)).isFile();
     });
     install.baseq2Writable = QFileInfo(baseq2).isWritable();
-    install.identity = platform().fileIdentity(absolute);
     if (!install.pak0 && !install.windowsProgram && !install.nativeProgram)
         return std::nullopt;
+    install.identity = platform().fileIdentity(absolute);
     return install;
 }
 

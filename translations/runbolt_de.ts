@@ -144,7 +144,7 @@
 <context>
     <name>Game check</name>
     <message>
-        <location filename="../src/auxwin/gamecheck.cpp" line="+30"/>
+        <location filename="../src/gamesearch/gamecheck.cpp" line="+30"/>
         <source>No directory entered.</source>
         <translation>Kein Verzeichnis eingegeben.</translation>
     </message>
@@ -182,7 +182,7 @@
 <context>
     <name>Game search</name>
     <message>
-        <location filename="../src/auxwin/gamefinder.cpp" line="+289"/>
+        <location filename="../src/gamesearch/gamefinder.cpp" line="+289"/>
         <source>Steam</source>
         <translation>Steam</translation>
     </message>
@@ -364,7 +364,7 @@
 <context>
     <name>Readme</name>
     <message>
-        <location filename="../src/auxwin/textheight.cpp" line="+32"/>
+        <location filename="../src/readmetext/textheight.cpp" line="+32"/>
         <source>The text is too long to show: the viewer lays out at most about %1 lines</source>
         <translation>Der Text ist zu lang für die Anzeige: Das Anzeigefenster stellt höchstens etwa %1 Zeilen dar</translation>
     </message>

@@ -2,7 +2,7 @@
 
 #include "app/errorreport.h"
 #include "app/gamedir.h"
-#include "app/platform.h"
+#include "platform/platform.h"
 #include "app/windows.h"
 #include "main/ixo1.h"
 

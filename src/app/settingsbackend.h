@@ -3,7 +3,7 @@
 // the point, memory. Every store object of the process uses the one backend in place.
 #pragma once
 
-#include "app/inplace.h"
+#include "platform/inplace.h"
 #include "app/settingsfile.h"
 
 #include <QList>

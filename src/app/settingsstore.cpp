@@ -2,7 +2,7 @@
 #include "app/settingsstore.h"
 
 #include "app/latin1text.h"
-#include "app/platform.h"
+#include "platform/platform.h"
 #include "app/runbolterror.h"
 
 #include <QCoreApplication>

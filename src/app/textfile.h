@@ -9,7 +9,7 @@
 #pragma once
 
 #include "app/latin1text.h"
-#include "app/platform.h"
+#include "platform/platform.h"
 
 #include <QByteArray>
 #include <QString>

@@ -6,7 +6,7 @@
 #include "app/runbolterror.h"
 #include "app/settingsstore.h"
 #include "app/textfile.h"
-#include "auxwin/documenttext.h"
+#include "readmetext/documenttext.h"
 #include "auxwin/printing.h"
 
 #include <QDir>

@@ -5,8 +5,8 @@
 #include "app/gamedir.h"
 #include "app/latin1text.h"
 #include "app/settingsstore.h"
-#include "auxwin/gamecheck.h"
-#include "auxwin/gamesearch.h"
+#include "gamesearch/gamecheck.h"
+#include "gamesearch/gamesearch.h"
 
 #include <QAction>
 #include <QDir>

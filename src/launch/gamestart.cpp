@@ -1,6 +1,6 @@
 #include "launch/gamestart.h"
 
-#include "app/platform.h"
+#include "platform/platform.h"
 #include "app/textfile.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 // launch script. The program is taken from the game directory only (never from the
 // search path, never through a shell); the game inherits the environment, runs in the
 // game directory on its own and is never waited for. How a system starts it is the
-// platform's part (app/platform.h).
+// platform's part (app/platform/platform.h).
 #pragma once
 
 #include <QString>

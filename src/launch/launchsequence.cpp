@@ -1,7 +1,7 @@
 #include "launch/launchsequence.h"
 
 #include "app/gamedir.h"
-#include "app/platform.h"
+#include "platform/platform.h"
 #include "app/runbolterror.h"
 #include "app/settingsstore.h"
 #include "app/textfile.h"

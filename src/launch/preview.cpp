@@ -1,7 +1,7 @@
 #include "launch/preview.h"
 
 #include "app/formkit.h"
-#include "app/platform.h"
+#include "platform/platform.h"
 #include "launch/launchsequence.h"
 
 #include <QDir>

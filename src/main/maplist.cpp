@@ -1,6 +1,6 @@
 #include "main/maplist.h"
 
-#include "app/platform.h"
+#include "platform/platform.h"
 #include "app/runbolterror.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 // Files below the game directory come from anyone: a read takes only a regular file of
 // bounded size and never waits, a write never goes through a link at the file's name.
-#include "app/descriptor_posix.h"
+#include "platform/descriptor_posix.h"
 #include "app/runbolterror.h"
 #include "app/textfile.h"
 #include "errortext.h"

@@ -2,7 +2,7 @@
 // apart: for the reader's tests and its fuzz target.
 #pragma once
 
-#include "auxwin/documenttext.h"
+#include "readmetext/documenttext.h"
 
 #include <QTextDocument>
 

@@ -8,7 +8,7 @@
 // of starting them. Names are a path's last part, compared without regard to case.
 #pragma once
 
-#include "app/platform.h"
+#include "platform/platform.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 // The layout-height guard's font sizes, its refusal and its choice of wrapping.
-#include "auxwin/textheight.h"
+#include "readmetext/textheight.h"
 
 #include "app/runbolterror.h"
 

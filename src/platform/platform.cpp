@@ -1,6 +1,6 @@
 // The platform in place; the system's own is in platform_posix.cpp or
 // platform_windows.cpp.
-#include "app/platform.h"
+#include "platform/platform.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "auxwin/keyvalues.h"
+#include "gamesearch/keyvalues.h"
 
 #include <QStringDecoder>
 

@@ -10,7 +10,7 @@
 // turns that into the message the user reads.
 #pragma once
 
-#include "app/inplace.h"
+#include "platform/inplace.h"
 
 #include <QByteArray>
 #include <QList>

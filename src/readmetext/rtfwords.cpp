@@ -1,5 +1,5 @@
 // The reader's table of control words.
-#include "auxwin/rtfwords.h"
+#include "readmetext/rtfwords.h"
 
 #include <QChar>
 

@@ -1,9 +1,9 @@
 // The plain-text loader: one pass over the bytes that measures and decodes them.
-#include "auxwin/plaintext.h"
+#include "readmetext/plaintext.h"
 
 #include "app/codepage.h"
-#include "auxwin/documenttext.h"
-#include "auxwin/textheight.h"
+#include "readmetext/documenttext.h"
+#include "readmetext/textheight.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "auxwin/gamecheck.h"
+#include "gamesearch/gamecheck.h"
 
 #include "app/gamedir.h"
 #include "launch/gamestart.h"

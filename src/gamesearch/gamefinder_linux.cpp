@@ -1,7 +1,7 @@
 // The search for Quake 2 outside Windows: Steam's folders below the home (the native,
 // Flatpak and Snap ones), the places packaged engines and people keep the game, and
 // the Wine prefixes.
-#include "auxwin/gamefinder.h"
+#include "gamesearch/gamefinder.h"
 
 #include "app/latin1text.h"
 #include "launch/gamestart.h"

@@ -1,7 +1,7 @@
 // The settings window's status line: what a typed game directory holds, and the line
 // the user reads for it.
 #include "app/gamedir.h"
-#include "auxwin/gamecheck.h"
+#include "gamesearch/gamecheck.h"
 #include "startdirectory.h"
 
 #include <QDir>

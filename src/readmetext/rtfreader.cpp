@@ -1,12 +1,12 @@
 // The rich-text reader: one pass over the bytes, with no recursion, a capped stack of
 // group states, and text gathered into runs of one format before it goes into the text.
-#include "auxwin/rtfreader.h"
+#include "readmetext/rtfreader.h"
 
 #include "app/codepage.h"
 #include "app/hexdigit.h"
-#include "auxwin/documenttext.h"
-#include "auxwin/rtfwords.h"
-#include "auxwin/textheight.h"
+#include "readmetext/documenttext.h"
+#include "readmetext/rtfwords.h"
+#include "readmetext/textheight.h"
 
 #include <QColor>
 #include <QCoreApplication>

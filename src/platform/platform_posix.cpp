@@ -1,7 +1,7 @@
 // The platform on Linux and other POSIX systems: files through their descriptors, the
 // directory read by readdir, the game started by posix_spawn in a session of its own.
-#include "app/descriptor_posix.h"
-#include "app/platform.h"
+#include "platform/descriptor_posix.h"
+#include "platform/platform.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,11 +1,11 @@
-#include "auxwin/gamefinder.h"
+#include "gamesearch/gamefinder.h"
 
 #include "app/gamedir.h"
-#include "app/platform.h"
+#include "platform/platform.h"
 #include "app/runbolterror.h"
 #include "app/textfile.h"
-#include "auxwin/gamecheck.h"
-#include "auxwin/keyvalues.h"
+#include "gamesearch/gamecheck.h"
+#include "gamesearch/keyvalues.h"
 #include "launch/gamestart.h"
 
 #include <QCoreApplication>

@@ -6,8 +6,8 @@
 // hold, and within a deadline, so that a wait on a FIFO would show as a failure rather
 // than a hang. Then the search away from the window's thread: a source that hangs is
 // given up, and what it finds later is dropped.
-#include "auxwin/gamefinder.h"
-#include "auxwin/gamesearch.h"
+#include "gamesearch/gamefinder.h"
+#include "gamesearch/gamesearch.h"
 #include "fakeplatform.h"
 #include "faultchild.h"
 #include "steamfiles.h"

@@ -7,7 +7,7 @@
 // when the search itself is gone by then.
 #pragma once
 
-#include "auxwin/gamefinder.h"
+#include "gamesearch/gamefinder.h"
 
 #include <QList>
 #include <QObject>

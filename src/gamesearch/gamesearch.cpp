@@ -1,4 +1,4 @@
-#include "auxwin/gamesearch.h"
+#include "gamesearch/gamesearch.h"
 
 #include <QMetaObject>
 

@@ -1,6 +1,6 @@
 // The platform on Windows: files through Qt's file classes, the game started with
 // CreateProcessW and its exact command line, the settings in the registry.
-#include "app/platform.h"
+#include "platform/platform.h"
 
 #include <QCoreApplication>
 #include <QDir>

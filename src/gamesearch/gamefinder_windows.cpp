@@ -1,6 +1,6 @@
 // The search for Quake 2 on Windows: Steam's folder as the registry names it, the game
 // folders GOG's installer wrote into the registry, and the system drive's usual folders.
-#include "auxwin/gamefinder.h"
+#include "gamesearch/gamefinder.h"
 
 #include <QDir>
 #include <QFileInfo>

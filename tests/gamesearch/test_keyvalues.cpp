@@ -1,6 +1,6 @@
 // Valve's text key-values as Steam writes them and as nobody should: each text with the
 // values read from it, rendered "key/key=value", one per line.
-#include "auxwin/keyvalues.h"
+#include "gamesearch/keyvalues.h"
 
 #include <QtTest>
 

@@ -1,9 +1,9 @@
 // A text read once from a file's bytes, then put into a document.
-#include "auxwin/documenttext.h"
+#include "readmetext/documenttext.h"
 
-#include "auxwin/plaintext.h"
-#include "auxwin/rtfreader.h"
-#include "auxwin/textheight.h"
+#include "readmetext/plaintext.h"
+#include "readmetext/rtfreader.h"
+#include "readmetext/textheight.h"
 
 #include <QTextBlockFormat>
 #include <QTextCursor>

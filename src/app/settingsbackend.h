@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/inplace.h"
+#include "app/runbolterror.h"
 #include "app/settingsfile.h"
 
 #include <QList>
@@ -31,6 +32,17 @@ public:
     // What the user is told once at start-up about stored values that cannot be read
     // (the lines of the settings file that give no value), or the empty text.
     virtual QString unreadableReport() const { return {}; }
+    // True when a value of the name is there but what it holds cannot be read: it is
+    // neither missing nor a text.
+    virtual bool unreadable(const QString &name) const
+    {
+        Q_UNUSED(name);
+        return false;
+    }
+    // Why nothing stored can be told (a settings file that is refused, a registry key
+    // that cannot be opened), or nothing. While there is a reason, read() fails with it
+    // and save() stores nothing.
+    virtual std::optional<RunboltError> refusal() const { return std::nullopt; }
 };
 
 // The platform's backend: the settings file, or the registry on Windows.

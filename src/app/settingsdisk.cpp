@@ -252,9 +252,10 @@ public:
         const FolderLock lock(folder);
         // Read again when it changed since it was read, now that no other Runbolt writes.
         refresh();
-        // A file that cannot be read is not written over: what it holds would be lost.
+        // A file that cannot be read is not written over, nor what it stands for (a link's
+        // target, a directory): what it holds would be lost. The message says why.
         if (m_refusal)
-            throw failed;
+            throw RunboltError(failed.message() + QStringLiteral(": ") + m_refusal->message());
         const QByteArray bytes = m_file.bytesWith(values);
         // A file the next read would refuse would lock the user out.
         if (bytes.size() > LargestFile)
@@ -279,6 +280,13 @@ public:
         m_known = true;
     }
 
+    bool unreadable(const QString &name) const override
+    {
+        return !m_refusal && m_file.unreadable(name);
+    }
+
+    std::optional<RunboltError> refusal() const override { return m_refusal; }
+
     QString unreadableReport() const override
     {
         const QList<UnreadableLine> lines = m_file.unreadableLines();
@@ -288,14 +296,23 @@ public:
         QString report =
             QCoreApplication::translate(
                 "Settings store",
-                "Runbolt cannot read these lines of its settings file %1. Their values "
-                "count as not stored; the lines stay in the file as they are.")
+                "Runbolt does not take these lines of its settings file %1. They stay in "
+                "the file as they are; a value whose line cannot be read starts as on a "
+                "first run until you store it.")
                 .arg(QDir::toNativeSeparators(m_path));
-        for (qsizetype i = 0; i < lines.size() && i < listed; ++i)
-            report +=
-                QLatin1Char('\n') + QCoreApplication::translate("Settings store", "Line %1: %2")
-                                        .arg(lines.at(i).number)
-                                        .arg(problemText(lines.at(i).problem));
+        for (qsizetype i = 0; i < lines.size() && i < listed; ++i) {
+            const UnreadableLine &line = lines.at(i);
+            const QString why =
+                line.problem == LineProblem::Duplicate
+                    ? QCoreApplication::translate("Settings store",
+                                                  "its name is given again on line %1, which counts")
+                          .arg(line.countingLine)
+                    : problemText(line.problem);
+            report += QLatin1Char('\n') +
+                      QCoreApplication::translate("Settings store", "Line %1: %2")
+                          .arg(line.number)
+                          .arg(why);
+        }
         if (lines.size() > listed)
             report += QLatin1Char('\n') +
                       QCoreApplication::translate("Settings store", "and %n more line(s)", nullptr,

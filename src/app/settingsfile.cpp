@@ -202,20 +202,21 @@ LineProblem readEscape(QByteArrayView spelling, qsizetype &i, QString &value)
     return LineProblem::None;
 }
 
-// Where the run of plain characters from i ends: at an escape, a quote, or a comma or a
-// ";" outside quotes.
-qsizetype plainRunEnd(QByteArrayView spelling, qsizetype i, bool inQuotes)
+// Where the run of plain characters from i ends: at an escape (unless a backslash is a
+// character like any other), a quote, or a comma or a ";" outside quotes.
+qsizetype plainRunEnd(QByteArrayView spelling, qsizetype i, bool inQuotes, bool asWritten)
 {
     qsizetype end = i + 1;
-    while (end < spelling.size() && spelling[end] != '\\' && spelling[end] != '"' &&
-           ((spelling[end] != ',' && spelling[end] != ';') || inQuotes))
+    while (end < spelling.size() && (spelling[end] != '\\' || asWritten) &&
+           spelling[end] != '"' && ((spelling[end] != ',' && spelling[end] != ';') || inQuotes))
         ++end;
     return end;
 }
 
 // The characters of a spelling in UTF-8: quotes only group, and blanks around a text
-// without quotes are no part of it unless an escape wrote them.
-LineProblem readSpelling(QByteArrayView spelling, QString &value)
+// without quotes are no part of it unless an escape wrote them. asWritten: every
+// backslash is a character like any other.
+LineProblem readSpelling(QByteArrayView spelling, QString &value, bool asWritten)
 {
     qsizetype i = 0;
     const auto skipBlanks = [&] {
@@ -228,7 +229,7 @@ LineProblem readSpelling(QByteArrayView spelling, QString &value)
     qsizetype keep = 0; // the characters up to the last escape
     while (i < spelling.size()) {
         const char c = spelling[i];
-        if (c == '\\') {
+        if (c == '\\' && !asWritten) {
             if (const LineProblem problem = readEscape(spelling, i, value);
                 problem != LineProblem::None)
                 return problem;
@@ -244,7 +245,7 @@ LineProblem readSpelling(QByteArrayView spelling, QString &value)
         } else if (c == ';' && !inQuotes) {
             return LineProblem::CommentAfterValue;
         } else {
-            const qsizetype end = plainRunEnd(spelling, i, inQuotes);
+            const qsizetype end = plainRunEnd(spelling, i, inQuotes, asWritten);
             value += fromUtf8(spelling.sliced(i, end - i));
             i = end;
         }
@@ -337,18 +338,30 @@ QByteArray encodeSettingsText(const QString &text)
     return spelling;
 }
 
-std::optional<QString> decodeSettingsText(QByteArrayView spelling, LineProblem *problem)
+std::optional<QString> decodeSettingsText(QByteArrayView spelling, LineProblem *problem,
+                                          bool *readAsWritten)
 {
     LineProblem found = LineProblem::NotUtf8;
     std::optional<QString> text;
+    bool asWritten = false;
     if (spelling.isValidUtf8()) {
         QString value;
-        found = readSpelling(spelling, value);
+        found = readSpelling(spelling, value, false);
+        if (found == LineProblem::UnknownEscape || found == LineProblem::BackslashAtEnd) {
+            // A backslash that escapes nothing was typed by a person, not written by an
+            // INI writer: a Windows path (C:\Games\Quake2) or a shell's escaped blank
+            // (My\ Games). The whole text is taken as written, every backslash kept.
+            value.clear();
+            asWritten = true;
+            found = readSpelling(spelling, value, true);
+        }
         if (found == LineProblem::None)
             text = textOfValue(value, found);
     }
     if (!text && problem != nullptr)
         *problem = found;
+    if (readAsWritten != nullptr)
+        *readAsWritten = text && asWritten;
     return text;
 }
 
@@ -429,26 +442,32 @@ void SettingsFile::readValue(QByteArrayView content, Line &line)
         line.problem = LineProblem::BadName;
     } else {
         line.folded = foldedSettingsName(fromUtf8(spelling));
-        line.text = decodeSettingsText(content.sliced(equals + 1), &line.problem);
+        line.text =
+            decodeSettingsText(content.sliced(equals + 1), &line.problem, &line.readAsWritten);
     }
 }
 
 void SettingsFile::takeValues()
 {
-    QHash<QString, int> lines;
-    for (const Line &line : std::as_const(m_lines)) {
-        if (!line.folded.isEmpty())
-            ++lines[line.folded];
+    // The last line of a name counts, as the last text given for a name counts in a write.
+    QHash<QString, qsizetype> last;
+    for (qsizetype i = 0; i < m_lines.size(); ++i) {
+        if (!m_lines.at(i).folded.isEmpty())
+            last.insert(m_lines.at(i).folded, i);
     }
-    for (Line &line : m_lines) {
+    for (qsizetype i = 0; i < m_lines.size(); ++i) {
+        Line &line = m_lines[i];
         if (line.folded.isEmpty())
             continue;
-        if (lines.value(line.folded) > 1) {
-            // Two lines for one name: neither is taken.
+        const qsizetype counting = last.value(line.folded);
+        if (counting != i) {
             if (line.problem == LineProblem::None)
                 line.problem = LineProblem::Duplicate;
+            line.countingLine = int(counting + 1);
         } else if (line.text) {
             m_values.insert(line.folded, *line.text);
+        } else {
+            m_unreadable.insert(line.folded);
         }
     }
 }
@@ -461,12 +480,27 @@ std::optional<QString> SettingsFile::value(const QString &name) const
     return *found;
 }
 
+bool SettingsFile::unreadable(const QString &name) const
+{
+    return m_unreadable.contains(foldedSettingsName(name));
+}
+
+bool SettingsFile::readsLinesAsWritten() const
+{
+    for (const Line &line : m_lines) {
+        if (line.readAsWritten)
+            return true;
+    }
+    return false;
+}
+
 QList<UnreadableLine> SettingsFile::unreadableLines() const
 {
     QList<UnreadableLine> unreadable;
     for (qsizetype i = 0; i < m_lines.size(); ++i) {
-        if (m_lines.at(i).problem != LineProblem::None)
-            unreadable.append({int(i + 1), m_lines.at(i).problem});
+        const Line &line = m_lines.at(i);
+        if (line.problem != LineProblem::None)
+            unreadable.append({int(i + 1), line.problem, line.countingLine});
     }
     return unreadable;
 }

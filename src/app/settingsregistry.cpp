@@ -32,8 +32,18 @@ public:
         return stored.toString();
     }
 
+    std::optional<RunboltError> refusal() const override
+    {
+        if (m_settings->status() == QSettings::AccessError)
+            return RunboltError::cannotOpen(SettingsStore::location());
+        return std::nullopt;
+    }
+
     void save(const QList<NamedText> &values) override
     {
+        if (const std::optional<RunboltError> refused = refusal())
+            throw RunboltError(failedToSetData(values.value(0).name).message() +
+                               QStringLiteral(": ") + refused->message());
         for (const NamedText &value : values) {
             m_settings->setValue(value.name, value.text);
             m_settings->sync();

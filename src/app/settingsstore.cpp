@@ -6,6 +6,7 @@
 #include "app/runbolterror.h"
 
 #include <QCoreApplication>
+#include <QHash>
 
 namespace {
 
@@ -15,6 +16,27 @@ QString name(const StoredValue &value)
 }
 
 SettingsBackend *backendInPlace = nullptr;
+
+// The values held for this run only, by folded name: those of the backend and the place
+// they were meant for. Another backend or another place holds none.
+struct HeldValues
+{
+    const SettingsBackend *backend = nullptr;
+    QString location;
+    QHash<QString, QString> texts;
+};
+
+QHash<QString, QString> &heldValues(const SettingsBackend &backend)
+{
+    static HeldValues held;
+    const QString location = SettingsStore::location();
+    if (held.backend != &backend || held.location != location) {
+        held.backend = &backend;
+        held.location = location;
+        held.texts.clear();
+    }
+    return held.texts;
+}
 
 } // namespace
 
@@ -45,6 +67,7 @@ RunboltError failedToSetData(const QString &valueName)
 ValuesToStore &ValuesToStore::storedText(const StoredValue &value, const QString &t)
 {
     m_texts.append({name(value), t});
+    m_values.append(&value);
     return *this;
 }
 
@@ -73,51 +96,103 @@ SettingsStore::SettingsStore() : m_backend(settingsBackend())
     m_backend.refresh();
 }
 
-QString SettingsStore::readText(const QString &valueName, const QString &defaultText) const
+QString SettingsStore::readText(const StoredValue &value, const QString &missing) const
 {
-    return m_backend.read(valueName).value_or(defaultText);
+    const QString valueName = name(value);
+    const QHash<QString, QString> &held = heldValues(m_backend);
+    if (const auto found = held.constFind(foldedSettingsName(valueName)); found != held.cend())
+        return *found;
+    // Start-up has said why nothing stored can be told: the values are missing.
+    if (m_backend.refusal())
+        return missing;
+    if (std::optional<QString> text = m_backend.read(valueName))
+        return *text;
+    if (m_backend.unreadable(valueName) && !value.seed.empty())
+        return latin1(value.seed);
+    return missing;
 }
 
 void SettingsStore::writeText(const QString &valueName, const QString &t)
 {
     m_backend.save({{valueName, t}});
+    heldValues(m_backend).remove(foldedSettingsName(valueName));
+}
+
+ValuesToStore SettingsStore::chosen(const ValuesToStore &values) const
+{
+    ValuesToStore kept;
+    for (qsizetype i = 0; i < values.texts().size(); ++i) {
+        const StoredValue &value = *values.values().at(i);
+        const QString &t = values.texts().at(i).text;
+        if (!value.seed.empty() && t == latin1(value.seed) && m_backend.unreadable(name(value)))
+            continue;
+        kept.storedText(value, t);
+    }
+    return kept;
 }
 
 void SettingsStore::write(const ValuesToStore &values)
 {
+    const ValuesToStore kept = chosen(values);
+    if (kept.texts().isEmpty())
+        return;
     try {
-        m_backend.save(values.texts());
+        m_backend.save(kept.texts());
+        for (const NamedText &value : kept.texts())
+            heldValues(m_backend).remove(foldedSettingsName(value.name));
         return;
     } catch (const RunboltError &) {
         // Which value failed, and which are stored: one save each tells.
     }
-    for (const NamedText &value : values.texts())
+    for (const NamedText &value : kept.texts())
         writeText(value.name, value.text);
+}
+
+SettingsStore::Holding SettingsStore::holding(const StoredValue &value) const
+{
+    if (m_backend.refusal())
+        return Holding::Missing;
+    if (m_backend.read(name(value)))
+        return Holding::Stored;
+    return m_backend.unreadable(name(value)) ? Holding::Unreadable : Holding::Missing;
+}
+
+void SettingsStore::holdForThisRun(const ValuesToStore &values)
+{
+    QHash<QString, QString> &held = heldValues(m_backend);
+    for (const NamedText &value : values.texts())
+        held.insert(foldedSettingsName(value.name), value.text);
 }
 
 QString SettingsStore::unreadableReport() const
 {
+    if (const std::optional<RunboltError> refused = m_backend.refusal())
+        return QCoreApplication::translate(
+                   "Settings store",
+                   "%1.\nRunbolt carries on with its first-run choices and leaves the settings "
+                   "as they are: nothing you store can be saved there until they can be read.")
+            .arg(refused->message());
     return m_backend.unreadableReport();
 }
 
 QString SettingsStore::read(const TextValue &value) const
 {
-    return readText(name(value), latin1(value.missing));
+    return readText(value, latin1(value.missing));
 }
 
 QString SettingsStore::read(const TextValue &value, const QString &missing) const
 {
-    return readText(name(value), missing);
+    return readText(value, missing);
 }
 
 bool SettingsStore::readFlag(const FlagValue &value) const
 {
-    return flagIsOn(readText(name(value), latin1(value.missing)));
+    return flagIsOn(readText(value, latin1(value.missing)));
 }
 
 QString SettingsStore::readNumberText(const NumberValue &value) const
 {
-    return readText(name(value), latin1(value.missing));
+    return readText(value, latin1(value.missing));
 }
 
 void SettingsStore::write(const TextValue &value, const QString &t)
@@ -127,12 +202,31 @@ void SettingsStore::write(const TextValue &value, const QString &t)
 
 void seedFirstRun(SettingsStore &store)
 {
+    const bool keepStored =
+        store.holding(Stored::Quakelocation) == SettingsStore::Holding::Unreadable;
     ValuesToStore seeds;
     for (const StoredValue *value : Stored::all) {
-        if (!value->seed.empty())
-            seeds.storedText(*value, latin1(value->seed));
+        if (value->seed.empty())
+            continue;
+        if (keepStored && store.holding(*value) != SettingsStore::Holding::Missing)
+            continue;
+        seeds.storedText(*value, latin1(value->seed));
     }
-    store.write(seeds);
+    if (store.refusal()) {
+        // Nothing is written over a settings file that is refused.
+        store.holdForThisRun(seeds);
+        return;
+    }
+    try {
+        store.write(seeds);
+    } catch (const RunboltError &error) {
+        store.holdForThisRun(seeds);
+        throw RunboltError(QCoreApplication::translate(
+                               "Settings store",
+                               "%1. Runbolt carries on with its first-run choices, for this "
+                               "run only")
+                               .arg(error.message()));
+    }
 }
 
 bool flagIsOn(const QString &t)

@@ -39,14 +39,19 @@ TIxomain::TIxomain(QWidget *parent) : QMainWindow(parent)
     fitToText(centralWidget(), 333, 235);
     setFixedSize(sizeHint());
 
-    // No game directory stored: say where to enter one and seed the store.
+    // No game directory stored: say where to enter one and seed the store. Seeds the
+    // disk does not take are held for this run: the error is shown and the window opens.
     if (noGameDirectoryStored(storedGameDirectory())) {
         showMessage(QMessageBox::NoIcon, tr("Quake2 directory message"),
                     tr("Please input the location of the Quake2 directory in "
                        "Options-Settings"),
                     "FirstRunMessage");
         SettingsStore store;
-        seedFirstRun(store);
+        reportErrors([&] { seedFirstRun(store); });
+        // A game directory's line that cannot be read leaves every other stored value the
+        // user's own: the controls show them, and the next launch stores them as they are.
+        if (store.holding(Stored::Quakelocation) == SettingsStore::Holding::Unreadable)
+            readStoredChoices();
         return;
     }
 

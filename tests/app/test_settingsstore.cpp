@@ -235,9 +235,10 @@ private Q_SLOTS:
         QCOMPARE(store.unreadableReport(), QString());
     }
 
-    // A value the file does not hold as one text reads as missing: the reader's own
-    // default. Start-up tells the user once, naming the file and the line.
-    void handEditedTrapsReadAsMissing_data()
+    // A value the file does not hold as one text is there but cannot be read: it reads as
+    // its seed, never as the reader's guess for a missing value. Start-up tells the user
+    // once, naming the file and the line.
+    void handEditedTrapsReadAsTheSeed_data()
     {
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<QString>("why");
@@ -251,19 +252,21 @@ private Q_SLOTS:
         QTest::newRow("not utf-8") << QByteArray("Mapbox=q2\xff\xfe") << "bytes that are not UTF-8";
         QTest::newRow("no equals sign") << QByteArray("Mapbox q2dm1") << "not a value (no \"=\")";
     }
-    void handEditedTrapsReadAsMissing()
+    void handEditedTrapsReadAsTheSeed()
     {
         QFETCH(QByteArray, line);
         QFETCH(QString, why);
         QDir().mkpath(m_home->path(QStringLiteral("config/Runbolt")));
         TestHome::writeBytes(m_home->settingsFile(), "[General]\nBotbar=3\n" + line + "\n");
         SettingsStore store;
-        QCOMPARE(store.read(Stored::Mapbox), QStringLiteral("Error"));
+        // A line without "=" names no value: the map is missing.
+        QCOMPARE(store.read(Stored::Mapbox),
+                 line.contains('=') ? QStringLiteral("q2dm1") : QStringLiteral("Error"));
         QCOMPARE(rawStoredText(Stored::Botbar), QStringLiteral("3"));
         QCOMPARE(store.unreadableReport(),
-                 QStringLiteral("Runbolt cannot read these lines of its settings file %1. Their "
-                                "values count as not stored; the lines stay in the file as they "
-                                "are.\nLine 3: %2")
+                 QStringLiteral("Runbolt does not take these lines of its settings file %1. They "
+                                "stay in the file as they are; a value whose line cannot be read "
+                                "starts as on a first run until you store it.\nLine 3: %2")
                      .arg(m_home->settingsFile(), why));
     }
 

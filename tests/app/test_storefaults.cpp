@@ -4,6 +4,8 @@
 // write leaves the file as it was, byte for byte; two processes writing at once keep
 // each other's values.
 #include "app/runbolterror.h"
+#include "app/gamedir.h"
+#include "app/latin1text.h"
 #include "app/settingsstore.h"
 #include "errortext.h"
 #include "faultchild.h"
@@ -48,6 +50,62 @@ QString reportedLines()
     return numbers.join(QLatin1Char(','));
 }
 
+// The first-run seeds of the values named, as the first run writes them.
+QList<NamedText> seedsOf(const QStringList &names)
+{
+    QList<NamedText> seeds;
+    for (const StoredValue *value : Stored::all) {
+        if (names.contains(valueName(*value)))
+            seeds.append({valueName(*value), latin1(value->seed)});
+    }
+    return seeds;
+}
+
+// What start-up does with the store before any window shows its values: the report,
+// then, with no game directory known, the seeding. Gives the report's lines and the
+// seeding's error, or noError().
+QString startUp()
+{
+    const QString lines = reportedLines();
+    const QString seeding = errorOf([] {
+        if (noGameDirectoryStored(storedGameDirectory())) {
+            SettingsStore store;
+            seedFirstRun(store);
+        }
+    });
+    return lines + QStringLiteral(" | ") + seeding;
+}
+
+// A launch with the main window's ten values as the store gives them, the map as given.
+QString launchWith(const QString &map)
+{
+    return errorOf([&map] {
+        SettingsStore store;
+        store.write(ValuesToStore()
+                        .number(Stored::Botbar, StrToInt(store.readNumberText(Stored::Botbar)))
+                        .text(Stored::Mapbox, map)
+                        .flag(Stored::Usecustommaps, store.readFlag(Stored::Usecustommaps))
+                        .flag(Stored::Useteamplay, store.readFlag(Stored::Useteamplay))
+                        .flag(Stored::Usefastweapons, store.readFlag(Stored::Usefastweapons))
+                        .flag(Stored::Useviewableweapons, store.readFlag(Stored::Useviewableweapons))
+                        .flag(Stored::Useixopath, store.readFlag(Stored::Useixopath))
+                        .flag(Stored::Deathmatch, store.readFlag(Stored::Deathmatch))
+                        .flag(Stored::Uselimits, store.readFlag(Stored::Uselimits))
+                        .flag(Stored::Closeonlaunch, store.readFlag(Stored::Closeonlaunch)));
+    });
+}
+
+// The names of every seeded value but the ones given.
+QStringList seededNamesBut(const QStringList &but)
+{
+    QStringList names;
+    for (const StoredValue *value : Stored::all) {
+        if (!value->seed.empty() && !but.contains(valueName(*value)))
+            names.append(valueName(*value));
+    }
+    return names;
+}
+
 } // namespace
 
 class TestStoreFaults : public QObject
@@ -78,33 +136,47 @@ private Q_SLOTS:
             << QByteArray("[General]\nMapbox=q2dm1, q2dm2\n") << missing << "2";
         QTest::newRow("list of quoted texts")
             << QByteArray("[General]\nMapbox=\"q2dm1\",\"q2dm2\"\n") << missing << "2";
+        // A name given twice takes its last line; the earlier one is reported.
         QTest::newRow("name twice")
-            << QByteArray("[General]\nMapbox=q2dm1\nMapbox=q2dm2\n") << missing << "2,3";
+            << QByteArray("[General]\nMapbox=q2dm1\nMapbox=q2dm2\n") << "q2dm2" << "2";
         QTest::newRow("name twice, once before any section")
-            << QByteArray("Mapbox=q2dm1\n[General]\nMapbox=q2dm2\n") << missing << "1,3";
+            << QByteArray("Mapbox=q2dm1\n[General]\nMapbox=q2dm2\n") << "q2dm2" << "1";
         QTest::newRow("name twice, in two General sections")
             << QByteArray("[General]\nMapbox=q2dm1\n[Other]\nx=1\n[general]\nMapbox=q2dm2\n")
-            << missing << "2,3,4,6";
+            << "q2dm2" << "2,3,4";
         QTest::newRow("name twice, once in capitals")
-            << QByteArray("[General]\nMapbox=q2dm1\nMAPBOX=q2dm2\n") << missing << "2,3";
+            << QByteArray("[General]\nMapbox=q2dm1\nMAPBOX=q2dm2\n") << "q2dm2" << "2";
+        QTest::newRow("name twice, the last line unreadable")
+            << QByteArray("[General]\nMapbox=q2dm1\nMapbox=q2dm2;quit\n") << missing << "2,3";
         QTest::newRow("name in capitals") << QByteArray("[General]\nMAPBOX=q2dm2\n") << "q2dm2"
                                           << "";
         QTest::newRow("escaped name")
             << QByteArray("[General]\nMap%62ox=q2dm2\n") << missing << "2";
         QTest::newRow("name twice, once among blanks")
-            << QByteArray("[General]\nMapbox=q2dm1\n  Mapbox\t= q2dm2\n") << missing << "2,3";
+            << QByteArray("[General]\nMapbox=q2dm1\n  Mapbox\t= q2dm2\n") << "q2dm2" << "2";
         QTest::newRow("name twice, carriage returns")
-            << QByteArray("[General]\rMapbox=q2dm1\rMapbox=q2dm2\r") << missing << "2,3";
+            << QByteArray("[General]\rMapbox=q2dm1\rMapbox=q2dm2\r") << "q2dm2" << "2";
         QTest::newRow("carriage return and line feed")
             << QByteArray("[General]\r\nMapbox=q2dm1\r\n") << "q2dm1"
             << "";
         QTest::newRow("not utf-8") << QByteArray("[General]\nMapbox=q2dm\xe9\n") << missing << "2";
+        // A backslash that escapes nothing was typed by a person: the text is read as
+        // written, every backslash kept.
         QTest::newRow("backslash before a letter beyond ASCII")
-            << QByteArray("[General]\nMapbox=\\\xc3\xa9\n") << missing << "2";
+            << QByteArray("[General]\nMapbox=\\\xc3\xa9\n") << "\\\u00e9"
+            << "";
         QTest::newRow("backslash before a letter")
-            << QByteArray("[General]\nMapbox=C:\\quake2\n") << missing << "2";
+            << QByteArray("[General]\nMapbox=C:\\quake2\n") << "C:\\quake2"
+            << "";
+        QTest::newRow("Windows path with an escape's letter")
+            << QByteArray("[General]\nMapbox=C:\\Games\\new\n") << "C:\\Games\\new"
+            << "";
+        QTest::newRow("shell's escaped blank")
+            << QByteArray("[General]\nMapbox=My\\ Games\n") << "My\\ Games"
+            << "";
         QTest::newRow("backslash at the end of the line")
-            << QByteArray("[General]\nMapbox=q2\\\ndm1\n") << missing << "2,3";
+            << QByteArray("[General]\nMapbox=q2\\\ndm1\n") << "q2\\"
+            << "3";
         QTest::newRow("escape beyond one UTF-16 unit")
             << QByteArray("[General]\nMapbox=\\x1F600\n") << missing << "2";
         QTest::newRow("a line that is no value")
@@ -281,8 +353,8 @@ private Q_SLOTS:
         }
     }
 
-    // A flags value given twice counts as not stored: the launch goes on with "0" and
-    // keeps both lines.
+    // A flags value given twice takes its last line: the launch goes on with it and keeps
+    // both lines.
     void launchGoesOnPastADoubledFlagsValue()
     {
         const QString game = m_home->makeGameDir();
@@ -296,7 +368,7 @@ private Q_SLOTS:
         QVERIFY(TestHome::readBytes(m_home->settingsFile()).startsWith(file));
         QCOMPARE(readOutcome(QStringLiteral("Deathmatch")), QStringLiteral("1"));
         QVERIFY(TestHome::readBytes(game + QStringLiteral("/baseq2/Runbolt.tmp"))
-                    .contains("\r\ndmflags 0\r\n"));
+                    .contains("\r\ndmflags 1\r\n"));
     }
 
     // Two Runbolt processes saving different values at the same time: each save reads
@@ -405,14 +477,209 @@ private Q_SLOTS:
         });
         if (outcome.report == cannotDropRoot())
             QSKIP("running as root without the right to drop root's rights");
-        QCOMPARE(outcome.report,
-                 message.arg(file) + QLatin1Char('|') + failedToSet(QStringLiteral("Mapbox")));
+        // The write says why nothing could be stored.
+        QCOMPARE(outcome.report, message.arg(file) + QLatin1Char('|') +
+                                     failedToSet(QStringLiteral("Mapbox")) +
+                                     QStringLiteral(": ") + message.arg(file));
         struct stat after = {};
         QCOMPARE(::lstat(name.constData(), &after), 0);
         QCOMPARE(after.st_ino, before.st_ino);
         QCOMPARE(after.st_mode, before.st_mode);
         if (setup == QLatin1String("large"))
             QCOMPARE(TestHome::readBytes(file), large);
+    }
+
+    // A line a person wrote into a settings file that holds the other values: what it
+    // reads as, what start-up reports and seeds, and what launches write. No such line
+    // costs a stored value, and a line that cannot be read stays until the user stores
+    // that value: start-up seeds only what is missing (over a game directory's line that
+    // cannot be read), a launch of what the window showed writes the file anew byte for
+    // byte, and only a map of the user's own replaces the map's line.
+    void handWrittenLineKeepsEveryStoredValue_data()
+    {
+        QTest::addColumn<QByteArray>("lines");
+        QTest::addColumn<bool>("gameDirStored"); // on a line of its own before them
+        QTest::addColumn<QStringList>("missing"); // values the file does not hold
+        QTest::addColumn<QString>("gameDir");     // as start-up reads it
+        QTest::addColumn<QString>("map");         // as the main window reads it
+        QTest::addColumn<QString>("reported");    // the row's lines, counted from 1
+        QTest::addColumn<QStringList>("seeded");  // the values start-up writes
+        const QStringList none;
+        QTest::newRow("game directory twice")
+            << QByteArray("Quakelocation=/games/old\nQuakelocation=/games/q2\n") << false << none
+            << "/games/q2" << "base1" << "1" << none;
+        QTest::newRow("shell's escaped blank")
+            << QByteArray("Quakelocation=/home/me/My\\ Games\n") << false << none
+            << "/home/me/My\\ Games" << "base1" << "" << none;
+        QTest::newRow("Windows path")
+            << QByteArray("Quakelocation=C:\\Games\\Quake2\n") << false << none
+            << "C:\\Games\\Quake2" << "base1" << "" << none;
+        QTest::newRow("Windows path, backslash at the end")
+            << QByteArray("Quakelocation=C:\\Quake2\\\n") << false << none << "C:\\Quake2\\"
+            << "base1" << "" << none;
+        QTest::newRow("game directory unreadable")
+            << QByteArray("Quakelocation=/games;q2\n") << false << none << "Error" << "base1"
+            << "1" << none;
+        QTest::newRow("game directory unreadable, two values missing")
+            << QByteArray("Quakelocation=/games;q2\n") << false
+            << QStringList{"Nohealth", "Timebar"} << "Error" << "base1" << "1"
+            << QStringList{"Nohealth", "Timebar"};
+        QTest::newRow("map with an unquoted semicolon")
+            << QByteArray("Mapbox=q2dm1;quit\n") << true << none << "/games/q2" << "q2dm1" << "1"
+            << none;
+        QTest::newRow("map twice, the last unreadable")
+            << QByteArray("Mapbox=base2\nMapbox=base3,base4\n") << true << none << "/games/q2"
+            << "q2dm1" << "1,2" << none;
+        // No game directory at all: the first run seeds over the values, not over a line
+        // it cannot read.
+        QTest::newRow("first run, map unreadable")
+            << QByteArray("Mapbox=q2dm1;quit\n") << false << none << "Error" << "q2dm1" << "1"
+            << seededNamesBut({"Mapbox"});
+    }
+    void handWrittenLineKeepsEveryStoredValue()
+    {
+        QFETCH(QByteArray, lines);
+        QFETCH(bool, gameDirStored);
+        QFETCH(QStringList, missing);
+        QFETCH(QString, gameDir);
+        QFETCH(QString, map);
+        QFETCH(QString, reported);
+        QFETCH(QStringList, seeded);
+        // The user's own choices: 12 bots, base1; every other value its seed.
+        QByteArray file = "[General]\n";
+        if (gameDirStored)
+            file += "Quakelocation=/games/q2\n";
+        for (const NamedText &value : seedsOf(seededNamesBut(missing))) {
+            if (lines.startsWith(value.name.toUtf8() + '=') ||
+                lines.contains('\n' + value.name.toUtf8() + '='))
+                continue;
+            const QByteArray text = value.name == QLatin1String("Botbar")   ? "12"
+                                    : value.name == QLatin1String("Mapbox") ? "base1"
+                                                                            : value.text.toUtf8();
+            file += value.name.toUtf8() + '=' + text + '\n';
+        }
+        const int before = int(file.count('\n'));
+        file += lines;
+        TestHome::writeBytes(m_home->settingsFile(), file);
+
+        QCOMPARE(storedGameDirectory(), gameDir);
+        QStringList rowLines;
+        for (const QString &number : reportedLines().split(QLatin1Char(','), Qt::SkipEmptyParts))
+            rowLines.append(QString::number(number.toInt() - before));
+        QCOMPARE(rowLines.join(QLatin1Char(',')), reported);
+        QCOMPARE(startUp().section(QStringLiteral(" | "), 1), noError());
+        const QByteArray afterStart = TestHome::readBytes(m_home->settingsFile());
+        QCOMPARE(afterStart, SettingsFile::parse(file).bytesWith(seedsOf(seeded)));
+        QCOMPARE(SettingsStore().read(Stored::Mapbox), map);
+        QCOMPARE(storedText(QStringLiteral("Timebar"), missing.contains("Timebar") ? "x" : "15"),
+                 QStringLiteral("15"));
+
+        // A launch of what the window shows writes every line as it was.
+        QCOMPARE(launchWith(map), noError());
+        QCOMPARE(TestHome::readBytes(m_home->settingsFile()), afterStart);
+        QCOMPARE(storedGameDirectory(), gameDir);
+        // A map the user chose is stored in the place of the map's lines.
+        QCOMPARE(launchWith(QStringLiteral("base7")), noError());
+        QCOMPARE(SettingsStore().read(Stored::Mapbox), QStringLiteral("base7"));
+        QCOMPARE(TestHome::readBytes(m_home->settingsFile()).count("\nMapbox="), 1);
+        QCOMPARE(storedGameDirectory(), gameDir);
+    }
+
+    // A settings file that is refused or cannot be written: start-up says why, once, and
+    // carries on with the first-run seeds held for the run; a launch fails with the
+    // store's error, saying why; the file or what stands in its place stays as it was.
+    void settingsThatLockedThePlayerOut_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("refusal"); // %1: the file; empty: read, not written
+        const QString notRegular = QStringLiteral("The settings file %1 is not a regular file");
+        QTest::newRow("a directory") << "directory" << notRegular;
+        QTest::newRow("a FIFO") << "fifo" << notRegular;
+        QTest::newRow("a link to a device") << "device" << notRegular;
+        QTest::newRow("larger than 1 MiB")
+            << "large"
+            << QStringLiteral("The settings file %1 is larger than 1 MiB, more than "
+                              "Runbolt reads");
+        QTest::newRow("a link loop") << "loop" << QStringLiteral("Cannot open file %1");
+        QTest::newRow("read-only folder") << "read-only" << QString();
+        QTest::newRow("full disk") << "full" << QString();
+        QTest::newRow("a dangling link") << "dangling" << QString();
+        QTest::newRow("settings folder a plain file") << "folder a file" << QString();
+    }
+    void settingsThatLockedThePlayerOut()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, refusal);
+        const QString file = m_home->settingsFile();
+        const QString folder = QFileInfo(file).absolutePath();
+        const QByteArray name = QFile::encodeName(file);
+        const QByteArray large = "[General]\nMapbox=" + QByteArray(1024 * 1024, 'm') + "\n";
+        if (setup == QLatin1String("directory")) {
+            QVERIFY(QDir().mkpath(file));
+        } else if (setup == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        } else if (setup == QLatin1String("device")) {
+            QCOMPARE(::symlink("/dev/zero", name.constData()), 0);
+        } else if (setup == QLatin1String("large")) {
+            TestHome::writeBytes(file, large);
+        } else if (setup == QLatin1String("loop")) {
+            QCOMPARE(::symlink(name.constData(), name.constData()), 0);
+        } else if (setup == QLatin1String("read-only")) {
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner |
+                                                      QFile::ReadOther | QFile::ExeOther));
+            QVERIFY(openToAll(m_home->path()));
+            QVERIFY(openToAll(m_home->path(QStringLiteral("config"))));
+        } else if (setup == QLatin1String("dangling")) {
+            const QByteArray nowhere = QFile::encodeName(m_home->path("nowhere/Ixo.conf"));
+            QCOMPARE(::symlink(nowhere.constData(), name.constData()), 0);
+        } else if (setup == QLatin1String("folder a file")) {
+            QVERIFY(QDir(folder).removeRecursively());
+            TestHome::writeBytes(folder, "in the way");
+        }
+        const auto state = [&] {
+            struct stat st = {};
+            if (::lstat(name.constData(), &st) != 0)
+                return QStringLiteral("<none>");
+            return QStringLiteral("%1 %2 %3").arg(st.st_ino).arg(st.st_mode).arg(st.st_size);
+        };
+        const QString before = state();
+        const QStringList folderBefore = QDir(folder).entryList(QDir::AllEntries | QDir::System |
+                                                                QDir::Hidden | QDir::NoDotAndDotDot);
+        const ChildOutcome outcome = runInChildWithin(20000, [&setup] {
+            if (setup == QLatin1String("full") && !limitFileSize(0))
+                return QStringLiteral("<no file size limit>");
+            if (setup == QLatin1String("read-only") && !dropRoot())
+                return cannotDropRoot();
+            const QString report = SettingsStore().unreadableReport();
+            const QString start = startUp().section(QStringLiteral(" | "), 1);
+            // Every window reads the seeds held for the run.
+            SettingsStore store;
+            const QString held = store.readNumberText(Stored::Timebar) +
+                                 store.readNumberText(Stored::Botbar) + store.read(Stored::Mapbox);
+            return report + QStringLiteral(" | ") + start + QStringLiteral(" | ") + held +
+                   QStringLiteral(" | ") + launchWith(QStringLiteral("base1"));
+        });
+        if (outcome.report == cannotDropRoot())
+            QSKIP("running as root without the right to drop root's rights");
+        const QString reason = refusal.isEmpty() ? QString() : refusal.arg(file);
+        const QString expected =
+            refusal.isEmpty()
+                ? QStringLiteral(" | Failed to set data for 'Nohealth'. Runbolt carries on with "
+                                 "its first-run choices, for this run only | 153q2dm1 | "
+                                 "Failed to set data for 'Botbar'")
+                : reason +
+                      QStringLiteral(".\nRunbolt carries on with its first-run choices and leaves "
+                                     "the settings as they are: nothing you store can be saved "
+                                     "there until they can be read. | ") +
+                      noError() + QStringLiteral(" | 153q2dm1 | Failed to set data for 'Botbar': ") +
+                      reason;
+        QCOMPARE(outcome.report, expected);
+        QCOMPARE(state(), before);
+        if (setup == QLatin1String("large"))
+            QCOMPARE(TestHome::readBytes(file), large);
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                        QDir::NoDotAndDotDot),
+                 folderBefore);
     }
 
     // A write the disk or the rights refuse fails with the store's error and leaves the

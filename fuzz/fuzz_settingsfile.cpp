@@ -4,8 +4,8 @@
 // - reading changes nothing: the parsed file gives back its bytes;
 // - every value reads back exactly: a text the reader gives holds no replacement
 //   character that the file does not hold, its spelling reads back as the same text,
-//   and where the file gives no unreadable line, Qt's own INI reader (whose spelling
-//   the file keeps) reads the same texts;
+//   and where the file gives no unreadable line and no text read as written, Qt's own
+//   INI reader (whose spelling the file keeps) reads the same texts;
 // - a write stores exactly its text and changes no other value, and writing it again
 //   changes no byte;
 // - any text, spelt and read back, is the same text.
@@ -92,8 +92,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         FUZZ_CHECK(!text->contains(QChar::ReplacementCharacter) || holdsReplacement(bytes));
         FUZZ_CHECK(decodeSettingsText(encodeSettingsText(*text)) == text);
     }
-    // Qt drops a byte order mark at the start of a name or a value; Runbolt keeps it.
-    if (file.unreadableLines().isEmpty() && bytes.indexOf("\xEF\xBB\xBF", 1) < 0)
+    // Qt drops a byte order mark at the start of a name or a value, and a backslash that
+    // escapes nothing with the character after it; Runbolt keeps them.
+    if (file.unreadableLines().isEmpty() && !file.readsLinesAsWritten() &&
+        bytes.indexOf("\xEF\xBB\xBF", 1) < 0)
         compareWithQt(bytes, file);
 
     // A write of a value the bytes did not have.

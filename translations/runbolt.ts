@@ -182,7 +182,7 @@
 <context>
     <name>Game search</name>
     <message>
-        <location filename="../src/gamesearch/gamefinder.cpp" line="+289"/>
+        <location filename="../src/gamesearch/gamefinder.cpp" line="+283"/>
         <source>Steam</source>
         <translation type="unfinished"></translation>
     </message>
@@ -485,29 +485,29 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>a name given on more than one line</source>
+        <location line="+89"/>
+        <source>Runbolt does not take these lines of its settings file %1. They stay in the file as they are; a value whose line cannot be read starts as on a first run until you store it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+79"/>
-        <source>Runbolt cannot read these lines of its settings file %1. Their values count as not stored; the lines stay in the file as they are.</source>
+        <location line="+10"/>
+        <source>its name is given again on line %1, which counts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Line %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+5"/>
+        <location line="+6"/>
         <source>and %n more line(s)</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/app/settingsstore.cpp" line="+36"/>
+        <location filename="../src/app/settingsstore.cpp" line="+58"/>
         <source>Invalid data type for &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -517,7 +517,18 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+107"/>
+        <source>%1.
+Runbolt carries on with its first-run choices and leaves the settings as they are: nothing you store can be saved there until they can be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>%1. Runbolt carries on with its first-run choices, for this run only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation type="unfinished"></translation>
     </message>
@@ -568,7 +579,12 @@
 <context>
     <name>TCustomizeform</name>
     <message>
-        <location filename="../src/bots/customize.cpp" line="+103"/>
+        <location filename="../src/bots/customize.cpp" line="+51"/>
+        <source>Spaces, tabs and line breaks cannot go into a bot&apos;s name, sex or team: they would split its line in botnames.cfg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+64"/>
         <source>Customize bots</source>
         <translation type="unfinished"></translation>
     </message>
@@ -754,7 +770,7 @@
 <context>
     <name>TIxomain</name>
     <message>
-        <location filename="../src/main/ixo1.cpp" line="+44"/>
+        <location filename="../src/main/ixo1.cpp" line="+45"/>
         <source>Quake2 directory message</source>
         <translation type="unfinished"></translation>
     </message>
@@ -764,7 +780,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+64"/>
         <source>&amp;Launch Quake2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1043,8 +1059,18 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>Searching…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 not searched: it did not answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 not searched: they did not answer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -182,7 +182,7 @@
 <context>
     <name>Game search</name>
     <message>
-        <location filename="../src/gamesearch/gamefinder.cpp" line="+289"/>
+        <location filename="../src/gamesearch/gamefinder.cpp" line="+283"/>
         <source>Steam</source>
         <translation>Steam</translation>
     </message>
@@ -485,22 +485,22 @@
         <translation>ein Wert, der kein Text ist</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>a name given on more than one line</source>
-        <translation>ein Name, der in mehr als einer Zeile steht</translation>
+        <location line="+89"/>
+        <source>Runbolt does not take these lines of its settings file %1. They stay in the file as they are; a value whose line cannot be read starts as on a first run until you store it.</source>
+        <translation>Runbolt übernimmt diese Zeilen seiner Einstellungsdatei %1 nicht. Sie bleiben in der Datei, wie sie sind; ein Wert, dessen Zeile nicht gelesen werden kann, beginnt wie beim ersten Start, bis Sie ihn speichern.</translation>
     </message>
     <message>
-        <location line="+79"/>
-        <source>Runbolt cannot read these lines of its settings file %1. Their values count as not stored; the lines stay in the file as they are.</source>
-        <translation>Runbolt kann diese Zeilen seiner Einstellungsdatei %1 nicht lesen. Ihre Werte gelten als nicht gespeichert; die Zeilen bleiben unverändert in der Datei.</translation>
+        <location line="+10"/>
+        <source>its name is given again on line %1, which counts</source>
+        <translation>ihr Name steht noch einmal in Zeile %1, und diese gilt</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Line %1: %2</source>
         <translation>Zeile %1: %2</translation>
     </message>
     <message numerus="yes">
-        <location line="+5"/>
+        <location line="+6"/>
         <source>and %n more line(s)</source>
         <translation>
             <numerusform>und %n weitere Zeile</numerusform>
@@ -508,7 +508,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../src/app/settingsstore.cpp" line="+36"/>
+        <location filename="../src/app/settingsstore.cpp" line="+58"/>
         <source>Invalid data type for &apos;%1&apos;</source>
         <translation>Ungültiger Datentyp für &apos;%1&apos;</translation>
     </message>
@@ -518,7 +518,19 @@
         <translation>Fehler beim Setzen der Daten für &apos;%1&apos;</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+107"/>
+        <source>%1.
+Runbolt carries on with its first-run choices and leaves the settings as they are: nothing you store can be saved there until they can be read.</source>
+        <translation>%1.
+Runbolt macht mit den Vorgaben des ersten Starts weiter und lässt die Einstellungen, wie sie sind: Was Sie speichern, kann dort erst gesichert werden, wenn sie sich lesen lassen.</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>%1. Runbolt carries on with its first-run choices, for this run only</source>
+        <translation>%1. Runbolt macht mit den Vorgaben des ersten Starts weiter, nur für diesen Lauf</translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>&apos;%1&apos; ist kein gültiger Integerwert</translation>
     </message>
@@ -569,7 +581,12 @@
 <context>
     <name>TCustomizeform</name>
     <message>
-        <location filename="../src/bots/customize.cpp" line="+103"/>
+        <location filename="../src/bots/customize.cpp" line="+51"/>
+        <source>Spaces, tabs and line breaks cannot go into a bot&apos;s name, sex or team: they would split its line in botnames.cfg.</source>
+        <translation>Leerzeichen, Tabulatoren und Zeilenumbrüche können nicht in Name, Geschlecht oder Team eines Bots stehen: Sie würden seine Zeile in botnames.cfg zerteilen.</translation>
+    </message>
+    <message>
+        <location line="+64"/>
         <source>Customize bots</source>
         <translation>Bots anpassen</translation>
     </message>
@@ -755,7 +772,7 @@
 <context>
     <name>TIxomain</name>
     <message>
-        <location filename="../src/main/ixo1.cpp" line="+44"/>
+        <location filename="../src/main/ixo1.cpp" line="+45"/>
         <source>Quake2 directory message</source>
         <translation>Hinweis zum Quake2-Verzeichnis</translation>
     </message>
@@ -765,7 +782,7 @@
         <translation>Bitte geben Sie den Ort des Quake2-Verzeichnisses unter Optionen-Einstellungen ein</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+64"/>
         <source>&amp;Launch Quake2</source>
         <translation>Quake2 &amp;starten</translation>
     </message>
@@ -1044,9 +1061,19 @@
         <translation>%1 — %2</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>Searching…</source>
         <translation>Suche läuft…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 not searched: it did not answer</source>
+        <translation>%1 nicht durchsucht: keine Antwort</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 not searched: they did not answer</source>
+        <translation>%1 nicht durchsucht: keine Antwort</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -207,7 +207,7 @@ QString problemText(LineProblem problem)
     case LineProblem::TypedValue:
         return QCoreApplication::translate("Settings store", "a value that is not a text");
     case LineProblem::Duplicate:
-        return QCoreApplication::translate("Settings store", "a name given on more than one line");
+        break; // told with the number of the line that counts
     }
     return {};
 }
@@ -304,14 +304,14 @@ public:
             const UnreadableLine &line = lines.at(i);
             const QString why =
                 line.problem == LineProblem::Duplicate
-                    ? QCoreApplication::translate("Settings store",
-                                                  "its name is given again on line %1, which counts")
+                    ? QCoreApplication::translate(
+                          "Settings store", "its name is given again on line %1, which counts")
                           .arg(line.countingLine)
                     : problemText(line.problem);
-            report += QLatin1Char('\n') +
-                      QCoreApplication::translate("Settings store", "Line %1: %2")
-                          .arg(line.number)
-                          .arg(why);
+            report +=
+                QLatin1Char('\n') + QCoreApplication::translate("Settings store", "Line %1: %2")
+                                        .arg(line.number)
+                                        .arg(why);
         }
         if (lines.size() > listed)
             report += QLatin1Char('\n') +

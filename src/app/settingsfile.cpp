@@ -207,8 +207,8 @@ LineProblem readEscape(QByteArrayView spelling, qsizetype &i, QString &value)
 qsizetype plainRunEnd(QByteArrayView spelling, qsizetype i, bool inQuotes, bool asWritten)
 {
     qsizetype end = i + 1;
-    while (end < spelling.size() && (spelling[end] != '\\' || asWritten) &&
-           spelling[end] != '"' && ((spelling[end] != ',' && spelling[end] != ';') || inQuotes))
+    while (end < spelling.size() && (spelling[end] != '\\' || asWritten) && spelling[end] != '"' &&
+           ((spelling[end] != ',' && spelling[end] != ';') || inQuotes))
         ++end;
     return end;
 }

@@ -189,8 +189,16 @@ void TSettings::updateFindmenu()
     }
     // The note stays last.
     QString note;
+    QStringList givenUp;
+    for (const InstallSource source : m_search->givenUp())
+        givenUp.append(installSourceName(source));
     if (!m_search->done())
         note = tr("Searching…");
+    else if (givenUp.size() == 1)
+        // A source given up on is not one where nothing was found.
+        note = tr("%1 not searched: it did not answer").arg(givenUp.first());
+    else if (!givenUp.isEmpty())
+        note = tr("%1 not searched: they did not answer").arg(givenUp.join(QStringLiteral(", ")));
     else if (m_search->installs().isEmpty())
         note = tr("No Quake 2 installation found");
     m_searchNote->setText(note);

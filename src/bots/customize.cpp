@@ -15,6 +15,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QTabWidget>
+#include <QToolTip>
 #include <QValidator>
 #include <limits>
 #include <optional>
@@ -29,12 +30,14 @@ constexpr char16_t lineBreakers[] = {
 };
 
 // Refuses every edit of the user that adds one of the line breakers, typed or pasted;
-// a paste holding one is refused whole. Texts set by code (a bot read from the file)
-// keep whatever they hold, and the user may still edit or delete the rest of them.
+// a paste holding one is refused whole, and a tool tip at the box says why (no box to
+// dismiss on every key). Texts set by code (a bot read from the file) keep whatever they
+// hold, and the user may still edit or delete the rest of them.
 class RosterTextValidator : public QValidator
 {
 public:
-    explicit RosterTextValidator(QLineEdit *edit) : QValidator(edit), m_shown(edit->text())
+    explicit RosterTextValidator(QLineEdit *edit)
+        : QValidator(edit), m_edit(edit), m_shown(edit->text())
     {
         connect(edit, &QLineEdit::textChanged, this,
                 [this](const QString &text) { m_shown = text; });
@@ -43,13 +46,22 @@ public:
     State validate(QString &input, int &) const override
     {
         for (const char16_t c : lineBreakers) {
-            if (input.count(QChar(c)) > m_shown.count(QChar(c)))
+            if (input.count(QChar(c)) > m_shown.count(QChar(c))) {
+                QToolTip::showText(m_edit->mapToGlobal(QPoint(0, m_edit->height())),
+                                   QCoreApplication::translate(
+                                       "TCustomizeform",
+                                       "Spaces, tabs and line breaks cannot go into a bot's "
+                                       "name, sex or team: they would split its line in "
+                                       "botnames.cfg."),
+                                   m_edit);
                 return Invalid;
+            }
         }
         return Acceptable;
     }
 
 private:
+    QLineEdit *m_edit;
     QString m_shown;
 };
 

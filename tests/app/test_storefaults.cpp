@@ -3,9 +3,9 @@
 // other value is read exactly; a write keeps every line it does not write; a failed
 // write leaves the file as it was, byte for byte; two processes writing at once keep
 // each other's values.
-#include "app/runbolterror.h"
 #include "app/gamedir.h"
 #include "app/latin1text.h"
+#include "app/runbolterror.h"
 #include "app/settingsstore.h"
 #include "errortext.h"
 #include "faultchild.h"
@@ -81,17 +81,18 @@ QString launchWith(const QString &map)
 {
     return errorOf([&map] {
         SettingsStore store;
-        store.write(ValuesToStore()
-                        .number(Stored::Botbar, StrToInt(store.readNumberText(Stored::Botbar)))
-                        .text(Stored::Mapbox, map)
-                        .flag(Stored::Usecustommaps, store.readFlag(Stored::Usecustommaps))
-                        .flag(Stored::Useteamplay, store.readFlag(Stored::Useteamplay))
-                        .flag(Stored::Usefastweapons, store.readFlag(Stored::Usefastweapons))
-                        .flag(Stored::Useviewableweapons, store.readFlag(Stored::Useviewableweapons))
-                        .flag(Stored::Useixopath, store.readFlag(Stored::Useixopath))
-                        .flag(Stored::Deathmatch, store.readFlag(Stored::Deathmatch))
-                        .flag(Stored::Uselimits, store.readFlag(Stored::Uselimits))
-                        .flag(Stored::Closeonlaunch, store.readFlag(Stored::Closeonlaunch)));
+        store.write(
+            ValuesToStore()
+                .number(Stored::Botbar, StrToInt(store.readNumberText(Stored::Botbar)))
+                .text(Stored::Mapbox, map)
+                .flag(Stored::Usecustommaps, store.readFlag(Stored::Usecustommaps))
+                .flag(Stored::Useteamplay, store.readFlag(Stored::Useteamplay))
+                .flag(Stored::Usefastweapons, store.readFlag(Stored::Usefastweapons))
+                .flag(Stored::Useviewableweapons, store.readFlag(Stored::Useviewableweapons))
+                .flag(Stored::Useixopath, store.readFlag(Stored::Useixopath))
+                .flag(Stored::Deathmatch, store.readFlag(Stored::Deathmatch))
+                .flag(Stored::Uselimits, store.readFlag(Stored::Uselimits))
+                .flag(Stored::Closeonlaunch, store.readFlag(Stored::Closeonlaunch)));
     });
 }
 
@@ -138,14 +139,18 @@ private Q_SLOTS:
             << QByteArray("[General]\nMapbox=\"q2dm1\",\"q2dm2\"\n") << missing << "2";
         // A name given twice takes its last line; the earlier one is reported.
         QTest::newRow("name twice")
-            << QByteArray("[General]\nMapbox=q2dm1\nMapbox=q2dm2\n") << "q2dm2" << "2";
+            << QByteArray("[General]\nMapbox=q2dm1\nMapbox=q2dm2\n") << "q2dm2"
+            << "2";
         QTest::newRow("name twice, once before any section")
-            << QByteArray("Mapbox=q2dm1\n[General]\nMapbox=q2dm2\n") << "q2dm2" << "1";
+            << QByteArray("Mapbox=q2dm1\n[General]\nMapbox=q2dm2\n") << "q2dm2"
+            << "1";
         QTest::newRow("name twice, in two General sections")
             << QByteArray("[General]\nMapbox=q2dm1\n[Other]\nx=1\n[general]\nMapbox=q2dm2\n")
-            << "q2dm2" << "2,3,4";
+            << "q2dm2"
+            << "2,3,4";
         QTest::newRow("name twice, once in capitals")
-            << QByteArray("[General]\nMapbox=q2dm1\nMAPBOX=q2dm2\n") << "q2dm2" << "2";
+            << QByteArray("[General]\nMapbox=q2dm1\nMAPBOX=q2dm2\n") << "q2dm2"
+            << "2";
         QTest::newRow("name twice, the last line unreadable")
             << QByteArray("[General]\nMapbox=q2dm1\nMapbox=q2dm2;quit\n") << missing << "2,3";
         QTest::newRow("name in capitals") << QByteArray("[General]\nMAPBOX=q2dm2\n") << "q2dm2"
@@ -153,9 +158,11 @@ private Q_SLOTS:
         QTest::newRow("escaped name")
             << QByteArray("[General]\nMap%62ox=q2dm2\n") << missing << "2";
         QTest::newRow("name twice, once among blanks")
-            << QByteArray("[General]\nMapbox=q2dm1\n  Mapbox\t= q2dm2\n") << "q2dm2" << "2";
+            << QByteArray("[General]\nMapbox=q2dm1\n  Mapbox\t= q2dm2\n") << "q2dm2"
+            << "2";
         QTest::newRow("name twice, carriage returns")
-            << QByteArray("[General]\rMapbox=q2dm1\rMapbox=q2dm2\r") << "q2dm2" << "2";
+            << QByteArray("[General]\rMapbox=q2dm1\rMapbox=q2dm2\r") << "q2dm2"
+            << "2";
         QTest::newRow("carriage return and line feed")
             << QByteArray("[General]\r\nMapbox=q2dm1\r\n") << "q2dm1"
             << "";
@@ -479,8 +486,8 @@ private Q_SLOTS:
             QSKIP("running as root without the right to drop root's rights");
         // The write says why nothing could be stored.
         QCOMPARE(outcome.report, message.arg(file) + QLatin1Char('|') +
-                                     failedToSet(QStringLiteral("Mapbox")) +
-                                     QStringLiteral(": ") + message.arg(file));
+                                     failedToSet(QStringLiteral("Mapbox")) + QStringLiteral(": ") +
+                                     message.arg(file));
         struct stat after = {};
         QCOMPARE(::lstat(name.constData(), &after), 0);
         QCOMPARE(after.st_ino, before.st_ino);
@@ -498,7 +505,7 @@ private Q_SLOTS:
     void handWrittenLineKeepsEveryStoredValue_data()
     {
         QTest::addColumn<QByteArray>("lines");
-        QTest::addColumn<bool>("gameDirStored"); // on a line of its own before them
+        QTest::addColumn<bool>("gameDirStored");  // on a line of its own before them
         QTest::addColumn<QStringList>("missing"); // values the file does not hold
         QTest::addColumn<QString>("gameDir");     // as start-up reads it
         QTest::addColumn<QString>("map");         // as the main window reads it
@@ -507,34 +514,44 @@ private Q_SLOTS:
         const QStringList none;
         QTest::newRow("game directory twice")
             << QByteArray("Quakelocation=/games/old\nQuakelocation=/games/q2\n") << false << none
-            << "/games/q2" << "base1" << "1" << none;
-        QTest::newRow("shell's escaped blank")
-            << QByteArray("Quakelocation=/home/me/My\\ Games\n") << false << none
-            << "/home/me/My\\ Games" << "base1" << "" << none;
-        QTest::newRow("Windows path")
-            << QByteArray("Quakelocation=C:\\Games\\Quake2\n") << false << none
-            << "C:\\Games\\Quake2" << "base1" << "" << none;
+            << "/games/q2"
+            << "base1"
+            << "1" << none;
+        QTest::newRow("shell's escaped blank") << QByteArray("Quakelocation=/home/me/My\\ Games\n")
+                                               << false << none << "/home/me/My\\ Games"
+                                               << "base1"
+                                               << "" << none;
+        QTest::newRow("Windows path") << QByteArray("Quakelocation=C:\\Games\\Quake2\n") << false
+                                      << none << "C:\\Games\\Quake2"
+                                      << "base1"
+                                      << "" << none;
         QTest::newRow("Windows path, backslash at the end")
             << QByteArray("Quakelocation=C:\\Quake2\\\n") << false << none << "C:\\Quake2\\"
-            << "base1" << "" << none;
+            << "base1"
+            << "" << none;
         QTest::newRow("game directory unreadable")
-            << QByteArray("Quakelocation=/games;q2\n") << false << none << "Error" << "base1"
+            << QByteArray("Quakelocation=/games;q2\n") << false << none << "Error"
+            << "base1"
             << "1" << none;
         QTest::newRow("game directory unreadable, two values missing")
             << QByteArray("Quakelocation=/games;q2\n") << false
-            << QStringList{"Nohealth", "Timebar"} << "Error" << "base1" << "1"
-            << QStringList{"Nohealth", "Timebar"};
+            << QStringList{"Nohealth", "Timebar"} << "Error"
+            << "base1"
+            << "1" << QStringList{"Nohealth", "Timebar"};
         QTest::newRow("map with an unquoted semicolon")
-            << QByteArray("Mapbox=q2dm1;quit\n") << true << none << "/games/q2" << "q2dm1" << "1"
-            << none;
+            << QByteArray("Mapbox=q2dm1;quit\n") << true << none << "/games/q2"
+            << "q2dm1"
+            << "1" << none;
         QTest::newRow("map twice, the last unreadable")
             << QByteArray("Mapbox=base2\nMapbox=base3,base4\n") << true << none << "/games/q2"
-            << "q2dm1" << "1,2" << none;
+            << "q2dm1"
+            << "1,2" << none;
         // No game directory at all: the first run seeds over the values, not over a line
         // it cannot read.
         QTest::newRow("first run, map unreadable")
-            << QByteArray("Mapbox=q2dm1;quit\n") << false << none << "Error" << "q2dm1" << "1"
-            << seededNamesBut({"Mapbox"});
+            << QByteArray("Mapbox=q2dm1;quit\n") << false << none << "Error"
+            << "q2dm1"
+            << "1" << seededNamesBut({"Mapbox"});
     }
     void handWrittenLineKeepsEveryStoredValue()
     {
@@ -643,8 +660,8 @@ private Q_SLOTS:
             return QStringLiteral("%1 %2 %3").arg(st.st_ino).arg(st.st_mode).arg(st.st_size);
         };
         const QString before = state();
-        const QStringList folderBefore = QDir(folder).entryList(QDir::AllEntries | QDir::System |
-                                                                QDir::Hidden | QDir::NoDotAndDotDot);
+        const QStringList folderBefore = QDir(folder).entryList(
+            QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
         const ChildOutcome outcome = runInChildWithin(20000, [&setup] {
             if (setup == QLatin1String("full") && !limitFileSize(0))
                 return QStringLiteral("<no file size limit>");
@@ -671,8 +688,8 @@ private Q_SLOTS:
                       QStringLiteral(".\nRunbolt carries on with its first-run choices and leaves "
                                      "the settings as they are: nothing you store can be saved "
                                      "there until they can be read. | ") +
-                      noError() + QStringLiteral(" | 153q2dm1 | Failed to set data for 'Botbar': ") +
-                      reason;
+                      noError() +
+                      QStringLiteral(" | 153q2dm1 | Failed to set data for 'Botbar': ") + reason;
         QCOMPARE(outcome.report, expected);
         QCOMPARE(state(), before);
         if (setup == QLatin1String("large"))

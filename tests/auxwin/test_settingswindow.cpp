@@ -3,6 +3,7 @@
 #include "app/settingsstore.h"
 #include "app/windows.h"
 #include "auxwin/settings.h"
+#include "gamesearch/gamesearch.h"
 #include "main/ixo1.h"
 #include "places.h"
 #include "steamfiles.h"
@@ -20,6 +21,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <future>
 
 namespace {
 
@@ -507,6 +509,30 @@ private Q_SLOTS:
         const auto *menu = findControl<QMenu>(Settings, "Findmenu");
         QTRY_VERIFY(entryFor(menu, game) != nullptr);
         QCOMPARE(storedGameDir(), QStringLiteral("<absent>"));
+    }
+
+    // A source of the search that did not answer in time is not one where nothing was
+    // found: the Find menu's note names it.
+    void findNamesASourceThatDidNotAnswer()
+    {
+        seedStore({{Stored::Quakelocation, "/nowhere/at/all"}});
+        m_test->start();
+        // Steam hangs until the test ends; the window's own search is this one.
+        auto release = std::make_shared<std::promise<void>>();
+        const std::shared_future<void> released = release->get_future().share();
+        auto *search = Settings->findChild<GameSearch *>();
+        QVERIFY(search != nullptr);
+        search->start({.steamRoots =
+                           [released] {
+                               released.wait();
+                               return QStringList();
+                           }},
+                      std::chrono::milliseconds(100));
+        openSettings();
+        const auto *note = findControl<QAction>(Settings, "Searchnote");
+        QTRY_COMPARE(note->text(), QStringLiteral("Steam not searched: it did not answer"));
+        QVERIFY(note->isVisible());
+        release->set_value();
     }
 
 private:

@@ -18,12 +18,20 @@
 #include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolTip>
 #include <QtTest>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+// The tool tip that says why a breaker was kept out of a roster text.
+QString refusedNote()
+{
+    return QStringLiteral("Spaces, tabs and line breaks cannot go into a bot's name, sex or "
+                          "team: they would split its line in botnames.cfg.");
+}
 
 // The last line of botsFile(), which is no bot.
 const QByteArray trailingLine = "trailing line";
@@ -673,6 +681,11 @@ private Q_SLOTS:
         edit->setFocus(Qt::OtherFocusReason);
         QTest::keyClicks(edit, "a b");
         QCOMPARE(edit->text(), QStringLiteral("ab"));
+        // The user is told why, at the box, without a box to dismiss.
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), refusedNote());
+        QVERIFY(m_test->answerer.boxes().isEmpty());
+        QToolTip::hideText();
     }
 
     void lineBreakersCannotBePasted_data()
@@ -717,8 +730,12 @@ private Q_SLOTS:
         QTest::keyClick(edit, Qt::Key_End);
         QGuiApplication::clipboard()->setText(pasted);
         QCOMPARE(QGuiApplication::clipboard()->text(), pasted);
+        QToolTip::hideText();
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(edit->text(), result);
+        QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(),
+                 result == QLatin1String("ok") ? refusedNote() : QString());
+        QToolTip::hideText();
     }
 
     void textsFromTheFileAreShownAndWrittenBackUnchanged_data()

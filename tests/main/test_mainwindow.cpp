@@ -13,6 +13,7 @@
 #include "windowtest.h"
 
 #ifndef Q_OS_WIN
+#include "faultchild.h"
 #include "fileevents.h"
 #endif
 
@@ -29,8 +30,11 @@
 #include <QSlider>
 #include <QtTest>
 
+#include <functional>
+
 #ifndef Q_OS_WIN
 #include <ctime>
+#include <sys/stat.h>
 #include <utime.h>
 #endif
 
@@ -595,18 +599,18 @@ private Q_SLOTS:
             << QByteArray("Quakelocation=GAME\njust words\n") << "37"
             << "37" << false;
         QTest::newRow("game directory twice")
-            << QByteArray("Quakelocation=GAME\nQuakelocation=GAME\n") << "36,37"
-            << "" << true;
+            << QByteArray("Quakelocation=GAME\nQuakelocation=GAME\n") << "36"
+            << "36" << false;
         QTest::newRow("game directory not UTF-8") << QByteArray("Quakelocation=GAME\xff\n") << "36"
                                                   << "" << true;
         QTest::newRow("unknown name twice")
-            << QByteArray("Quakelocation=GAME\nColour=red\ncolour=blue\n") << "37,38"
-            << "37,38" << false;
+            << QByteArray("Quakelocation=GAME\nColour=red\ncolour=blue\n") << "37"
+            << "37" << false;
         QTest::newRow("a value not UTF-8")
             << QByteArray("Quakelocation=GAME\nNote=caf\xe9\n") << "37"
             << "37" << false;
         QTest::newRow("map after a backslash")
-            << QByteArray("Quakelocation=GAME\nMapbox=\\\xc3\xa9\n") << "27,37"
+            << QByteArray("Quakelocation=GAME\nMapbox=\\\xc3\xa9\n") << "27"
             << "" << false;
     }
     void handEditedStoreStartsAndLaunches()
@@ -659,8 +663,10 @@ private Q_SLOTS:
         QVERIFY(m_test->answerer.boxes().isEmpty());
         QCOMPARE(linesIn(SettingsStore().unreadableReport()), keptAfterLaunch);
         const QByteArray after = TestHome::readBytes(m_test->home.settingsFile());
-        for (const char *name : {"Botbar=", "Mapbox=", "Closeonlaunch=0", "Quakelocation="})
+        for (const char *name : {"Botbar=", "Mapbox=", "Closeonlaunch=0"})
             QCOMPARE(after.count(QByteArray("\n") + name), 1);
+        // The game directory's lines are the user's, unless the user stored one.
+        QCOMPARE(after.count("\nQuakelocation="), firstRun ? 1 : tail.count("Quakelocation="));
         // Lines that are no damage stay as they were, where they were.
         if (!told)
             QVERIFY2(after.endsWith(tail), after.right(200).constData());
@@ -811,18 +817,91 @@ private Q_SLOTS:
         QCOMPARE(TestHome::readBytes(record), englishGame);
     }
 
-    void startUpWithoutAUsableMainWindowEndsWithNonZeroStatus()
+    // Settings that are refused or cannot be written never keep the main window from
+    // showing: start-up says why, once, the main window shows the first-run choices, and a
+    // launch fails with the store's error; the settings stay as they were.
+    void settingsThatCannotBeUsedStillShowTheMainWindow_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("refusal"); // %1: the file; empty: read, not written
+        const QString notRegular = QStringLiteral("The settings file %1 is not a regular file");
+        QTest::newRow("a directory") << "directory" << notRegular;
+        QTest::newRow("a FIFO") << "fifo" << notRegular;
+        QTest::newRow("a link to a device") << "device" << notRegular;
+        QTest::newRow("larger than 1 MiB")
+            << "large"
+            << QStringLiteral("The settings file %1 is larger than 1 MiB, more than "
+                              "Runbolt reads");
+        QTest::newRow("a link loop") << "loop" << QStringLiteral("Cannot open file %1");
+        QTest::newRow("read-only folder") << "read-only" << QString();
+        QTest::newRow("full disk") << "full" << QString();
+        QTest::newRow("a dangling link") << "dangling" << QString();
+        QTest::newRow("settings folder a plain file") << "folder a file" << QString();
+    }
+    void settingsThatCannotBeUsedStillShowTheMainWindow()
     {
 #ifdef Q_OS_WIN
-        QSKIP("the settings file made unreadable; Windows keeps the store in the registry");
+        QSKIP("the settings file; Windows keeps the store in the registry");
+#else
+        QFETCH(QString, setup);
+        QFETCH(QString, refusal);
+        const QString file = m_test->home.settingsFile();
+        const QString folder = QFileInfo(file).absolutePath();
+        const QByteArray name = QFile::encodeName(file);
+        QVERIFY(QDir().mkpath(folder));
+        if (setup == QLatin1String("directory")) {
+            QVERIFY(QDir().mkpath(file));
+        } else if (setup == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        } else if (setup == QLatin1String("device")) {
+            QCOMPARE(::symlink("/dev/zero", name.constData()), 0);
+        } else if (setup == QLatin1String("large")) {
+            TestHome::writeBytes(file, "[General]\n; " + QByteArray(1024 * 1024, 'n') + "\n");
+        } else if (setup == QLatin1String("loop")) {
+            QCOMPARE(::symlink(name.constData(), name.constData()), 0);
+        } else if (setup == QLatin1String("read-only")) {
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner |
+                                                      QFile::ReadOther | QFile::ExeOther));
+            QVERIFY(openToAll(m_test->home.path()));
+            QVERIFY(openToAll(m_test->home.path(QStringLiteral("config"))));
+        } else if (setup == QLatin1String("dangling")) {
+            const QByteArray nowhere = QFile::encodeName(m_test->home.path("nowhere/Ixo.conf"));
+            QCOMPARE(::symlink(nowhere.constData(), name.constData()), 0);
+        } else if (setup == QLatin1String("folder a file")) {
+            QVERIFY(QDir(folder).removeRecursively());
+            TestHome::writeBytes(folder, "in the way");
+        }
+        const auto state = [&] {
+            struct stat st = {};
+            if (::lstat(name.constData(), &st) != 0)
+                return QStringLiteral("<none>");
+            return QStringLiteral("%1 %2 %3").arg(st.st_ino).arg(st.st_mode).arg(st.st_size);
+        };
+        const QString before = state();
+        const auto [status, output] = runProgram(Language::English, {}, [setup] {
+            if (setup == QLatin1String("full"))
+                limitFileSize(0);
+            else if (setup == QLatin1String("read-only"))
+                dropRoot();
+        });
+        // 7: the main window showed, Launch was pressed, and the program stayed open.
+        QCOMPARE(status, 7);
+        const QByteArray firstRun =
+            "box: Please input the location of the Quake2 directory in Options-Settings\n";
+        const QByteArray expected =
+            refusal.isEmpty()
+                ? firstRun + "box: Failed to set data for 'Nohealth'. Runbolt carries on with its "
+                             "first-run choices, for this run only.\n"
+                             "box: Failed to set data for 'Botbar'.\n"
+                : "box: " + refusal.arg(file).toUtf8() +
+                      ".\nRunbolt carries on with its first-run choices and leaves the settings "
+                      "as they are: nothing you store can be saved there until they can be "
+                      "read.\n" +
+                      firstRun +
+                      "box: Failed to set data for 'Botbar': " + refusal.arg(file).toUtf8() + ".\n";
+        QCOMPARE(output, expected);
+        QCOMPARE(state(), before);
 #endif
-        // The settings file cannot be read at all: there is no main window to show.
-        QDir().mkpath(m_test->home.settingsFile());
-        const auto [status, output] = runProgram();
-        QVERIFY(status != 0 && status != 7);
-        QCOMPARE(output, "box: The settings file " +
-                             QFile::encodeName(m_test->home.settingsFile()) +
-                             " is not a regular file.\n");
     }
 
 private:
@@ -874,7 +953,8 @@ private:
     // Runs the whole program in the user's language, as the system gives it: on Linux
     // the locale's variables. (Under Wine the language is the one this test runs in.)
     std::pair<int, QByteArray> runProgram(Language language = Language::English,
-                                          const QStringList &arguments = {})
+                                          const QStringList &arguments = {},
+                                          const std::function<void()> &inChild = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
 #ifndef Q_OS_WIN
@@ -891,6 +971,12 @@ private:
         program.setArguments(arguments);
         program.setProcessEnvironment(environment);
         program.setWorkingDirectory(m_test->home.path());
+#ifndef Q_OS_WIN
+        if (inChild)
+            program.setChildProcessModifier(inChild);
+#else
+        Q_UNUSED(inChild);
+#endif
         program.start();
         if (!program.waitForFinished(60000)) {
             program.kill();

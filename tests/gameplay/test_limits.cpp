@@ -345,14 +345,15 @@ private Q_SLOTS:
         QCOMPARE(storedText(name), QStringLiteral("15"));
     }
 
-    // Values the file does not hold as one text count as not stored: start-up tells so
-    // once, the flag reads as off and the frag limit as 99, and the others are read.
-    void unreadableValuesAreReportedOnceAndReadAsMissing()
+    // Values the file does not hold as one text are there but cannot be read: start-up
+    // tells so once, the window shows their seeds, and OK leaves their lines as they are
+    // until the user chooses a value of their own for them.
+    void unreadableValuesAreReportedOnceAndShowTheirSeeds()
     {
 #ifdef Q_OS_WIN
         QSKIP("the registry holds typed values: one that is not text is an invalid data type");
 #endif
-        seed({{Stored::Nopowerups, "1"}, {Stored::Weaponsstay, "1"}, {Stored::Fragbar, "30"}});
+        seed({{Stored::Nopowerups, "1"}, {Stored::Weaponsstay, "0"}, {Stored::Fragbar, "30"}});
         storeList("Weaponsstay");
         storeList("Fragbar");
         m_test->start();
@@ -361,19 +362,23 @@ private Q_SLOTS:
         QCOMPARE(box.icon, QMessageBox::Warning);
         QVERIFY2(box.text.contains(m_test->home.settingsFile()), qPrintable(box.text));
         QCOMPARE(box.text.count(QStringLiteral("\nLine ")), 2);
-        QVERIFY(!findControl<QCheckBox>(Gameplaysettings, "Weaponsstay")->isChecked());
-        QCOMPARE(findControl<QSlider>(Gameplaysettings, "Fragbar")->value(), 99);
-        QCOMPARE(findControl<QLabel>(Gameplaysettings, "Fragnumber")->text(), QStringLiteral("99"));
+        QVERIFY(findControl<QCheckBox>(Gameplaysettings, "Weaponsstay")->isChecked());
+        QCOMPARE(findControl<QSlider>(Gameplaysettings, "Fragbar")->value(), 15);
+        QCOMPARE(findControl<QLabel>(Gameplaysettings, "Fragnumber")->text(), QStringLiteral("15"));
         QVERIFY(findControl<QCheckBox>(Gameplaysettings, "Nopowerups")->isChecked());
         QVERIFY(findControl<QCheckBox>(Gameplaysettings, "Instantpowerups")->isChecked());
 
-        // OK stores good values over them, each on one line.
+        // OK with the seeds shown keeps both lines; a value the user chose replaces its own.
         openWindow();
         QTest::mouseClick(findControl<QPushButton>(Gameplaysettings, "OKbutton"), Qt::LeftButton);
         QCOMPARE(m_test->answerer.boxes().size(), 1);
+        QCOMPARE(SettingsStore().unreadableReport().count(QStringLiteral("\nLine ")), 2);
+        openWindow();
+        QTest::mouseClick(findControl<QCheckBox>(Gameplaysettings, "Weaponsstay"), Qt::LeftButton);
+        QTest::mouseClick(findControl<QPushButton>(Gameplaysettings, "OKbutton"), Qt::LeftButton);
+        QCOMPARE(m_test->answerer.boxes().size(), 1);
         QCOMPARE(storedText("Weaponsstay"), QStringLiteral("0"));
-        QCOMPARE(storedText("Fragbar"), QStringLiteral("99"));
-        QCOMPARE(SettingsStore().unreadableReport(), QString());
+        QCOMPARE(SettingsStore().unreadableReport().count(QStringLiteral("\nLine ")), 1);
     }
 
     void okWritesAll24ValuesAndRecomputesTotal()

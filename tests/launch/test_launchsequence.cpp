@@ -488,11 +488,12 @@ private Q_SLOTS:
         QCOMPARE(runLaunchSequence(c, false), GameStart::NotStarted);
         QCOMPARE(TestHome::readBytes(m_baseq2 + QStringLiteral("/Runbolt.tmp")),
                  fileBytes(BuildLaunchScript(firstRun())));
-        // Asked for, it counts as not stored.
+        // Asked for, it is there but cannot be read: it counts as its seed, never as a
+        // guess of the launch's own.
         c.Deathmatch = true;
         QCOMPARE(runLaunchSequence(c, false), GameStart::NotStarted);
         QVERIFY(splitTextLines(TestHome::readBytes(m_baseq2 + QStringLiteral("/Runbolt.tmp")))
-                    .contains(QStringLiteral("dmflags 0")));
+                    .contains(QStringLiteral("dmflags 532")));
     }
 
     void storedFlagsValueThatBreaksTheLineIsRefused()

@@ -115,8 +115,13 @@ std::optional<StartOptions> readCommandLine(const QStringList &arguments)
     const QCommandLineOption help = parser.addHelpOption();
     parser.addOption(setup);
     parser.addOption(launch);
-    if (!parser.parse(arguments))
-        throw RunboltError(parser.errorText());
+    if (!parser.parse(arguments)) {
+        // Qt's sentence ends in a full stop, which the error box adds itself.
+        QString problem = parser.errorText();
+        if (problem.endsWith(QLatin1Char('.')))
+            problem.chop(1);
+        throw RunboltError(problem);
+    }
     if (parser.isSet(help)) {
         std::fputs(qPrintable(parser.helpText()), stdout);
         std::fflush(stdout);

@@ -143,7 +143,11 @@ StoredSetup readSetupFile(const QString &path)
                                "Setups", "%1 is larger than 64 KiB, more than a setup file holds")
                                .arg(shown(path)));
     }
-    const QList<StoredSetup> setups = SetupsFile::parse(read.bytes).setups();
+    // An editor may have put a byte order mark before the header.
+    QByteArray bytes = read.bytes;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    const QList<StoredSetup> setups = SetupsFile::parse(bytes).setups();
     if (setups.size() != 1)
         // Only none or several reach here.
         throw RunboltError(QCoreApplication::translate(

@@ -16,6 +16,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
@@ -164,6 +165,32 @@ private Q_SLOTS:
         QCOMPARE(TestHome::readBytes(script), launched);
         QCOMPARE(settingsSnapshot(m_test->home), stored);
         QVERIFY(m_test->answerer.boxes().isEmpty());
+    }
+
+    void manageSetupsRenamesAndKeepsADeletionUnlessConfirmed()
+    {
+        seedStore({{Stored::Quakelocation, m_test->home.makeGameDir()}});
+        SetupStore().save(QStringLiteral("Duel"), Setup());
+        SetupStore().save(QStringLiteral("Party"), Setup());
+        m_test->start();
+        findControl<QAction>(Ixomain, "Managesetups1")->trigger();
+        auto *window = findControl<QWidget>(Ixomain, "Managesetups");
+        QVERIFY(window->isVisible());
+        auto *list = findControl<QListWidget>(window, "Setuplist");
+        QCOMPARE(list->count(), 2);
+        list->setCurrentRow(1);
+        {
+            NameAnswerer answer(QStringLiteral("Zweikampf"));
+            QTest::mouseClick(findControl<QPushButton>(window, "Renamebutton"), Qt::LeftButton);
+        }
+        QCOMPARE(SetupStore().names(),
+                 (QStringList{QStringLiteral("Duel"), QStringLiteral("Zweikampf")}));
+        QCOMPARE(list->currentItem()->text(), QStringLiteral("Zweikampf"));
+        // The question is answered No (by Escape): nothing is deleted.
+        QTest::mouseClick(findControl<QPushButton>(window, "Deletebutton"), Qt::LeftButton);
+        QCOMPARE(m_test->answerer.texts(),
+                 QStringList{QStringLiteral("Delete the setup \"Zweikampf\"?")});
+        QCOMPARE(SetupStore().names().size(), 2);
     }
 
     void commandLineChoosesAndLaunchesASetup_data()

@@ -295,6 +295,9 @@ private Q_SLOTS:
 
         store.remove(QStringLiteral("City"));
         QVERIFY(store.names().isEmpty());
+        // As an editor may save it again: with a byte order mark and CR LF.
+        TestHome::writeBytes(file,
+                             "\xEF\xBB\xBF" + TestHome::readBytes(file).replace("\n", "\r\n"));
         const StoredSetup imported = readSetupFile(file);
         QCOMPARE(imported.name, QStringLiteral("City"));
         store.put(imported);

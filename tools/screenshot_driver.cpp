@@ -170,6 +170,13 @@ QStringList clippedControls(const QWidget *window)
     return clipped;
 }
 
+// The letter after a caption's "&", in lower case, as a key press gives it.
+char accessKey(const QString &caption)
+{
+    const qsizetype at = caption.indexOf(QLatin1Char('&'));
+    return at < 0 || at + 1 >= caption.size() ? '\0' : caption.at(at + 1).toLower().toLatin1();
+}
+
 class Shooter
 {
 public:
@@ -247,20 +254,23 @@ public:
         QTest::qWait(100);
     }
 
-    // Opens File, Setups with the keyboard, as a user does (Alt+F, then S), and saves
-    // the main window with both menus open.
+    // Opens File, Setups with the keyboard, as a user does (Alt and the File menu's
+    // access key, then the Setups menu's), and saves the main window with both menus open.
     void shootSetupsMenu(const QString &name)
     {
         auto *file = findControl<QMenu>(Ixomain, "File1");
         auto *setups = findControl<QMenu>(Ixomain, "Setups1");
         Ixomain->activateWindow();
-        QTest::qWaitForWindowActive(Ixomain, 5000);
-        QTest::keyClick(Ixomain, Qt::Key_F, Qt::AltModifier);
+        if (!QTest::qWaitForWindowActive(Ixomain, 5000)) {
+            fail(QStringLiteral("the main window did not become active"));
+            return;
+        }
+        QTest::keyClick(Ixomain, accessKey(file->title()), Qt::AltModifier);
         if (!QTest::qWaitFor([file] { return file->isVisible(); }, 5000)) {
             fail(QStringLiteral("the File menu did not open"));
             return;
         }
-        QTest::keyClick(file, Qt::Key_S);
+        QTest::keyClick(file, accessKey(setups->title()));
         if (!QTest::qWaitFor([setups] { return setups->isVisible(); }, 5000) ||
             !QTest::qWaitForWindowExposed(setups, 5000)) {
             fail(QStringLiteral("the Setups menu did not open"));

@@ -654,7 +654,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>%1 holds %2 setups; a setup file holds exactly one</source>
         <translation type="unfinished"></translation>
     </message>

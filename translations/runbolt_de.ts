@@ -655,7 +655,7 @@
         <translation>%1 ist größer als 64 KiB, mehr als eine Setup-Datei enthält</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>%1 holds %2 setups; a setup file holds exactly one</source>
         <translation>%1 enthält %2 Setups; eine Setup-Datei enthält genau eines</translation>
     </message>

@@ -634,12 +634,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>There is a setup named &quot;%1&quot; already</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>%1 is a link; Runbolt does not write through links. Choose another name</source>
         <translation type="unfinished"></translation>
     </message>

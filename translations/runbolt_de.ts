@@ -635,12 +635,12 @@
         <translation>Es gibt kein Setup namens „%1“</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>There is a setup named &quot;%1&quot; already</source>
         <translation>Es gibt schon ein Setup namens „%1“</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>%1 is a link; Runbolt does not write through links. Choose another name</source>
         <translation>%1 ist eine Verknüpfung; Runbolt schreibt nicht durch Verknüpfungen. Wählen Sie einen anderen Namen</translation>
     </message>

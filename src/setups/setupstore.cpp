@@ -83,17 +83,20 @@ void SetupStore::put(const StoredSetup &setup)
 void SetupStore::rename(const QString &from, const QString &to)
 {
     checkName(to);
-    if (!find(from))
+    const std::optional<StoredSetup> stored = find(from);
+    if (!stored)
         throw unknownSetup(from);
     if (foldedSetupName(from) != foldedSetupName(to) && find(to))
         throw RunboltError(
             QCoreApplication::translate("Setups", "There is a setup named \"%1\" already").arg(to));
-    backend().rename(from, to);
+    // The backend is handed the name as stored, whatever case the caller spelt it in.
+    backend().rename(stored->name, to);
 }
 
 void SetupStore::remove(const QString &name)
 {
-    backend().remove(name);
+    if (const std::optional<StoredSetup> stored = find(name))
+        backend().remove(stored->name);
 }
 
 void SetupStore::exportTo(const QString &name, const QString &path) const

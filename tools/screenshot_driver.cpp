@@ -23,6 +23,7 @@
 #include "launch/preview.h"
 #include "main/ixo1.h"
 #include "modalanswerer.h"
+#include "setups/setupstore.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -32,6 +33,8 @@
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
@@ -167,6 +170,13 @@ QStringList clippedControls(const QWidget *window)
     return clipped;
 }
 
+// The letter after a caption's "&", in lower case, as a key press gives it.
+char accessKey(const QString &caption)
+{
+    const qsizetype at = caption.indexOf(QLatin1Char('&'));
+    return at < 0 || at + 1 >= caption.size() ? '\0' : caption.at(at + 1).toLower().toLatin1();
+}
+
 class Shooter
 {
 public:
@@ -244,6 +254,36 @@ public:
         QTest::qWait(100);
     }
 
+    // Opens File, Setups with the keyboard, as a user does (Alt and the File menu's
+    // access key, then the Setups menu's), and saves the main window with both menus open.
+    void shootSetupsMenu(const QString &name)
+    {
+        auto *file = findControl<QMenu>(Ixomain, "File1");
+        auto *setups = findControl<QMenu>(Ixomain, "Setups1");
+        Ixomain->activateWindow();
+        if (!QTest::qWaitForWindowActive(Ixomain, 5000)) {
+            fail(QStringLiteral("the main window did not become active"));
+            return;
+        }
+        QTest::keyClick(Ixomain, accessKey(file->title()), Qt::AltModifier);
+        if (!QTest::qWaitFor([file] { return file->isVisible(); }, 5000)) {
+            fail(QStringLiteral("the File menu did not open"));
+            return;
+        }
+        QTest::keyClick(file, accessKey(setups->title()));
+        if (!QTest::qWaitFor([setups] { return setups->isVisible(); }, 5000) ||
+            !QTest::qWaitForWindowExposed(setups, 5000)) {
+            fail(QStringLiteral("the Setups menu did not open"));
+            return;
+        }
+        QTest::qWait(400);
+        save(Ixomain->screen(),
+             Ixomain->frameGeometry().united(file->geometry()).united(setups->geometry()), name);
+        setups->close();
+        file->close();
+        QTest::qWait(100);
+    }
+
 private:
     QString m_out;
     bool m_failed = false;
@@ -265,7 +305,10 @@ int main(int argc, char *argv[])
                                         QStringLiteral("Use a dark palette."));
     const QCommandLineOption hintOption(QStringLiteral("hint"),
                                         QStringLiteral("Also save the main window with a hint."));
-    options.addOptions({gameDirOption, outOption, darkOption, hintOption});
+    const QCommandLineOption setupsOption(
+        QStringLiteral("setups-menu"),
+        QStringLiteral("Also save two setups and the main window with File, Setups open."));
+    options.addOptions({gameDirOption, outOption, darkOption, hintOption, setupsOption});
     options.process(app);
     if (!options.isSet(gameDirOption) || !options.isSet(outOption)) {
         complain(QStringLiteral("--game-dir and --out are needed"));
@@ -286,6 +329,20 @@ int main(int argc, char *argv[])
         SettingsStore store;
         seedFirstRun(store);
         store.write(Stored::Quakelocation, options.value(gameDirOption));
+    }
+    const bool setupsMenu = options.isSet(setupsOption);
+    if (setupsMenu) {
+        Setup duel;
+        duel.Botbar = 1;
+        SetupStore().save(QStringLiteral("1 on 1, q2dm1"), duel);
+        Setup party;
+        party.Botbar = 8;
+        party.Mapbox = QStringLiteral("q2dm8");
+        party.Useteamplay = true;
+        party.Uselimits = true;
+        party.Fragcheckbox = true;
+        party.Fragbar = 20;
+        SetupStore().save(QStringLiteral("Eight bots, teamplay, 20 frags"), party);
     }
 
     Shooter shooter(options.value(outOption));
@@ -324,6 +381,8 @@ int main(int argc, char *argv[])
         findControl<QAction>(Ixomain, "Showlaunchscript")->trigger();
         shooter.shoot(findControl<TScriptpreview>(Ixomain, "Scriptpreview"),
                       QStringLiteral("preview.png"), [] {});
+        if (setupsMenu)
+            shooter.shootSetupsMenu(QStringLiteral("setups-menu.png"));
         QCoreApplication::exit(shooter.failed() ? 1 : 0);
     });
     start.start();

@@ -11,6 +11,34 @@
     </message>
 </context>
 <context>
+    <name>Command line</name>
+    <message>
+        <location filename="../src/app/application.cpp" line="+106"/>
+        <source>Starts Quake 2 deathmatches against the bots of the Ixo add-on.</source>
+        <translation>Startet Quake-2-Deathmatches gegen die Bots des Ixo-Add-ons.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Start with the saved setup &lt;name&gt; chosen.</source>
+        <translation>Mit dem gespeicherten Setup &lt;name&gt; starten.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>name</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Launch the game once the window shows.</source>
+        <translation>Das Spiel starten, sobald das Fenster erscheint.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Unexpected argument: %1</source>
+        <translation>Unerwartetes Argument: %1</translation>
+    </message>
+</context>
+<context>
     <name>Deathmatch flags</name>
     <message>
         <location filename="../src/gameplay/flags.h" line="+42"/>
@@ -255,7 +283,7 @@
         <translation>Die Skriptzeile „%1…“ wäre %2 Bytes lang, mehr als die %3, die die Konsole des Spiels in einer Zeile liest. Kürzen Sie den Text und starten Sie dann erneut</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+50"/>
         <source>The map name must not contain a line break or a null character</source>
         <translation>Der Kartenname darf keinen Zeilenumbruch und kein Nullzeichen enthalten</translation>
     </message>
@@ -536,6 +564,130 @@ Runbolt macht mit den Vorgaben des ersten Starts weiter und lässt die Einstellu
     </message>
 </context>
 <context>
+    <name>Setups</name>
+    <message>
+        <location filename="../src/setups/setup.cpp" line="+87"/>
+        <location line="+4"/>
+        <source>%1 is neither 0 nor 1</source>
+        <translation>%1 ist weder 0 noch 1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 is not a number from %2 to %3</source>
+        <translation>%1 ist keine Zahl von %2 bis %3</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 is not a text Runbolt can read</source>
+        <translation>%1 ist kein Text, den Runbolt lesen kann</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>not a value (no &quot;=&quot;)</source>
+        <translation>kein Wert (kein „=“)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 is not a value of a setup</source>
+        <translation>%1 ist kein Wert eines Setups</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is given a second time, first on line %2</source>
+        <translation>%1 steht ein zweites Mal da, zuerst in Zeile %2</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1 is missing</source>
+        <translation>%1 fehlt</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>A setup needs a name</source>
+        <translation>Ein Setup braucht einen Namen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A setup&apos;s name must not begin or end with a blank</source>
+        <translation>Der Name eines Setups darf nicht mit einem Leerzeichen beginnen oder enden</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A setup&apos;s name may be at most %1 characters long</source>
+        <translation>Der Name eines Setups darf höchstens %1 Zeichen lang sein</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A setup&apos;s name must not hold a line break, a control character, &quot;[&quot;, &quot;]&quot;, &quot;/&quot; or &quot;\&quot;</source>
+        <translation>Der Name eines Setups darf keinen Zeilenumbruch, kein Steuerzeichen und kein „[“, „]“, „/“ oder „\“ enthalten</translation>
+    </message>
+    <message>
+        <location filename="../src/setups/setupsdisk.cpp" line="+65"/>
+        <source>The setups file %1 is not a regular file</source>
+        <translation>Die Setup-Datei %1 ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The setups file %1 is larger than 1 MiB, more than Runbolt reads</source>
+        <translation>Die Setup-Datei %1 ist größer als 1 MiB, mehr als Runbolt liest</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Storing the setup would make the setups file %1 larger than 1 MiB, more than Runbolt reads</source>
+        <translation>Das Setup zu speichern würde die Setup-Datei %1 größer als 1 MiB machen, mehr als Runbolt liest</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The setups file %1 is a link; Runbolt does not write through links. Remove it and try again</source>
+        <translation>Die Setup-Datei %1 ist eine Verknüpfung; Runbolt schreibt nicht durch Verknüpfungen. Entfernen Sie sie und versuchen Sie es noch einmal</translation>
+    </message>
+    <message>
+        <location filename="../src/setups/setupstore.cpp" line="+39"/>
+        <source>There is no setup named &quot;%1&quot;</source>
+        <translation>Es gibt kein Setup namens „%1“</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>There is a setup named &quot;%1&quot; already</source>
+        <translation>Es gibt schon ein Setup namens „%1“</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1 is a link; Runbolt does not write through links. Choose another name</source>
+        <translation>%1 ist eine Verknüpfung; Runbolt schreibt nicht durch Verknüpfungen. Wählen Sie einen anderen Namen</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>%1 is not a regular file; Runbolt reads only regular files</source>
+        <translation>%1 ist keine gewöhnliche Datei; Runbolt liest nur gewöhnliche Dateien</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is larger than 64 KiB, more than a setup file holds</source>
+        <translation>%1 ist größer als 64 KiB, mehr als eine Setup-Datei enthält</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 holds %2 setups; a setup file holds exactly one</source>
+        <translation>%1 enthält %2 Setups; eine Setup-Datei enthält genau eines</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Runbolt cannot read everything in the setup &quot;%1&quot; (%2); the first run&apos;s value stands in for each value named here:</source>
+        <translation>Runbolt kann nicht alles im Setup „%1“ (%2) lesen; für jeden hier genannten Wert gilt der Wert des ersten Starts:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>TAboutform</name>
     <message>
         <location filename="../src/auxwin/about.cpp" line="+117"/>
@@ -691,7 +843,7 @@ Runbolt macht mit den Vorgaben des ersten Starts weiter und lässt die Einstellu
         <translation>&amp;Abbrechen</translation>
     </message>
     <message>
-        <location line="+161"/>
+        <location line="+166"/>
         <source>The last line of %1, &quot;%2&quot;, holds a bot, but the file&apos;s last line is never listed. Runbolt keeps that line as it is; to list the bot, end the file with one more line.</source>
         <translation>Die letzte Zeile von %1, „%2“, enthält einen Bot, doch die letzte Zeile der Datei wird nie aufgeführt. Runbolt lässt diese Zeile, wie sie ist; damit der Bot aufgeführt wird, schließen Sie die Datei mit einer weiteren Zeile ab.</translation>
     </message>
@@ -699,7 +851,7 @@ Runbolt macht mit den Vorgaben des ersten Starts weiter und lässt die Einstellu
 <context>
     <name>TGameplaysettings</name>
     <message>
-        <location filename="../src/gameplay/limits.cpp" line="+107"/>
+        <location filename="../src/gameplay/limits.cpp" line="+108"/>
         <source>Gameplay Settings</source>
         <translation>Spieleinstellungen</translation>
     </message>
@@ -907,7 +1059,22 @@ Runbolt macht mit den Vorgaben des ersten Starts weiter und lässt die Einstellu
         <translation>&amp;Datei</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>&amp;Setups</source>
+        <translation>&amp;Setups</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Save setup as…</source>
+        <translation>Setup &amp;speichern unter…</translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <source>&amp;Manage setups…</source>
+        <translation>Setups &amp;verwalten…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
@@ -950,6 +1117,109 @@ Runbolt macht mit den Vorgaben des ersten Starts weiter und lässt die Einstellu
         <location line="+1"/>
         <source>About</source>
         <translation>Über</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>No setups saved</source>
+        <translation>Keine Setups gespeichert</translation>
+    </message>
+</context>
+<context>
+    <name>TManagesetups</name>
+    <message>
+        <location filename="../src/setups/managesetups.cpp" line="+21"/>
+        <source>Setup files (*.txt);;All files (*)</source>
+        <translation>Setup-Dateien (*.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>&amp;Name of the setup:</source>
+        <translation>&amp;Name des Setups:</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>There is a setup named &quot;%1&quot; already. Replace it?</source>
+        <translation>Es gibt schon ein Setup namens „%1“. Ersetzen?</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Save setup as</source>
+        <translation>Setup speichern unter</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Manage setups</source>
+        <translation>Setups verwalten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The saved setups; choose one under File, Setups</source>
+        <translation>Die gespeicherten Setups; wählen Sie eines unter Datei, Setups</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Rename…</source>
+        <translation>&amp;Umbenennen…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Give the selected setup another name</source>
+        <translation>Dem gewählten Setup einen anderen Namen geben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete the selected setup</source>
+        <translation>Das gewählte Setup löschen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Export…</source>
+        <translation>&amp;Exportieren…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Write the selected setup into a file of its own, to share it</source>
+        <translation>Das gewählte Setup in eine eigene Datei schreiben, um es weiterzugeben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Import…</source>
+        <translation>&amp;Importieren…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add a setup from a file exported before</source>
+        <translation>Ein Setup aus einer früher exportierten Datei hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>Rename setup</source>
+        <translation>Setup umbenennen</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Delete the setup &quot;%1&quot;?</source>
+        <translation>Das Setup „%1“ löschen?</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Export setup</source>
+        <translation>Setup exportieren</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Import setup</source>
+        <translation>Setup importieren</translation>
     </message>
 </context>
 <context>

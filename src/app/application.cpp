@@ -2,18 +2,21 @@
 
 #include "app/errorreport.h"
 #include "app/gamedir.h"
-#include "platform/platform.h"
 #include "app/windows.h"
 #include "main/ixo1.h"
+#include "platform/platform.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QProxyStyle>
+#include <QTimer>
 #include <QToolTip>
 #include <QTranslator>
+#include <cstdio>
 
 namespace {
 
@@ -77,10 +80,79 @@ QTranslator *loadTranslation(QCoreApplication &app, const QLocale &locale, const
     return runbolt;
 }
 
+namespace {
+
+// What the command line asks for.
+struct StartOptions
+{
+    QString setup; // empty: none
+    bool launch = false;
+};
+
+// Tells a command line that cannot be followed on standard error and in the error box.
+int refuseCommandLine(const RunboltError &error)
+{
+    std::fprintf(stderr, "runbolt: %s\n", error.message().toLocal8Bit().constData());
+    std::fflush(stderr);
+    showErrorBox(error);
+    return 2;
+}
+
+// Reads the command line. Fails with what is wrong with it; "--help" prints the usage
+// and gives nothing, the program then ending with status 0.
+std::optional<StartOptions> readCommandLine(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "Command line", "Starts Quake 2 deathmatches against the bots of the Ixo add-on."));
+    const QCommandLineOption setup(
+        QStringLiteral("setup"),
+        QCoreApplication::translate("Command line", "Start with the saved setup <name> chosen."),
+        QCoreApplication::translate("Command line", "name"));
+    const QCommandLineOption launch(
+        QStringLiteral("launch"),
+        QCoreApplication::translate("Command line", "Launch the game once the window shows."));
+    const QCommandLineOption help = parser.addHelpOption();
+    parser.addOption(setup);
+    parser.addOption(launch);
+    if (!parser.parse(arguments)) {
+        // Qt's sentence ends in a full stop, which the error box adds itself.
+        QString problem = parser.errorText();
+        if (problem.endsWith(QLatin1Char('.')))
+            problem.chop(1);
+        throw RunboltError(problem);
+    }
+    if (parser.isSet(help)) {
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        std::fflush(stdout);
+        return std::nullopt;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        throw RunboltError(QCoreApplication::translate("Command line", "Unexpected argument: %1")
+                               .arg(parser.positionalArguments().first()));
+    return StartOptions{parser.value(setup), parser.isSet(launch)};
+}
+
+} // namespace
+
 int runRunbolt(QApplication &app)
+{
+    return runRunbolt(app, {QCoreApplication::applicationFilePath()});
+}
+
+int runRunbolt(QApplication &app, const QStringList &arguments)
 {
     startDirectory();
     loadTranslation(app, QLocale(), platform().translationDirectory());
+    StartOptions options;
+    try {
+        const std::optional<StartOptions> read = readCommandLine(arguments);
+        if (!read)
+            return 0;
+        options = *read;
+    } catch (const RunboltError &error) {
+        return refuseCommandLine(error);
+    }
     app.setApplicationName(QStringLiteral("Runbolt"));
     // Every window and message box, and the task bar, show it from here on.
     QApplication::setWindowIcon(programIcon());
@@ -93,7 +165,16 @@ int runRunbolt(QApplication &app)
         showErrorBox(error);
         return 1;
     }
+    if (!options.setup.isEmpty()) {
+        try {
+            windows->chooseSetup(options.setup);
+        } catch (const RunboltError &error) {
+            return refuseCommandLine(error);
+        }
+    }
     centreOnScreen(Ixomain);
     Ixomain->show();
+    if (options.launch)
+        QTimer::singleShot(0, Ixomain, [] { Ixomain->launch(); });
     return app.exec();
 }

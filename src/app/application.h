@@ -7,6 +7,7 @@ class QCoreApplication;
 class QIcon;
 class QLocale;
 class QString;
+#include <QStringList>
 class QTranslator;
 
 // The program's icon in the sizes the desktops ask a window for (16 to 128 pixels), from the
@@ -27,4 +28,12 @@ QTranslator *loadTranslation(QCoreApplication &app, const QLocale &locale,
 // Loads the translation for the user's language, sets the title and the icon every window
 // shows, creates the windows, shows the main window centred and runs the event loop.
 // Returns the program's exit status: 0, or non-zero when start-up failed.
+//
+// The arguments (the program's name first) may ask for a saved setup: "--setup NAME"
+// starts with that setup chosen, and "--launch" launches once the main window shows (the
+// setup's match, or without --setup the choices as stored). A command line that cannot be
+// followed (an unknown option, a setup that does not exist) is told on standard error
+// and in the error box, and the program ends with status 2. Without options, start-up
+// is as it always was.
+int runRunbolt(QApplication &app, const QStringList &arguments);
 int runRunbolt(QApplication &app);

@@ -10,6 +10,8 @@
 #include "gameplay/limits.h"
 #include "launch/launchscript.h"
 #include "main/ixo1.h"
+#include "setups/managesetups.h"
+#include "setups/setupstore.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -104,10 +106,58 @@ void WindowSet::connectWindows()
         choices.Playerteam = Customizeform->playerTeam();
         Gameplaysettings->addLiveLimits(choices);
     });
+    // A chosen setup's flags reach the launch as OK would store them.
+    Ixomain->setBeforeLaunch([] { Gameplaysettings->storeChosenSetup(); });
+    QObject::connect(Ixomain, &TIxomain::setupChosen, Ixomain,
+                     [this](const QString &name) { reportErrors([&] { chooseSetup(name); }); });
+    QObject::connect(Ixomain, &TIxomain::saveSetupWanted, Ixomain,
+                     [] { reportErrors([] { saveSetupAs(Ixomain, currentSetup()); }); });
+    QObject::connect(Ixomain, &TIxomain::manageSetupsWanted, Ixomain,
+                     [this] { showManageSetups(); });
+}
+
+Setup WindowSet::currentSetup()
+{
+    const LaunchChoices choices = Ixomain->launchChoices();
+    Setup setup;
+    setup.Botbar = choices.Botbar;
+    setup.Mapbox = choices.Mapbox;
+    setup.Usecustommaps = choices.Usecustommaps;
+    setup.Useteamplay = choices.Useteamplay;
+    setup.Usefastweapons = choices.Usefastweapons;
+    setup.Useviewableweapons = choices.Useviewableweapons;
+    setup.Useixopath = choices.Useixopath;
+    setup.Deathmatch = choices.Deathmatch;
+    setup.flags = Gameplaysettings->flagStates();
+    setup.Uselimits = choices.Uselimits;
+    setup.Fragcheckbox = choices.Fragcheckbox;
+    setup.Fragbar = choices.Fragbar;
+    setup.Timecheckbox = choices.Timecheckbox;
+    setup.Timebar = choices.Timebar;
+    setup.Playerteam = choices.Playerteam;
+    return setup;
+}
+
+void WindowSet::chooseSetup(const QString &name)
+{
+    const SetupReading reading = SetupStore().read(name);
+    // The gameplay window first: the main window's "Enable limits" is the setup's own.
+    Gameplaysettings->chooseSetup(reading.setup);
+    Customizeform->setPlayerTeam(reading.setup.Playerteam);
+    Ixomain->chooseSetup(reading.setup);
+    reportSetupProblems(Ixomain, name, reading.problems);
+}
+
+void WindowSet::showManageSetups()
+{
+    if (!m_manageSetups)
+        m_manageSetups = std::make_unique<TManagesetups>(Ixomain);
+    showWindow(m_manageSetups.get());
 }
 
 WindowSet::~WindowSet()
 {
+    m_manageSetups.reset();
     for (int i = 5; i >= 0; --i)
         m_windows[i].reset();
     Ixomain = nullptr;

@@ -8,6 +8,7 @@
 // built. No window header includes another's.
 #pragma once
 
+#include <QString>
 #include <memory>
 
 class QObject;
@@ -18,6 +19,7 @@ class TGameplaysettings;
 class TSettings;
 class TAboutform;
 class TReadmeform;
+struct Setup;
 
 extern TIxomain *Ixomain;
 extern TCustomizeform *Customizeform;
@@ -39,10 +41,21 @@ public:
     WindowSet(const WindowSet &) = delete;
     WindowSet &operator=(const WindowSet &) = delete;
 
+    // Chooses the saved setup of that name: its values go into the windows as the user's
+    // changes would, and nothing is stored until the next launch. What of it cannot be
+    // read is told in a box. Fails when there is no such setup or the setups cannot be
+    // read.
+    void chooseSetup(const QString &name);
+
 private:
     // Connects the windows' doors to each other, once all six exist.
     void connectWindows();
+    // The match the windows hold now, as a setup.
+    static Setup currentSetup();
+    void showManageSetups();
 
     std::unique_ptr<QObject> m_enterPressesButtons;
     std::unique_ptr<QWidget> m_windows[6];
+    // Made when first asked for.
+    std::unique_ptr<QWidget> m_manageSetups;
 };

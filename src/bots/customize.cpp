@@ -386,6 +386,11 @@ QString TCustomizeform::playerTeam() const
     return Playerteam->text();
 }
 
+void TCustomizeform::setPlayerTeam(const QString &team)
+{
+    Playerteam->setText(team);
+}
+
 void TCustomizeform::setGameDirectoryKnown(std::function<bool()> known)
 {
     m_gameDirectoryKnown = std::move(known);

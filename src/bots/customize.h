@@ -33,6 +33,8 @@ public:
     const BotRosterTable &roster() const { return m_editor.roster(); }
     // The player's own team for team play, as typed.
     QString playerTeam() const;
+    // Puts a team into the box as if the user had typed it (a chosen setup's).
+    void setPlayerTeam(const QString &team);
     // Where the window learns whether a game directory is known: a showing reloads the
     // roster only then. Set once where the window set is built; unset, none is known.
     void setGameDirectoryKnown(std::function<bool()> known);

@@ -5,6 +5,7 @@
 #include "app/settingsstore.h"
 #include "gameplay/flags.h"
 #include "launch/launchscript.h"
+#include "setups/setup.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -250,24 +251,57 @@ void TGameplaysettings::TimebarChange()
     setCaption(Timenumber, limitText(Timebar->value()));
 }
 
+ValuesToStore TGameplaysettings::valuesToStore() const
+{
+    ValuesToStore values;
+    const FlagStates checked = flagStates();
+    for (int i = 0; i < FlagCount; ++i)
+        values.flag(DeathmatchFlags[std::size_t(i)].stored, checked[std::size_t(i)]);
+    values.flag(Stored::Fragcheckbox, Fragcheckbox->isChecked())
+        .number(Stored::Fragbar, Fragbar->value())
+        .flag(Stored::Timecheckbox, Timecheckbox->isChecked())
+        .number(Stored::Timebar, Timebar->value())
+        // Recomputed from the boxes at every OK, whatever was stored before.
+        .number(Stored::Total, flagsValue(checked));
+    return values;
+}
+
+FlagStates TGameplaysettings::flagStates() const
+{
+    FlagStates checked{};
+    for (int i = 0; i < FlagCount; ++i)
+        checked[std::size_t(i)] = flagBox(i)->isChecked();
+    return checked;
+}
+
+void TGameplaysettings::chooseSetup(const Setup &setup)
+{
+    for (int i = 0; i < FlagCount; ++i)
+        flagBox(i)->setChecked(setup.flags[std::size_t(i)]);
+    // Ticking a box runs its click handler; moving a bar runs its change handler, and
+    // the number shows the position even where the bar already stood.
+    Fragcheckbox->setChecked(setup.Fragcheckbox);
+    Fragbar->setValue(setup.Fragbar);
+    FragbarChange();
+    Timecheckbox->setChecked(setup.Timecheckbox);
+    Timebar->setValue(setup.Timebar);
+    TimebarChange();
+    m_setupUnstored = true;
+}
+
+void TGameplaysettings::storeChosenSetup()
+{
+    if (!m_setupUnstored)
+        return;
+    SettingsStore().write(valuesToStore());
+    m_setupUnstored = false;
+}
+
 void TGameplaysettings::OKbuttonClick()
 {
-    {
-        // All 24 values in one save.
-        ValuesToStore values;
-        FlagStates checked{};
-        for (int i = 0; i < FlagCount; ++i) {
-            checked[std::size_t(i)] = flagBox(i)->isChecked();
-            values.flag(DeathmatchFlags[std::size_t(i)].stored, checked[std::size_t(i)]);
-        }
-        values.flag(Stored::Fragcheckbox, Fragcheckbox->isChecked())
-            .number(Stored::Fragbar, Fragbar->value())
-            .flag(Stored::Timecheckbox, Timecheckbox->isChecked())
-            .number(Stored::Timebar, Timebar->value())
-            // Recomputed from the boxes at every OK, whatever was stored before.
-            .number(Stored::Total, flagsValue(checked));
-        SettingsStore().write(values);
-    }
+    // All 24 values in one save.
+    SettingsStore().write(valuesToStore());
+    m_setupUnstored = false;
     // The main window stores "Enable limits" at its next launch; "Use deathmatch
     // flags" is the user's own choice and stays as it is.
     Q_EMIT limitsChosen(Fragcheckbox->isChecked() || Timecheckbox->isChecked());
@@ -280,6 +314,8 @@ void TGameplaysettings::addLiveLimits(LaunchChoices &choices) const
     choices.Fragbar = Fragbar->value();
     choices.Timecheckbox = Timecheckbox->isChecked();
     choices.Timebar = Timebar->value();
+    if (m_setupUnstored)
+        choices.Unstoredflags = IntToStr(flagsValue(flagStates()));
 }
 
 void TGameplaysettings::CancelbuttonClick()

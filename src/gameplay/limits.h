@@ -4,6 +4,8 @@
 // close box only hide it. The launch reads the limits straight from its controls.
 #pragma once
 
+#include "gameplay/flags.h"
+
 #include <QWidget>
 
 class QCheckBox;
@@ -11,7 +13,9 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QSlider;
+class ValuesToStore;
 struct LaunchChoices;
+struct Setup;
 
 class TGameplaysettings : public QWidget
 {
@@ -23,6 +27,16 @@ public:
     // The frag and time limits as the controls hold them now, put into the launch
     // choices: the launch reads them live, not from the store.
     void addLiveLimits(LaunchChoices &choices) const;
+    // The flags as the check boxes hold them now.
+    FlagStates flagStates() const;
+
+    // Puts a setup's flags and limits into the controls as the user's clicks and moves
+    // would, their handlers running as on those. Nothing is stored: the flags reach a
+    // launch once storeChosenSetup (or OK) stores them.
+    void chooseSetup(const Setup &setup);
+    // Stores the 24 values as OK does when a chosen setup changed the controls and no OK
+    // has stored them since; otherwise nothing. The launch runs it first.
+    void storeChosenSetup();
 
 Q_SIGNALS:
     // OK stored the values: `chosen` when either limit is switched on.
@@ -79,4 +93,9 @@ private:
     void buildLimits();
     void buildFlags();
     void readStoredSettings();
+    // The 24 values OK stores, from the controls.
+    ValuesToStore valuesToStore() const;
+
+    // A chosen setup's flags are in the controls and not stored.
+    bool m_setupUnstored = false;
 };

@@ -34,6 +34,9 @@ struct LaunchChoices
     // With custom maps, the listed map file's own name when Mapbox is that of a listed file
     // (outside Windows; see CustomMap), empty otherwise.
     QByteArray Mapfile;
+    // The flags value of flags a chosen setup put in place that no OK has stored yet, or
+    // empty: the launch stores such flags before it reads Total, the preview shows them.
+    QString Unstoredflags;
 };
 
 // The width of the banner's frame between its two asterisks.

@@ -1,10 +1,10 @@
 #include "launch/launchsequence.h"
 
 #include "app/gamedir.h"
-#include "platform/platform.h"
 #include "app/runbolterror.h"
 #include "app/settingsstore.h"
 #include "app/textfile.h"
+#include "platform/platform.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -82,7 +82,8 @@ QStringList scriptFromStore(const SettingsStore &store, LaunchChoices &choices, 
     gameDir = store.read(Stored::Quakelocation, latin1(Stored::QuakelocationAtLaunch));
     // The flags reach the script only as stored, and only when they are asked for.
     if (choices.Deathmatch)
-        choices.Total = store.readNumberText(Stored::Total);
+        choices.Total = choices.Unstoredflags.isEmpty() ? store.readNumberText(Stored::Total)
+                                                        : choices.Unstoredflags;
     checkScriptTexts(choices);
     QStringList lines = BuildLaunchScript(choices);
     checkLineLengths(lines);

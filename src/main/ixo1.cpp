@@ -8,6 +8,7 @@
 #include "launch/launchsequence.h"
 #include "launch/preview.h"
 #include "main/maplist.h"
+#include "setups/setupstore.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -197,6 +198,12 @@ void TIxomain::buildMenu()
     MainMenu1 = named(menuBar(), "MainMenu1");
     // Menu titles carry access keys (Alt+F, Alt+O, Alt+H) for keyboard users.
     File1 = named(MainMenu1->addMenu(tr("&File")), "File1");
+    // The saved setups, listed anew each time the menu opens, then saving and managing.
+    Setups1 = named(File1->addMenu(tr("&Setups")), "Setups1");
+    N5 = named(Setups1->addSeparator(), "N5");
+    Savesetup1 = named(Setups1->addAction(tr("&Save setup as…")), "Savesetup1");
+    Managesetups1 = named(Setups1->addAction(tr("&Manage setups…")), "Managesetups1");
+    N4 = named(File1->addSeparator(), "N4");
     Exit1 = named(File1->addAction(tr("Exit")), "Exit1");
     Options1 = named(MainMenu1->addMenu(tr("&Options")), "Options1");
     Settings1 = named(Options1->addAction(tr("Settings")), "Settings1");
@@ -217,6 +224,9 @@ void TIxomain::buildMenu()
     About1 = named(Help1->addAction(tr("About")), "About1");
 
     connect(Exit1, &QAction::triggered, this, handler(this, &TIxomain::Exit1Click));
+    connect(Setups1, &QMenu::aboutToShow, this, handler(this, &TIxomain::SetupsShow));
+    connect(Savesetup1, &QAction::triggered, this, handler(this, &TIxomain::SavesetupClick));
+    connect(Managesetups1, &QAction::triggered, this, handler(this, &TIxomain::ManagesetupsClick));
     connect(Settings1, &QAction::triggered, this, handler(this, &TIxomain::Settings1Click));
     connect(Deatmatchflags1, &QAction::triggered, this,
             handler(this, &TIxomain::Deatmatchflags1Click));
@@ -230,6 +240,77 @@ void TIxomain::buildMenu()
 void TIxomain::Exit1Click()
 {
     close();
+}
+
+void TIxomain::SetupsShow()
+{
+    // Read when the menu opens, not at start-up: the setups are asked for only then.
+    qDeleteAll(m_setupItems);
+    m_setupItems.clear();
+    QStringList names;
+    QString unreadable;
+    try {
+        names = SetupStore().names();
+    } catch (const RunboltError &error) {
+        unreadable = error.message();
+    }
+    for (const QString &name : names) {
+        // A "&" in a name is shown, not taken as an access key.
+        auto *item =
+            new QAction(QString(name).replace(QLatin1Char('&'), QStringLiteral("&&")), Setups1);
+        item->setObjectName(QStringLiteral("Setup:") + name);
+        Setups1->insertAction(N5, item);
+        m_setupItems.append(item);
+        connect(item, &QAction::triggered, this, [this, name] { Q_EMIT setupChosen(name); });
+    }
+    if (!unreadable.isEmpty() || names.isEmpty()) {
+        // Why no setup is listed: none saved, or the store's message.
+        auto *none =
+            named(new QAction(unreadable.isEmpty() ? tr("No setups saved") : unreadable, Setups1),
+                  "Nosetups");
+        none->setEnabled(false);
+        Setups1->insertAction(N5, none);
+        m_setupItems.append(none);
+    }
+}
+
+void TIxomain::SavesetupClick()
+{
+    Q_EMIT saveSetupWanted();
+}
+
+void TIxomain::ManagesetupsClick()
+{
+    Q_EMIT manageSetupsWanted();
+}
+
+void TIxomain::chooseSetup(const Setup &setup)
+{
+    // Moving the bar runs its change handler; the number shows the position even where
+    // the bar already stood.
+    Botbar->setValue(setup.Botbar);
+    Updatenumlabel();
+    // Ticking or clearing the box lists the maps as the user's click does; a listing
+    // that fails is reported by its handler and the setup's map goes into the box all
+    // the same.
+    Usecustommaps->setChecked(setup.Usecustommaps);
+    Mapbox->setEditText(setup.Mapbox);
+    Useteamplay->setChecked(setup.Useteamplay);
+    Usefastweapons->setChecked(setup.Usefastweapons);
+    Useviewableweapons->setChecked(setup.Useviewableweapons);
+    Useixopath->setChecked(setup.Useixopath);
+    Deathmatch->setChecked(setup.Deathmatch);
+    Uselimits->setChecked(setup.Uselimits);
+}
+
+void TIxomain::setBeforeLaunch(std::function<void()> step)
+{
+    m_beforeLaunch = std::move(step);
+}
+
+void TIxomain::launch()
+{
+    reportErrors([this] { LaunchquakeClick(); });
 }
 
 void TIxomain::Updatenumlabel()
@@ -368,6 +449,8 @@ void TIxomain::ShowlaunchscriptClick()
 
 void TIxomain::LaunchquakeClick()
 {
+    if (m_beforeLaunch)
+        m_beforeLaunch();
     const LaunchChoices choices = launchChoices();
     const bool closeOnLaunch = Closeonlaunch->isChecked();
 

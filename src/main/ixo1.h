@@ -18,6 +18,7 @@ class QPushButton;
 class QSlider;
 class TScriptpreview;
 struct LaunchChoices;
+struct Setup;
 
 class TIxomain : public QMainWindow
 {
@@ -41,6 +42,15 @@ public:
     // next launch).
     void setLimitsEnabled(bool enabled);
 
+    // Puts a setup's bots, map and switches into the controls as the user's moves and
+    // clicks would, their handlers running as on those. Nothing is stored.
+    void chooseSetup(const Setup &setup);
+    // What runs first at every launch (storing what a chosen setup put into another
+    // window); set once where the window set is built.
+    void setBeforeLaunch(std::function<void()> step);
+    // Launches as "&Launch Quake2" does.
+    void launch();
+
 Q_SIGNALS:
     // The buttons and menu items that open the other windows ask for them here.
     void customizeWanted();
@@ -48,6 +58,10 @@ Q_SIGNALS:
     void settingsWanted();
     void readmeWanted();
     void aboutWanted();
+    // File, Setups: a saved setup was chosen, or saving or managing setups asked for.
+    void setupChosen(const QString &name);
+    void saveSetupWanted();
+    void manageSetupsWanted();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -66,6 +80,9 @@ private:
     void LaunchquakeClick();
     void About1Click();
     void ShowlaunchscriptClick();
+    void SetupsShow();
+    void SavesetupClick();
+    void ManagesetupsClick();
 
     QMenuBar *MainMenu1;
     QMenu *File1;
@@ -101,9 +118,17 @@ private:
     QAction *N2;
     QAction *N3;
     QAction *Showlaunchscript;
+    QMenu *Setups1;
+    QAction *Savesetup1;
+    QAction *Managesetups1;
+    QAction *N4;
+    QAction *N5;
     TScriptpreview *Scriptpreview;
 
     std::function<void(LaunchChoices &)> m_otherChoices;
+    std::function<void()> m_beforeLaunch;
+    // The File, Setups items of the saved setups, made anew each time the menu opens.
+    QList<QAction *> m_setupItems;
 
     void buildControls();
     // The four group boxes of the client area.

@@ -109,6 +109,7 @@ private Q_SLOTS:
                           true,
                           60,
                           QStringLiteral("1048575"),
+                          {},
                           {}};
         QTest::newRow("largest: 83 lines")
             << c

@@ -3,10 +3,13 @@
 // standard output. When the launcher is still running after the launch, it ends with
 // status 7, so that a test can tell "ended by the launch" from "stayed open".
 //
-//   launch_driver [--captions]
+//   launch_driver [--captions] [--no-press] [the program's own options]
 //
 // --captions first prints the captions the main window shows in the user's language:
-// its title, its File menu and its launch button. Every line is UTF-8.
+// its title, its File menu and its launch button. Every line is UTF-8. --no-press
+// leaves the launch to the program (its --launch): the driver only ends it with status
+// 7 once the main window shows and what the program queued at start-up has run. Every
+// other argument goes to the program as its command line.
 #include "app/application.h"
 #include "app/windows.h"
 #include "controls.h"
@@ -23,15 +26,21 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    const bool captions = app.arguments().contains(QStringLiteral("--captions"));
+    QStringList arguments = app.arguments();
+    const bool captions = arguments.removeAll(QStringLiteral("--captions")) > 0;
+    const bool press = arguments.removeAll(QStringLiteral("--no-press")) == 0;
     ModalAnswerer answerer;
     // Waits for the main window to show: start-up may run its own boxes first.
-    QTimer press;
-    press.setInterval(5);
-    QObject::connect(&press, &QTimer::timeout, &app, [&app, &press, captions] {
+    QTimer pressing;
+    pressing.setInterval(5);
+    QObject::connect(&pressing, &QTimer::timeout, &app, [&app, &pressing, captions, press] {
         if (Ixomain == nullptr || !Ixomain->isVisible())
             return;
-        press.stop();
+        pressing.stop();
+        if (!press) {
+            QTimer::singleShot(0, &app, [&app] { app.exit(7); });
+            return;
+        }
         auto *launch = findControl<QPushButton>(Ixomain, "Launchquake");
         if (captions) {
             // Printed at once: a launch that closes the program never returns here.
@@ -44,8 +53,8 @@ int main(int argc, char *argv[])
         QTest::mouseClick(launch, Qt::LeftButton);
         QTimer::singleShot(0, &app, [&app] { app.exit(7); });
     });
-    press.start();
-    const int status = runRunbolt(app);
+    pressing.start();
+    const int status = runRunbolt(app, arguments);
     for (const QString &text : answerer.texts())
         std::printf("box: %s\n", text.toUtf8().constData());
     return status;

@@ -6,10 +6,10 @@
 // hold, and within a deadline, so that a wait on a FIFO would show as a failure rather
 // than a hang. Then the search away from the window's thread: a source that hangs is
 // given up, and what it finds later is dropped.
-#include "gamesearch/gamefinder.h"
-#include "gamesearch/gamesearch.h"
 #include "fakeplatform.h"
 #include "faultchild.h"
+#include "gamesearch/gamefinder.h"
+#include "gamesearch/gamesearch.h"
 #include "steamfiles.h"
 
 #include <QDir>
@@ -135,7 +135,7 @@ QString rendered(const QList<GameInstall> &installs, const QString &root)
     return lines.join(QLatin1Char('\n'));
 }
 
-PlaceList under(const QString &root, const QStringList &relative)
+FindPlaces under(const QString &root, const QStringList &relative)
 {
     QStringList paths;
     for (const QString &path : relative)
@@ -152,7 +152,7 @@ const QString Flatpak = QStringLiteral(
 const QString Gog = QStringLiteral(
     "home/GOG Games/Quake II: GOG · Windows program, cannot run here [quake2.exe pak0 writable]");
 const QString WineSteam =
-    QStringLiteral("home/.wine/dosdevices/d:/SteamLibrary/steamapps/common/Quake 2: "
+    QStringLiteral("winedrive/SteamLibrary/steamapps/common/Quake 2: "
                    "Wine · Windows program, cannot run here [quake2.exe pak0 writable]");
 const QString WineGog = QStringLiteral("home/.wine/drive_c/GOG Games/Quake II: "
                                        "Wine · Windows program, cannot run here [quake2.exe pak0 "

@@ -427,13 +427,31 @@ void findInstalls(InstallSource source, const SearchPlaces &places, const Instal
         for (const QString &directory : steamGameDirectories(root, kept))
             look(directory, as, prefix);
     };
-    const auto asListed = [](const QString &path) { return path; };
+    // The launchers' records first, so that an install found again in a folder of the
+    // table keeps the prefix its launcher runs it in.
+    const auto lookAtLaunchers = [&](std::initializer_list<Launcher> launchers) {
+        if (!places.launcherInstalls || stopped())
+            return;
+        for (const LauncherInstall &install : places.launcherInstalls()) {
+            if (std::find(launchers.begin(), launchers.end(), install.launcher) != launchers.end())
+                look(install.directory, source, install.winePrefix);
+        }
+    };
     switch (source) {
     case InstallSource::Steam:
-        for (const QString &root : placesOf(places.steamRoots))
-            lookInSteam(root, asListed, source, {});
+        for (const QString &root : placesOf(places.steamRoots)) {
+            if (stopped() || passedOver(root, places.home))
+                continue;
+            const MapListedPath kept = [&](const QString &path) {
+                return passedOver(path, places.home) ? QString() : path;
+            };
+            // Proton runs the game in the prefix Steam made for it in its library.
+            for (const QString &directory : steamGameDirectories(root, kept))
+                look(directory, source, steamCompatPrefix(directory));
+        }
         break;
     case InstallSource::Gog:
+        lookAtLaunchers({Launcher::Heroic, Launcher::Minigalaxy});
         for (const QString &directory : placesOf(places.gogFolders))
             look(directory, source, {});
         break;
@@ -446,6 +464,7 @@ void findInstalls(InstallSource source, const SearchPlaces &places, const Instal
             look(directory, source, {});
         break;
     case InstallSource::WinePrefix:
+        lookAtLaunchers({Launcher::Lutris, Launcher::Bottles});
         // Inside a prefix, what a Windows system has: the folders its registry files
         // name, its Steam's libraries, GOG's and the usual folders on its drives.
         for (const QString &prefix : placesOf(places.winePrefixes)) {
@@ -477,10 +496,16 @@ void mergeInstalls(QList<GameInstall> &ranked, const QList<GameInstall> &found)
             std::find_if(ranked.begin(), ranked.end(), [&](const GameInstall &listed) {
                 return listed.identity == install.identity;
             });
-        if (known == ranked.end())
+        if (known == ranked.end()) {
             ranked.append(install);
-        else if (install.source < known->source)
+        } else if (install.source < known->source) {
+            const QString prefix = known->winePrefix;
             *known = install;
+            if (known->winePrefix.isEmpty())
+                known->winePrefix = prefix;
+        } else if (known->winePrefix.isEmpty()) {
+            known->winePrefix = install.winePrefix;
+        }
     }
     std::stable_sort(ranked.begin(), ranked.end(), [](const GameInstall &a, const GameInstall &b) {
         return std::pair(readiness(a), a.source) < std::pair(readiness(b), b.source);
@@ -523,15 +548,19 @@ SearchPlaces placesOfThisSystem()
         return packaged;
     };
     if (table.winePrefixes) {
+        const LauncherPlaces launchers = launcherPlaces(
+            home, qEnvironmentVariable("XDG_CONFIG_HOME"), qEnvironmentVariable("XDG_DATA_HOME"));
+        places.launcherInstalls = [launchers] { return launcherInstalls(launchers); };
         QStringList prefixes;
         const QString chosen = qEnvironmentVariable("WINEPREFIX");
         if (!chosen.isEmpty())
             prefixes.append(chosen);
         prefixes.append(joined(home, QStringLiteral(".wine")));
-        places.winePrefixes = [prefixes, steamRoots, home] {
-            // Steam's Proton keeps a prefix per game in each library's compatdata: a
-            // Windows installer run through it installs there.
-            QStringList all = prefixes;
+        places.winePrefixes = [prefixes, steamRoots, home, launchers] {
+            // The prefixes the launchers made, and those Steam's Proton keeps, one per
+            // game, in each library's compatdata: a Windows installer run through one
+            // installs there.
+            QStringList all = prefixes + launcherPrefixes(launchers);
             for (const QString &root : steamRoots) {
                 if (passedOver(root, home))
                     continue;

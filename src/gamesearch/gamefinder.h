@@ -14,6 +14,8 @@
 // passed over unless it is below the home. Nothing is ever written.
 #pragma once
 
+#include "gamesearch/launchers.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -128,6 +130,7 @@ WindowsSystem windowsSystemInPrefix(const QString &prefix);
 // thread, so that reading the registry or the disk never holds up a window; a list left
 // empty (no function) is no place.
 using FindPlaces = std::function<QStringList()>;
+using FindLauncherInstalls = std::function<QList<LauncherInstall>()>;
 struct SearchPlaces
 {
     FindPlaces steamRoots = {};      // Steam installations, each holding steamapps/
@@ -135,6 +138,9 @@ struct SearchPlaces
     FindPlaces commonFolders = {};   // folders people install the game to by hand
     FindPlaces packagedEngines = {}; // where packaged engines keep the game's data
     FindPlaces winePrefixes = {};    // Wine prefixes, each holding drive_c
+    // What the launchers recorded: Heroic's and minigalaxy's installs are GOG's, Lutris's
+    // and the Bottles' Wine's; each with the prefix it runs in.
+    FindLauncherInstalls launcherInstalls = {};
     // The user's home: a place below it is looked at wherever it is.
     QString home = {};
 };
@@ -152,9 +158,10 @@ void findInstalls(InstallSource source, const SearchPlaces &places, const Instal
 QList<GameInstall> findInstalls(InstallSource source, const SearchPlaces &places);
 
 // Adds installs to a ranked list: a directory already in it stays once (as the earlier
-// source found it), and the list is ranked again: first those whose add-on is there and
-// can run with the game (baseq2 writable and pak0.pak there first), then those whose
-// game can run, then the rest, each group in the order of the sources.
+// source found it, with the prefix a later one knows when it knew none), and the list is ranked
+// again: first those whose add-on is there and can run with the game (baseq2 writable and pak0.pak
+// there first), then those whose game can run, then the rest, each group in the order of the
+// sources.
 void mergeInstalls(QList<GameInstall> &ranked, const QList<GameInstall> &found);
 
 // Every source's installs, ranked as mergeInstalls ranks them.

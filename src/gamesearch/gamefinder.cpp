@@ -256,12 +256,29 @@ QString pathInWinePrefix(const QString &prefix, const QString &windowsPath)
     if (!match.hasMatch())
         return {};
     const QString letter = match.captured(1).toLower();
-    QString drive = joined(prefix, QStringLiteral("dosdevices/%1:").arg(letter));
-    if (letter == QLatin1String("c") && !QFileInfo(drive).isDir())
-        drive = joined(prefix, QStringLiteral("drive_c"));
+    QString path = joined(prefix, QStringLiteral("dosdevices/%1:").arg(letter));
+    if (letter == QLatin1String("c") && !QFileInfo(path).isDir())
+        path = joined(prefix, QStringLiteral("drive_c"));
+    // Wine finds a name in any case, as Windows does, and Windows programs write paths so
+    // (Steam its folder in lower case): each part that is not there as written is the
+    // entry of its folder that differs in case only.
     QString rest = match.captured(2);
     rest.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return rest.isEmpty() ? drive : joined(drive, rest);
+    for (const QString &part : rest.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        QString name = part;
+        if (!QFileInfo::exists(joined(path, part))) {
+            const QStringList entries =
+                QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+            for (const QString &entry : entries) {
+                if (entry.compare(part, Qt::CaseInsensitive) == 0) {
+                    name = entry;
+                    break;
+                }
+            }
+        }
+        path = joined(path, name);
+    }
+    return path;
 }
 
 WindowsFolders windowsFolders(const WindowsSystem &system)

@@ -291,7 +291,9 @@ WindowsFolders windowsFolders(const WindowsSystem &system)
         return path.isEmpty() ? QString() : QDir::fromNativeSeparators(system.here(path));
     };
     const auto under = [](const QString &folder, const QString &name) {
-        return joined(QDir::cleanPath(QDir::fromNativeSeparators(folder)), name);
+        // A drive's top keeps its separator when cleaned ("C:/").
+        const QString clean = QDir::cleanPath(QDir::fromNativeSeparators(folder));
+        return clean.endsWith(QLatin1Char('/')) ? clean + name : joined(clean, name);
     };
     const QStringList gameNames{QStringLiteral("Quake II"), QStringLiteral("Quake 2")};
     WindowsFolders folders;
@@ -432,9 +434,10 @@ void findInstalls(InstallSource source, const SearchPlaces &places, const Instal
         install->winePrefix = prefix;
         found(*install);
     };
-    // A Steam's libraries, each looked at by the same rule.
-    const auto lookInSteam = [&](const QString &root, const MapListedPath &listed, InstallSource as,
-                                 const QString &prefix) {
+    // A Steam's libraries, each looked at by the same rule; prefixOf gives the prefix a
+    // game directory runs in.
+    const auto lookInSteam = [&](const QString &root, const MapListedPath &listed,
+                                 const MapListedPath &prefixOf) {
         if (stopped() || passedOver(root, places.home))
             return;
         const MapListedPath kept = [&](const QString &path) {
@@ -442,7 +445,7 @@ void findInstalls(InstallSource source, const SearchPlaces &places, const Instal
             return library.isEmpty() || passedOver(library, places.home) ? QString() : library;
         };
         for (const QString &directory : steamGameDirectories(root, kept))
-            look(directory, as, prefix);
+            look(directory, source, prefixOf(directory));
     };
     // The launchers' records first, so that an install found again in a folder of the
     // table keeps the prefix its launcher runs it in.
@@ -456,16 +459,10 @@ void findInstalls(InstallSource source, const SearchPlaces &places, const Instal
     };
     switch (source) {
     case InstallSource::Steam:
-        for (const QString &root : placesOf(places.steamRoots)) {
-            if (stopped() || passedOver(root, places.home))
-                continue;
-            const MapListedPath kept = [&](const QString &path) {
-                return passedOver(path, places.home) ? QString() : path;
-            };
-            // Proton runs the game in the prefix Steam made for it in its library.
-            for (const QString &directory : steamGameDirectories(root, kept))
-                look(directory, source, steamCompatPrefix(directory));
-        }
+        // Proton runs the game in the prefix Steam made for it in its library.
+        for (const QString &root : placesOf(places.steamRoots))
+            lookInSteam(
+                root, [](const QString &path) { return path; }, steamCompatPrefix);
         break;
     case InstallSource::Gog:
         lookAtLaunchers({Launcher::Heroic, Launcher::Minigalaxy});
@@ -491,7 +488,7 @@ void findInstalls(InstallSource source, const SearchPlaces &places, const Instal
             const WindowsSystem system = windowsSystemInPrefix(prefix);
             const WindowsFolders folders = windowsFolders(system);
             for (const QString &root : folders.steamRoots)
-                lookInSteam(root, system.here, source, prefix);
+                lookInSteam(root, system.here, [&prefix](const QString &) { return prefix; });
             for (const QString &directory : folders.gogFolders + folders.commonFolders)
                 look(directory, source, prefix);
         }

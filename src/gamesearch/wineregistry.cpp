@@ -141,22 +141,30 @@ std::optional<RegistryValue> parseValue(QStringView line)
 
 QList<RegistryValue> readWineRegistry(const QByteArray &text, const QStringList &under)
 {
-    const QString whole = QString::fromUtf8(text);
-    const QList<QStringView> lines = QStringView(whole).split(QLatin1Char('\n'));
+    // A prefix's system.reg holds tens of thousands of keys: only the lines that matter
+    // (keys, and the values of a key asked for) are decoded.
     QList<RegistryValue> values;
-    if (lines.isEmpty() || lines.first().trimmed() != QLatin1String("WINE REGISTRY Version 2"))
+    const auto lineAt = [&text](qsizetype &at) {
+        const qsizetype end = text.indexOf('\n', at);
+        const QByteArrayView line =
+            QByteArrayView(text).sliced(at, (end < 0 ? text.size() : end) - at);
+        at = end < 0 ? text.size() + 1 : end + 1;
+        return line.trimmed();
+    };
+    qsizetype at = 0;
+    if (text.isEmpty() || lineAt(at) != QByteArrayView("WINE REGISTRY Version 2"))
         return values;
     std::optional<QString> key; // the key the lines are in, when it is one asked for
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QStringView line = lines.at(i).trimmed();
-        if (line.startsWith(QLatin1Char('['))) {
+    while (at <= text.size()) {
+        const QByteArrayView bytes = lineAt(at);
+        if (bytes.startsWith('[')) {
+            const QString line = QString::fromUtf8(bytes);
             const std::optional<Parsed> name = parseEscaped(line, 1, QLatin1Char(']'));
             key.reset();
             if (name && isAtOrBelow(name->text, under))
                 key = name->text;
-        } else if (key &&
-                   (line.startsWith(QLatin1Char('"')) || line.startsWith(QLatin1Char('@')))) {
-            if (std::optional<RegistryValue> value = parseValue(line)) {
+        } else if (key && (bytes.startsWith('"') || bytes.startsWith('@'))) {
+            if (std::optional<RegistryValue> value = parseValue(QString::fromUtf8(bytes))) {
                 value->key = *key;
                 values.append(*value);
             }

@@ -2,8 +2,8 @@
 // arbitrary bytes: every value belongs to a key asked for, asking for fewer keys gives
 // exactly those keys' values of a wider reading, and the values written back as a
 // registry file read the same again.
-#include "gamesearch/wineregistry.h"
 #include "check.h"
+#include "gamesearch/wineregistry.h"
 
 #include <QByteArray>
 

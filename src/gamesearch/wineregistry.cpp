@@ -154,10 +154,32 @@ QList<RegistryValue> readWineRegistry(const QByteArray &text, const QStringList 
     qsizetype at = 0;
     if (text.isEmpty() || lineAt(at) != QByteArrayView("WINE REGISTRY Version 2"))
         return values;
+    // A key's line as Wine writes a key asked for begins with the key's path, its
+    // backslashes doubled: any other key line is passed over undecoded, unless an escape
+    // of another kind or a character outside ASCII may spell the path otherwise.
+    QList<QByteArray> written;
+    for (const QString &path : under)
+        written.append(path.toUtf8().replace("\\", "\\\\").toLower());
+    const auto mayBeAsked = [&written](QByteArrayView line) {
+        for (const QByteArray &path : written) {
+            const QByteArrayView start = line.sliced(1, qMin(line.size() - 1, path.size()));
+            if (start.compare(path, Qt::CaseInsensitive) == 0)
+                return true;
+            for (qsizetype i = 0; i < start.size(); ++i) {
+                if (start.at(i) == '\\' && (i + 1 >= start.size() || start.at(++i) != '\\'))
+                    return true;
+                if (uchar(start.at(i)) >= 0x80) // may fold to the path's letters
+                    return true;
+            }
+        }
+        return false;
+    };
     std::optional<QString> key; // the key the lines are in, when it is one asked for
     while (at <= text.size()) {
         const QByteArrayView bytes = lineAt(at);
-        if (bytes.startsWith('[')) {
+        if (bytes.startsWith('[') && !mayBeAsked(bytes)) {
+            key.reset();
+        } else if (bytes.startsWith('[')) {
             const QString line = QString::fromUtf8(bytes);
             const std::optional<Parsed> name = parseEscaped(line, 1, QLatin1Char(']'));
             key.reset();

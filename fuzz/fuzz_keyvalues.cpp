@@ -52,8 +52,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         FUZZ_CHECK(readKeyValues(bytes, depth) == shallow);
     }
 
-    const QByteArray again = written(all);
-    if (again.size() <= KeyValuesMostBytes)
-        FUZZ_CHECK(readKeyValues(again, KeyValuesMostDepth) == all);
+    FUZZ_CHECK(readKeyValues(written(all), KeyValuesMostDepth) == all);
     return 0;
 }

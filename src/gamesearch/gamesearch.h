@@ -1,10 +1,13 @@
 // The search for Quake 2 away from the window's thread: each source (Steam, GOG, the
 // common folders, the packaged engines, the Wine prefixes) is looked through on a thread
-// of its own, its installs are merged into the ranked list as it reports, and a source
-// that has not reported within the time limit is given up, so that a disk that sleeps
-// or a share that hangs holds up neither the window nor a launch. A thread given up on
-// ends by itself whenever its system call returns; what it finds then is dropped, also
-// when the search itself is gone by then.
+// of its own, and each install it finds is merged into the ranked list as soon as it is
+// found. A source that has not finished within the time limit is given up, so that a disk
+// that sleeps or a share that hangs holds up neither the window nor a launch: what it
+// found until then stays listed, and only the waiting ends. A thread given up on stops
+// before its next look and ends whenever its system call returns; what it finds then is
+// dropped, also when the search itself is gone by then. Each thread keeps the platform it
+// started with, and the program waits at its end for the threads still running, so that
+// none outlives the program.
 #pragma once
 
 #include "gamesearch/gamefinder.h"
@@ -35,7 +38,7 @@ public:
                std::chrono::milliseconds sourceTimeLimit = SourceTimeLimit);
 
     bool started() const { return m_started; }
-    // Every source has reported or been given up.
+    // Every source has finished or been given up.
     bool done() const { return m_started && m_waiting.isEmpty(); }
     // The installs found so far, ranked, each directory once.
     const QList<GameInstall> &installs() const { return m_installs; }
@@ -43,15 +46,16 @@ public:
     const QList<InstallSource> &givenUp() const { return m_givenUp; }
 
 Q_SIGNALS:
-    // A source's report changed the list.
+    // An install found changed the list.
     void installsFound();
-    // Every source has reported or been given up.
+    // Every source has finished or been given up.
     void finished();
 
 private:
     struct Mailbox;
 
-    void report(InstallSource source, const QList<GameInstall> &found);
+    void add(InstallSource source, const GameInstall &install);
+    void sourceDone(InstallSource source);
     void giveUp();
 
     std::shared_ptr<Mailbox> m_mailbox;

@@ -123,7 +123,6 @@ private:
 QList<KeyValue> readKeyValues(const QByteArray &text, int depth)
 {
     QByteArrayView view(text);
-    view = view.first(qMin(view.size(), KeyValuesMostBytes));
     if (const qsizetype nul = view.indexOf('\0'); nul >= 0)
         view = view.first(nul);
 
@@ -168,8 +167,7 @@ QString keyValue(const QList<KeyValue> &values, const QStringList &path)
             continue;
         bool matches = true;
         for (qsizetype i = 0; i < path.size() && matches; ++i)
-            matches = path.at(i) == QLatin1String("*") ||
-                      value.keys.at(i).compare(path.at(i), Qt::CaseInsensitive) == 0;
+            matches = value.keys.at(i).compare(path.at(i), Qt::CaseInsensitive) == 0;
         if (matches)
             return value.value;
     }

@@ -4,8 +4,8 @@
 // end of the line, and a bare "[...]" after a key or value is a condition Steam's own
 // files do not use and the reader passes over.
 //
-// The files come from anyone, so the reader takes at most KeyValuesMostBytes of a text
-// and keeps only the values it was asked for (those no deeper than a given number of
+// The files come from anyone (the search reads each up to a bound), so the reader keeps
+// only the values it was asked for (those no deeper than a given number of
 // keys), and it never fails: where the text stops making sense (an unclosed quote, an
 // opening brace where a key belongs, a key without a value), the reading ends and what
 // was read before stays; a closing brace too many is passed over.
@@ -25,9 +25,8 @@ struct KeyValue
     bool operator==(const KeyValue &) const = default;
 };
 
-// The most of a text that is read, and the deepest nesting the reader follows (a
-// deeper block ends the reading). Steam's files hold a few kilobytes, four levels deep.
-inline constexpr qsizetype KeyValuesMostBytes = 1 << 20;
+// The deepest nesting the reader follows (a deeper block ends the reading). Steam's files
+// hold a few kilobytes, four levels deep.
 inline constexpr int KeyValuesMostDepth = 64;
 
 // The text's values in the order they stand, those under more than `depth` keys left
@@ -37,5 +36,5 @@ inline constexpr int KeyValuesMostDepth = 64;
 QList<KeyValue> readKeyValues(const QByteArray &text, int depth);
 
 // The first value whose keys are the path, compared without regard to case, as Steam
-// compares them; "*" in the path stands for any one key. Empty when there is none.
+// compares them. Empty when there is none.
 QString keyValue(const QList<KeyValue> &values, const QStringList &path);

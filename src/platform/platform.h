@@ -15,6 +15,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // How a replaced file reaches the disk. Either way the replacement is atomic: a reader
 // sees the earlier file or the whole new one, never a part.
@@ -76,6 +77,41 @@ struct DirectoryListing
     QList<ListedFile> files;
 };
 
+// Where the search for installed games looks on a system: plain data, one table per
+// system. Folders below the home are relative to it; the others are absolute.
+struct SearchTable
+{
+    // Steam and GOG as the registry names them, the system drive's and the Program Files
+    // folders' usual folders, and the top of every fixed drive (Windows).
+    bool windowsRegistry = false;
+    QStringList steamBelowHome = {};  // Steam installations
+    QStringList gogBelowHome = {};    // GOG's games as its installers and clients lay them out
+    QStringList commonBelowHome = {}; // where people install the game by hand
+    QStringList commonFixed = {};
+    QStringList packagedBelowHome = {}; // where packaged engines keep the game's data
+    QStringList packagedFixed = {};
+    // ~/.wine, $WINEPREFIX, Steam's per-game prefixes and the launchers' prefixes.
+    bool winePrefixes = false;
+};
+
+// What a system is, stated once: the game's programs, the add-on's libraries, how file
+// names compare and where the search looks.
+struct SystemFacts
+{
+    // The game's program besides quake2.exe ("quake2"), or nothing.
+    QString nativeProgramName = {};
+    // The names of the add-on's game library in ixo that the game loads.
+    QStringList addOnLibraryNames = {};
+    // Whether two names of one file may differ in case.
+    Qt::CaseSensitivity fileNameCase = Qt::CaseSensitive;
+    SearchTable search = {};
+};
+
+// The facts of each system Runbolt is built for, whichever it runs on (tests look at the
+// other system's through a fake platform).
+const SystemFacts &windowsFacts();
+const SystemFacts &linuxFacts();
+
 class Platform
 {
 public:
@@ -113,10 +149,16 @@ public:
     // Makes the file called name in the directory also reachable as lowerCaseName (the
     // same name in lower case): where the file system tells case apart, lowerCaseName
     // becomes a relative symbolic link to it, replacing whatever stood there (left alone
-    // when it already leads to the file); elsewhere both names already name the file.
-    // False when the link cannot be made.
+    // when it already leads to the file); elsewhere (fileNameCase) both names already
+    // name the file. False when the link cannot be made.
     virtual bool makeLowerCaseName(const QString &directory, const QString &name,
-                                   const QString &lowerCaseName) const = 0;
+                                   const QString &lowerCaseName) const
+    {
+        (void)directory;
+        (void)name;
+        (void)lowerCaseName;
+        return fileNameCase() == Qt::CaseInsensitive;
+    }
 
     // The text a file name written into the script as these bytes reads as: where file
     // names are bytes, UTF-8, or one character per byte when the bytes are not UTF-8; on
@@ -134,9 +176,28 @@ public:
     // path cannot be looked at.
     virtual QString fileIdentity(const QString &path) const = 0;
 
+    // What this system is (see SystemFacts).
+    virtual const SystemFacts &facts() const = 0;
     // True where the game has programs of the system's own beside the Windows one
     // (Linux's "quake2").
-    virtual bool hasNativeGame() const = 0;
+    bool hasNativeGame() const { return !facts().nativeProgramName.isEmpty(); }
+    Qt::CaseSensitivity fileNameCase() const { return facts().fileNameCase; }
+
+    // A string value of the registry, key naming its root in full
+    // ("HKEY_LOCAL_MACHINE\\SOFTWARE\\WOW6432Node\\GOG.com"), read in the 64-bit view, so
+    // that WOW6432Node in the key reaches the 32-bit programs' keys. Empty where there is
+    // no such value, or no registry.
+    virtual QString registryValue(const QString &key, const QString &name) const = 0;
+    // The names of the key's subkeys; empty where there are none, or no registry.
+    virtual QStringList registrySubkeys(const QString &key) const = 0;
+    // The top folder of every fixed drive ("C:/", "D:/"); empty where there are no drive
+    // letters.
+    virtual QStringList fixedDrives() const = 0;
+    // True when this user may create a file in the directory, as the launch does: asked
+    // of the system's access rules, never by writing. Looking never waits on a special
+    // file.
+    virtual bool canCreateFileIn(const QString &directory) const = 0;
+
     // True when the file at program is one this system can start: on Windows a regular
     // file; elsewhere a regular file that may be executed and is not a Windows program
     // (which begins with "MZ"). Looking never waits on a special file.
@@ -162,4 +223,19 @@ class PlatformInPlace : public InPlace<Platform>
 {
 public:
     explicit PlatformInPlace(Platform &platform);
+};
+
+// While an object of this class lives, platform() gives the given platform on the thread
+// that made it, whatever is put in place meanwhile: a thread of its own keeps the
+// platform it started with.
+class PlatformPinned
+{
+public:
+    explicit PlatformPinned(Platform &platform);
+    ~PlatformPinned();
+    PlatformPinned(const PlatformPinned &) = delete;
+    PlatformPinned &operator=(const PlatformPinned &) = delete;
+
+private:
+    Platform *m_earlier;
 };

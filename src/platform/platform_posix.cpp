@@ -386,7 +386,21 @@ public:
         return QStringLiteral("%1:%2").arg(quint64(status.st_dev)).arg(quint64(status.st_ino));
     }
 
-    bool hasNativeGame() const override { return true; }
+    const SystemFacts &facts() const override { return linuxFacts(); }
+
+    QString registryValue(const QString &, const QString &) const override { return {}; }
+    QStringList registrySubkeys(const QString &) const override { return {}; }
+    QStringList fixedDrives() const override { return {}; }
+
+    bool canCreateFileIn(const QString &directory) const override
+    {
+        // Entering and writing the directory is what creating a file in it takes; the
+        // effective user's rights, as the launch has them.
+        const QByteArray name = QFile::encodeName(directory);
+        struct stat status = {};
+        return ::stat(name.constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
+               ::faccessat(AT_FDCWD, name.constData(), W_OK | X_OK, AT_EACCESS) == 0;
+    }
 
     bool canRun(const QString &program) const override
     {

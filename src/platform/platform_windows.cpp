@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSettings>
 
 #include <cerrno>
 #include <string>
@@ -92,12 +93,6 @@ public:
         return true;
     }
 
-    // The file systems of Windows tell no case apart: both names are the file already.
-    bool makeLowerCaseName(const QString &, const QString &, const QString &) const override
-    {
-        return true;
-    }
-
     QString fileNameText(const QByteArray &bytes) const override
     {
         return QString::fromLatin1(bytes);
@@ -140,7 +135,51 @@ public:
         return QStringLiteral("%1:%2").arg(information.dwVolumeSerialNumber).arg(index);
     }
 
-    bool hasNativeGame() const override { return false; }
+    const SystemFacts &facts() const override { return windowsFacts(); }
+
+    QString registryValue(const QString &key, const QString &name) const override
+    {
+        const QSettings settings(key, QSettings::Registry64Format);
+        return settings.value(name).toString();
+    }
+
+    QStringList registrySubkeys(const QString &key) const override
+    {
+        return QSettings(key, QSettings::Registry64Format).childGroups();
+    }
+
+    QStringList fixedDrives() const override
+    {
+        QStringList drives;
+        const DWORD present = GetLogicalDrives();
+        for (int letter = 0; letter < 26; ++letter) {
+            if ((present & (DWORD(1) << letter)) == 0)
+                continue;
+            const wchar_t root[] = {wchar_t(L'A' + letter), L':', L'\\', L'\0'};
+            if (GetDriveTypeW(root) == DRIVE_FIXED)
+                drives.append(QLatin1Char(char('A' + letter)) + QStringLiteral(":/"));
+        }
+        return drives;
+    }
+
+    // The directory is opened asking for the right to add a file to it: Windows grants
+    // that by the folder's access list for this user (a standard user's Program Files
+    // folders refuse it), which the read-only attribute does not tell. Nothing is
+    // written.
+    bool canCreateFileIn(const QString &directory) const override
+    {
+        const std::wstring name = QDir::toNativeSeparators(directory).toStdWString();
+        const DWORD attributes = GetFileAttributesW(name.c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+            return false;
+        const HANDLE opened = CreateFileW(
+            name.c_str(), FILE_ADD_FILE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+            nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        if (opened == INVALID_HANDLE_VALUE)
+            return false;
+        CloseHandle(opened);
+        return true;
+    }
 
     bool canRun(const QString &program) const override { return QFileInfo(program).isFile(); }
 

@@ -1,21 +1,26 @@
 // The search for installed games over a tree of fixtures: a Steam installation with two
-// libraries, a Flatpak one, GOG's folders, a Wine prefix, and decoys (the re-release
-// beside the classic game, a baseq2 without pak0.pak, another game laid out alike,
-// folders and lists that cannot be read, links that loop, FIFOs where files belong).
+// libraries, a Flatpak one, a library without its manifest, GOG's folders, the launchers'
+// records (Heroic, Lutris, minigalaxy, a bottle), Wine prefixes (one whose registry files
+// name a folder on another drive letter, one of Proton's in compatdata), and decoys (the
+// re-release beside the classic game, a baseq2 without pak0.pak, another game laid out
+// alike, folders and lists that cannot be read, links that loop, FIFOs where files
+// belong). Then Windows' places, through a fake platform that is a Windows system.
 // The search runs in a child that has given up root's rights, so that permission bits
 // hold, and within a deadline, so that a wait on a FIFO would show as a failure rather
 // than a hang. Then the search away from the window's thread: a source that hangs is
 // given up, and what it finds later is dropped.
-#include "gamesearch/gamefinder.h"
-#include "gamesearch/gamesearch.h"
 #include "fakeplatform.h"
 #include "faultchild.h"
+#include "gamesearch/gamefinder.h"
+#include "gamesearch/gamesearch.h"
 #include "steamfiles.h"
 
 #include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <QHash>
 
 #include <atomic>
 #include <future>
@@ -24,6 +29,23 @@
 #include <unistd.h>
 
 namespace {
+
+using RegistryKeys = QList<std::pair<const char *, QList<std::pair<const char *, const char *>>>>;
+
+// A registry file as Wine writes it: each key (backslashes escaped) with its time, and
+// its values as name and data (written as they stand).
+QByteArray wineRegistry(const RegistryKeys &keys)
+{
+    QByteArray text = "WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n"
+                      "#arch=win64\n";
+    for (const auto &[key, values] : keys) {
+        text +=
+            "\n[" + QByteArray(key).replace("\\", "\\\\") + "] 1700000000\n#time=1d9a1b2c3d4e5f6\n";
+        for (const auto &[name, data] : values)
+            text += "\"" + QByteArray(name) + "\"=" + data + "\n";
+    }
+    return text;
+}
 
 const QByteArray LinuxProgram = QByteArray("\x7f"
                                            "ELF",
@@ -109,9 +131,10 @@ private:
 };
 
 // The installs below the tree, one line each: the directory relative to the tree, the
-// status the menu shows, and what the directory holds.
-QString rendered(const QList<GameInstall> &installs, const QString &root)
+// status the menu shows, what the directory holds, and the prefix it runs in.
+QString rendered(const QList<GameInstall> &installs, const QString &tree)
 {
+    const QString root = QFileInfo(tree).canonicalFilePath();
     QStringList lines;
     for (const GameInstall &install : installs) {
         const QString directory = QDir::fromNativeSeparators(install.directory);
@@ -128,14 +151,18 @@ QString rendered(const QList<GameInstall> &installs, const QString &root)
             if (fact)
                 holds.append(QLatin1String(name));
         }
-        lines.append(QStringLiteral("%1: %2 [%3]")
-                         .arg(directory.mid(root.size() + 1), installStatus(install),
-                              holds.join(QLatin1Char(' '))));
+        QString line = QStringLiteral("%1: %2 [%3]")
+                           .arg(directory.mid(root.size() + 1), installStatus(install),
+                                holds.join(QLatin1Char(' ')));
+        if (!install.winePrefix.isEmpty())
+            line += QStringLiteral(" in ") +
+                    QDir::cleanPath(install.winePrefix).mid(QDir::cleanPath(tree).size() + 1);
+        lines.append(line);
     }
     return lines.join(QLatin1Char('\n'));
 }
 
-PlaceList under(const QString &root, const QStringList &relative)
+FindPlaces under(const QString &root, const QStringList &relative)
 {
     QStringList paths;
     for (const QString &path : relative)
@@ -145,18 +172,45 @@ PlaceList under(const QString &root, const QStringList &relative)
 
 const QString Classic =
     QStringLiteral("drive2/SteamLibrary/steamapps/common/Quake 2: Steam · Ixo add-on found "
-                   "[quake2.exe quake2 runs pak0 ixo writable]");
+                   "[quake2.exe quake2 runs pak0 ixo writable] in "
+                   "drive2/SteamLibrary/steamapps/compatdata/2320/pfx");
 const QString Flatpak = QStringLiteral(
     "home/.var/app/com.valvesoftware.Steam/.local/share/Steam/steamapps/common/Quake 2: "
     "Steam · Ixo add-on found [quake2 runs pak0 ixo writable]");
 const QString Gog = QStringLiteral(
     "home/GOG Games/Quake II: GOG · Windows program, cannot run here [quake2.exe pak0 writable]");
+const QString WindowsGame =
+    QStringLiteral("Windows program, cannot run here [quake2.exe pak0 writable]");
 const QString WineSteam =
-    QStringLiteral("home/.wine/dosdevices/d:/SteamLibrary/steamapps/common/Quake 2: "
-                   "Wine · Windows program, cannot run here [quake2.exe pak0 writable]");
-const QString WineGog = QStringLiteral("home/.wine/drive_c/GOG Games/Quake II: "
-                                       "Wine · Windows program, cannot run here [quake2.exe pak0 "
-                                       "writable]");
+    QStringLiteral("winedrive/SteamLibrary/steamapps/common/Quake 2: Wine · ") + WindowsGame +
+    QStringLiteral(" in home/.wine");
+const QString WineGog = QStringLiteral("home/.wine/drive_c/GOG Games/Quake II: Wine · ") +
+                        WindowsGame + QStringLiteral(" in home/.wine");
+// A folder of the player's choice on the prefix's drive E:, as its GOG key names it.
+const QString WineRegistry = QStringLiteral("winedrive-e/Spiele/Q2: Wine · ") + WindowsGame +
+                             QStringLiteral(" in home/.wine");
+// Steam in the prefix where its user key says, not in Program Files.
+const QString WineRegistrySteam =
+    QStringLiteral("home/.wine/drive_c/Valve/steamapps/common/Quake 2: Wine · ") + WindowsGame +
+    QStringLiteral(" in home/.wine");
+const QString CopiedLibrary = QStringLiteral(
+    "copied-steam/steamapps/common/Quake 2: Steam · Ixo add-on found [quake2 runs pak0 ixo "
+    "writable]");
+const QString Proton = QStringLiteral("home/.local/share/Steam/steamapps/compatdata/1234/pfx/"
+                                      "drive_c/GOG Games/Quake II: Wine · ") +
+                       WindowsGame +
+                       QStringLiteral(" in home/.local/share/Steam/steamapps/compatdata/1234/pfx");
+const QString Heroic = QStringLiteral("home/Games/Heroic/Quake II: GOG · ") + WindowsGame +
+                       QStringLiteral(" in home/Games/Heroic/Prefixes/Quake II");
+const QString Minigalaxy = QStringLiteral("home/GOG Games/Quake II Original: GOG · ") +
+                           WindowsGame +
+                           QStringLiteral(" in home/GOG Games/Quake II Original/prefix");
+const QString Lutris = QStringLiteral("home/Games/quake-ii/drive_c/GOG Games/Quake II: Wine · ") +
+                       WindowsGame + QStringLiteral(" in home/Games/quake-ii");
+const QString Bottle =
+    QStringLiteral("home/.local/share/bottles/bottles/Games/drive_c/Program Files (x86)/GOG "
+                   "Galaxy/Games/Quake II: Wine · ") +
+    WindowsGame + QStringLiteral(" in home/.local/share/bottles/bottles/Games");
 const QString HomeFolder =
     QStringLiteral("home/quake2: Common folder · no pak0.pak [quake2 runs writable]");
 const QString Yamagi = QStringLiteral("home/.yq2: Package · no Quake 2 program [pak0]");
@@ -255,6 +309,70 @@ private Q_SLOTS:
         t.lock(QStringLiteral("locked-steam/steamapps/libraryfolders.vdf"));
         t.steamGame(QStringLiteral("hidden-library"));
         t.steamGame(QStringLiteral("locked-steam"));
+        // Proton's prefix for the classic game in its library, and one for another game
+        // in the home's Steam, into which GOG's installer was run through Proton.
+        t.directory(QStringLiteral("drive2/SteamLibrary/steamapps/compatdata/2320/pfx/drive_c"));
+        t.game(QStringLiteral("home/.local/share/Steam/steamapps/compatdata/1234/pfx/drive_c/"
+                              "GOG Games/Quake II"),
+               {"quake2.exe", "pak0"});
+        // The prefix's own registry: GOG's key for Quake II names a folder on drive E:,
+        // another game's key a folder without it, and Steam's key for the user a folder
+        // of its own (lower case, with forward slashes, as Steam writes it).
+        t.file(QStringLiteral("home/.wine/system.reg"),
+               wineRegistry({{"Software\\Wow6432Node\\GOG.com\\Games\\1441704824",
+                              {{"gameName", "\"Quake II\""},
+                               {"path", "\"E:\\\\Spiele\\\\Q2\""},
+                               {"buildId", "dword:00000001"}}},
+                             {"Software\\Wow6432Node\\GOG.com\\Games\\1207658930",
+                              {{"path", "str:\"E:\\\\Quake\""}}}}));
+        t.file(QStringLiteral("home/.wine/user.reg"),
+               wineRegistry({{"Software\\Valve\\Steam", {{"SteamPath", "\"c:/valve\""}}}}));
+        t.link(QStringLiteral("home/.wine/dosdevices/e:"), t.path(QStringLiteral("winedrive-e")));
+        t.game(QStringLiteral("winedrive-e/Spiele/Q2"), {"quake2.exe", "pak0"});
+        t.file(QStringLiteral("winedrive-e/Quake/quake.exe"), WindowsProgram);
+        t.file(QStringLiteral("winedrive-e/Quake/id1/pak0.pak"));
+        QVERIFY(!steamfiles::installQuakeII(t.path(QStringLiteral("home/.wine/drive_c/valve")))
+                     .isEmpty());
+        QVERIFY(QDir().rename(t.path(QStringLiteral("home/.wine/drive_c/valve")),
+                              t.path(QStringLiteral("home/.wine/drive_c/Valve"))));
+        t.game(QStringLiteral("home/.wine/drive_c/Valve/steamapps/common/Quake 2"),
+               {"quake2.exe", "pak0"});
+        // A library copied without its manifest.
+        t.game(QStringLiteral("copied-steam/steamapps/common/Quake 2"),
+               {"quake2+x", "pak0", "ixo/game.so"});
+        // The launchers' records, as each writes them: Heroic's GOG install and its
+        // game's prefix, Lutris's game config naming a program inside its prefix,
+        // minigalaxy's default folder with the prefix it makes in a Windows game, and a
+        // bottle with GOG Galaxy's folder in it.
+        t.file(QStringLiteral("home/.config/heroic/gog_store/installed.json"),
+               "{\"installed\": [{\"appName\": \"1441704824\", \"platform\": \"windows\", "
+               "\"install_path\": \"" +
+                   QFile::encodeName(t.path(QStringLiteral("home/Games/Heroic/Quake II"))) +
+                   "\"}]}");
+        t.file(
+            QStringLiteral("home/.config/heroic/GamesConfig/1441704824.json"),
+            "{\"1441704824\": {\"winePrefix\": \"" +
+                QFile::encodeName(t.path(QStringLiteral("home/Games/Heroic/Prefixes/Quake II"))) +
+                "\"}, \"version\": \"v0\"}");
+        t.directory(QStringLiteral("home/Games/Heroic/Prefixes/Quake II/drive_c"));
+        t.game(QStringLiteral("home/Games/Heroic/Quake II"), {"quake2.exe", "pak0"});
+        t.file(
+            QStringLiteral("home/.local/share/lutris/games/quake-ii-1700000000.yml"),
+            "game:\n  exe: " +
+                QFile::encodeName(t.path(
+                    QStringLiteral("home/Games/quake-ii/drive_c/GOG Games/Quake II/quake2.exe"))) +
+                "\n  prefix: " + QFile::encodeName(t.path(QStringLiteral("home/Games/quake-ii"))) +
+                "\nname: Quake II\nrunner: wine\n");
+        t.game(QStringLiteral("home/Games/quake-ii/drive_c/GOG Games/Quake II"),
+               {"quake2.exe", "pak0"});
+        t.file(QStringLiteral("home/.config/minigalaxy/config.json"), "{\"lang\": \"en\"}");
+        t.directory(QStringLiteral("home/GOG Games/Quake II Original/prefix/drive_c"));
+        t.game(QStringLiteral("home/GOG Games/Quake II Original"), {"quake2.exe", "pak0"});
+        t.file(QStringLiteral("home/.local/share/bottles/bottles/Games/bottle.yml"),
+               "Name: Games\nEnvironment_Variables: {}\n");
+        t.game(QStringLiteral("home/.local/share/bottles/bottles/Games/drive_c/Program Files "
+                              "(x86)/GOG Galaxy/Games/Quake II"),
+               {"quake2.exe", "pak0"});
         QVERIFY(openToAll(t.root()));
     }
 
@@ -288,9 +406,17 @@ private Q_SLOTS:
             << QStringList{QStringLiteral("home/GOG Games/Quake II"),
                            QStringLiteral("home/GOG Games/Quake")}
             << QStringList{} << QStringList{} << QStringList{Gog};
-        QTest::newRow("Wine prefix: its Steam's libraries and GOG's folder")
+        QTest::newRow("Wine prefix: its Steam's libraries, its registry files' folders, GOG's")
             << QStringList{} << QStringList{} << QStringList{}
-            << QStringList{QStringLiteral("home/.wine")} << QStringList{WineSteam, WineGog};
+            << QStringList{QStringLiteral("home/.wine")}
+            << QStringList{WineRegistrySteam, WineSteam, WineRegistry, WineGog};
+        QTest::newRow("a library without its manifest")
+            << QStringList{QStringLiteral("copied-steam")} << QStringList{} << QStringList{}
+            << QStringList{} << QStringList{CopiedLibrary};
+        QTest::newRow("Proton's prefix in compatdata")
+            << QStringList{} << QStringList{} << QStringList{}
+            << QStringList{QStringLiteral("home/.local/share/Steam/steamapps/compatdata/1234/pfx")}
+            << QStringList{Proton};
         QTest::newRow("decoys: baseq2 alone, a looping link, a locked folder, no pak0.pak")
             << QStringList{} << QStringList{}
             << QStringList{QStringLiteral("home/games/quake2"), QStringLiteral("home/Quake2"),
@@ -323,13 +449,15 @@ private Q_SLOTS:
         const QString home = m_tree.path(QStringLiteral("home"));
         const QString report = searchedWithoutRoot([&] {
             qputenv("HOME", QFile::encodeName(home));
-            qunsetenv("WINEPREFIX");
+            for (const char *name : {"WINEPREFIX", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
+                qunsetenv(name);
             return findGameInstalls(placesOfThisSystem());
         });
         if (report == cannotDropRoot())
             QSKIP("running as root without the right to drop root's rights");
         QCOMPARE(report,
-                 QStringList({Classic, Flatpak, HomeFolder, Gog, Yamagi, WineSteam, WineGog})
+                 QStringList({Classic, Flatpak, HomeFolder, Heroic, Minigalaxy, Gog, Yamagi, Lutris,
+                              WineRegistrySteam, WineSteam, WineRegistry, WineGog, Bottle, Proton})
                      .join(QLatin1Char('\n')));
     }
 
@@ -492,6 +620,128 @@ private Q_SLOTS:
         release.set_value();
         QTRY_COMPARE(alive.use_count(), 1);
         QCoreApplication::processEvents(); // nothing is delivered to the search that went
+    }
+
+    // Windows' places, through a platform that is a Windows system: Steam's folder as its
+    // user key names it, GOG's key for Quake II (and another game's), the system drive's
+    // usual folders and the top of another fixed drive.
+    void findsWindowsPlacesThroughThePlatform()
+    {
+        Tree t;
+        // Steam's game as Linux has it: on Windows its programs and library are none.
+        t.steamGame(QStringLiteral("steam"));
+        t.game(QStringLiteral("d/Games/Quake II"), {"quake2.exe", "pak0", "ixo/gamex86.dll"});
+        t.file(QStringLiteral("d/Games/Quake/quake.exe"), WindowsProgram);
+        t.file(QStringLiteral("d/Games/Quake/id1/pak0.pak"));
+        t.game(QStringLiteral("d/Quake2"), {"quake2.exe", "pak0"});
+        t.game(QStringLiteral("c/Program Files (x86)/Quake II"), {"quake2.exe", "pak0"});
+        t.game(QStringLiteral("c/GOG Games/Quake 2"), {"quake2.exe", "pak0"});
+        FakePlatform fake;
+        fake.windows = true;
+        const QString gog =
+            QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\WOW6432Node\\GOG.com\\Games\\");
+        fake.registry = {{QStringLiteral("HKEY_CURRENT_USER\\Software\\Valve\\Steam"),
+                          {{QStringLiteral("SteamPath"), t.path(QStringLiteral("steam"))}}},
+                         {gog + QStringLiteral("1441704824"),
+                          {{QStringLiteral("gameName"), QStringLiteral("Quake II")},
+                           {QStringLiteral("path"), t.path(QStringLiteral("d/Games/Quake II"))}}},
+                         {gog + QStringLiteral("1207658930"),
+                          {{QStringLiteral("path"), t.path(QStringLiteral("d/Games/Quake"))}}}};
+        fake.drives = {t.path(QStringLiteral("c/")), t.path(QStringLiteral("d/"))};
+        const QHash<const char *, QString> environment{
+            {"SystemDrive", t.path(QStringLiteral("c"))},
+            {"ProgramFiles(x86)", t.path(QStringLiteral("c/Program Files (x86)"))},
+            {"ProgramFiles", QString()},
+            {"ProgramW6432", QString()}};
+        QHash<const char *, QByteArray> before;
+        for (auto it = environment.begin(); it != environment.end(); ++it) {
+            before.insert(it.key(), qgetenv(it.key()));
+            qputenv(it.key(), QFile::encodeName(it.value()));
+        }
+        const auto restore = qScopeGuard([&] {
+            for (auto it = before.begin(); it != before.end(); ++it)
+                qputenv(it.key(), it.value());
+        });
+        const QString game = QStringLiteral(": Common folder · Windows program, cannot run here "
+                                            "[quake2.exe pak0 writable]");
+        QCOMPARE(rendered(findGameInstalls(placesOfThisSystem()), t.root()),
+                 QStringList({QStringLiteral("steam/steamapps/common/Quake 2: Steam · no Quake 2 "
+                                             "program [pak0 writable]"),
+                              QStringLiteral("d/Games/Quake II: GOG · Windows program, cannot "
+                                             "run here [quake2.exe pak0 ixo writable]"),
+                              QStringLiteral("c/GOG Games/Quake 2: GOG · Windows program, cannot "
+                                             "run here [quake2.exe pak0 writable]"),
+                              QStringLiteral("d/Quake2") + game,
+                              QStringLiteral("c/Program Files (x86)/Quake II") + game})
+                     .join(QLatin1Char('\n')));
+    }
+
+    // Directories whose identity cannot be read are known by their paths: two such are
+    // two entries, and the same one found twice is one.
+    void directoriesWithoutIdentityStayApart()
+    {
+        Tree t;
+        for (const char *game : {"first/Quake2", "second/Quake2"})
+            t.game(QLatin1String(game), {"quake2.exe", "pak0"});
+        FakePlatform fake;
+        fake.unknownNames = {QStringLiteral("Quake2")};
+        const QString game = QStringLiteral(": Common folder · Windows program, cannot run here "
+                                            "[quake2.exe pak0 writable]");
+        QCOMPARE(
+            rendered(findGameInstalls(
+                         {.gogFolders = under(t.root(), {QStringLiteral("first/Quake2")}),
+                          .commonFolders = under(t.root(), {QStringLiteral("first/Quake2"),
+                                                            QStringLiteral("second/Quake2")})}),
+                     t.root()),
+            QStringList({QStringLiteral("first/Quake2: GOG · Windows program, cannot run "
+                                        "here [quake2.exe pak0 writable]"),
+                         QStringLiteral("second/Quake2") + game})
+                .join(QLatin1Char('\n')));
+    }
+
+    // A source whose next place hangs keeps what it found before it: the install is
+    // listed, and stays when the source is given up.
+    void aSlowPlaceLosesNothingFound()
+    {
+        // The platform hangs on a folder named "sleeping" until released.
+        class SleepingDisk : public ForwardingPlatform
+        {
+        public:
+            std::shared_future<void> woken;
+            bool onNetworkShare(const QString &path) const override
+            {
+                if (QFileInfo(path).fileName() == QLatin1String("sleeping"))
+                    woken.wait();
+                return ForwardingPlatform::onNetworkShare(path);
+            }
+        };
+        std::promise<void> wake;
+        SleepingDisk disk;
+        disk.woken = wake.get_future().share();
+        Tree t;
+        t.game(QStringLiteral("awake"), {"quake2+x", "pak0"});
+        auto alive = std::make_shared<int>();
+        const QString root = t.root();
+        {
+            GameSearch search;
+            QSignalSpy found(&search, &GameSearch::installsFound);
+            QSignalSpy finished(&search, &GameSearch::finished);
+            search.start({.commonFolders =
+                              [root, alive] {
+                                  return QStringList{root + QStringLiteral("/awake"),
+                                                     root + QStringLiteral("/sleeping")};
+                              }},
+                         std::chrono::milliseconds(300));
+            QVERIFY(found.wait(10000));
+            QCOMPARE(
+                rendered(search.installs(), root),
+                QStringLiteral("awake: Common folder · no Ixo add-on [quake2 runs pak0 writable]"));
+            QVERIFY(finished.wait(10000));
+            QCOMPARE(search.givenUp(), QList<InstallSource>{InstallSource::CommonFolder});
+            QCOMPARE(search.installs().size(), 1);
+        }
+        wake.set_value();
+        QTRY_COMPARE(alive.use_count(), 1);
     }
 
 private:

@@ -69,19 +69,13 @@ private Q_SLOTS:
         QCOMPARE(rendered(readKeyValues(text, depth)), values);
     }
 
-    void readsNoMoreThanItsBound()
-    {
-        QByteArray text = "\"a\" \"1\" \"b\" \"" + QByteArray(KeyValuesMostBytes, 'x') + "\"";
-        QCOMPARE(rendered(readKeyValues(text, 1)), QStringLiteral("a=1"));
-    }
-
     void findsAValueWithoutRegardToCase()
     {
         const QList<KeyValue> values =
             readKeyValues("\"AppState\" { \"appid\" \"2320\" \"InstallDir\" \"Quake 2\" }", 2);
         QCOMPARE(keyValue(values, {QStringLiteral("appstate"), QStringLiteral("installdir")}),
                  QStringLiteral("Quake 2"));
-        QCOMPARE(keyValue(values, {QStringLiteral("*"), QStringLiteral("appid")}),
+        QCOMPARE(keyValue(values, {QStringLiteral("APPSTATE"), QStringLiteral("appid")}),
                  QStringLiteral("2320"));
         QCOMPARE(keyValue(values, {QStringLiteral("installdir")}), QString());
     }

@@ -1,15 +1,18 @@
 // Finding Quake 2 the Windows way, in the test's own registry: Steam's folder from the
 // value Steam writes for the current user, a library its list names on the test's drive
 // (in Windows' own form, backslashes escaped), and GOG's keys, one per game, of which one
-// holds Quake II, one another game and one a folder on a network share.
-#include "platform/platform.h"
+// holds Quake II (under its own id), one another game and one a folder on a network share;
+// then GOG's key for the 2023 release naming a folder on another drive, D:\Games\Quake II.
 #include "gamesearch/gamefinder.h"
+#include "platform/platform.h"
 #include "steamfiles.h"
 #include "testhome.h"
 
+#include <QFileInfo>
 #include <QSettings>
 #include <QtTest>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 
@@ -24,7 +27,9 @@ const QString GogGames = QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\GOG.com\\
 QString rendered(const QList<GameInstall> &installs, const QString &home)
 {
     QStringList lines;
-    const QString below = QDir::toNativeSeparators(home) + QLatin1Char('\\');
+    // The installs are listed at their real folders, the home's too.
+    const QString below =
+        QDir::toNativeSeparators(QFileInfo(home).canonicalFilePath()) + QLatin1Char('\\');
     for (const GameInstall &install : installs) {
         if (install.directory.startsWith(below, Qt::CaseInsensitive))
             lines.append(install.directory.mid(below.size()) + QStringLiteral(": ") +
@@ -45,7 +50,7 @@ private Q_SLOTS:
     {
         // GOG's keys as the test found them: the test's games gone.
         QSettings games(GogGames, QSettings::Registry32Format);
-        for (const char *id : {"1441704920", "1435828198", "1207658930"})
+        for (const char *id : {"1441704824", "1947927225", "1435828198", "1207658930"})
             games.remove(QLatin1String(id));
         m_steamPath.reset();
         m_home.reset();
@@ -71,7 +76,7 @@ private Q_SLOTS:
         {
             QSettings games(GogGames, QSettings::Registry32Format);
             const std::tuple<const char *, QString, QString> keys[] = {
-                {"1441704920", QStringLiteral("Quake II"), QDir::toNativeSeparators(gogGame)},
+                {"1441704824", QStringLiteral("Quake II"), QDir::toNativeSeparators(gogGame)},
                 {"1435828198", QStringLiteral("Quake II"),
                  QStringLiteral("\\\\server\\games\\Quake II")},
                 {"1207658930", QStringLiteral("Quake"), QDir::toNativeSeparators(otherGame)}};
@@ -84,6 +89,39 @@ private Q_SLOTS:
         QCOMPARE(rendered(findGameInstalls(placesOfThisSystem()), m_home->path()),
                  QStringLiteral("Library\\steamapps\\common\\Quake 2: Steam · Ixo add-on found\n"
                                 "GOG Games\\Quake II: GOG · no Ixo add-on"));
+    }
+
+    // The folder a GOG key names on another drive: D: substituted for the test's home,
+    // the game listed at its real folder. Wine's drive letters are its prefix's links,
+    // which a substituted drive does not make: there the test is skipped, saying so.
+    void findsGogsFolderOnAnotherDrive()
+    {
+        const QString gogGame = m_home->path(QStringLiteral("Games/Quake II"));
+        for (const char *file : {"quake2.exe", "baseq2/pak0.pak"})
+            QVERIFY(steamfiles::write(gogGame + QLatin1Char('/') + QLatin1String(file), "x"));
+        const std::wstring home = QDir::toNativeSeparators(m_home->path()).toStdWString();
+        if ((GetLogicalDrives() & (1u << ('D' - 'A'))) != 0)
+            QSKIP("drive D: is in use here");
+        QVERIFY(DefineDosDeviceW(0, L"D:", home.c_str()));
+        const auto undefine = qScopeGuard([&] {
+            DefineDosDeviceW(DDD_REMOVE_DEFINITION | DDD_EXACT_MATCH_ON_REMOVE, L"D:",
+                             home.c_str());
+        });
+        if (!QFileInfo::exists(QStringLiteral("D:\\Games\\Quake II\\quake2.exe")))
+            QSKIP("a substituted drive reaches no file here (Wine)");
+        {
+            QSettings games(GogGames, QSettings::Registry32Format);
+            games.setValue(QStringLiteral("1947927225/gameName"), QStringLiteral("Quake II"));
+            games.setValue(QStringLiteral("1947927225/path"),
+                           QStringLiteral("D:\\Games\\Quake II"));
+        }
+        const QList<GameInstall> installs = findGameInstalls(placesOfThisSystem());
+        const auto found =
+            std::find_if(installs.begin(), installs.end(), [](const GameInstall &install) {
+                return install.source == InstallSource::Gog;
+            });
+        QVERIFY(found != installs.end());
+        QCOMPARE(platform().fileIdentity(found->directory), platform().fileIdentity(gogGame));
     }
 
     void networkSharesAreNotFollowed()
@@ -139,7 +177,8 @@ private Q_SLOTS:
             findGameInstalls({.gogFolders = [&] { return QStringList{native}; },
                               .commonFolders = [&] { return QStringList{throughDrive}; }});
         QCOMPARE(installs.size(), 1);
-        QCOMPARE(installs.at(0).directory, native);
+        QCOMPARE(installs.at(0).directory,
+                 QDir::toNativeSeparators(QFileInfo(native).canonicalFilePath()));
         QCOMPARE(installs.at(0).source, InstallSource::Gog);
     }
 

@@ -149,7 +149,7 @@ private Q_SLOTS:
             << QStringList() << Change([](Setup &s) { s.Botbar = 12; });
         QTest::newRow("bad values") << QByteArray(whole)
                                            .replace("Botbar=3\n", "Botbar=32\n")
-                                           .replace("Mapbox=q2dm1\n", "Mapbox=a\\qb\n")
+                                           .replace("Mapbox=q2dm1\n", "Mapbox=q2dm1;quit\n")
                                            .replace("Useteamplay=0\n", "Useteamplay=yes\n")
                                            .replace("Fragbar=15\n", "Fragbar=007\n")
                                     << QStringList{"Line 1: Botbar is not a number from 0 to 31",

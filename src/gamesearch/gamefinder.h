@@ -12,6 +12,8 @@
 // on a network share is passed over. Nothing is ever written.
 #pragma once
 
+#include "launch/gamerun.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -37,9 +39,11 @@ struct GameInstall
 {
     QString directory; // absolute, with the system's separators, as the user types it
     InstallSource source = InstallSource::CommonFolder;
-    bool windowsProgram = false; // quake2.exe is there
-    bool nativeProgram = false;  // outside Windows: quake2 is there
-    bool runs = false;           // the program a launch starts is there and can run here
+    bool windowsProgram = false;           // quake2.exe is there
+    bool nativeProgram = false;            // outside Windows: quake2 is there
+    bool runs = false;                     // the program a launch starts is there and can run here
+    GameRun::Way way = GameRun::NoProgram; // how it runs (gamerun.h)
+    QString winePrefix;          // through Wine: the prefix it runs in (empty: Wine's own)
     bool pak0 = false;           // baseq2/pak0.pak
     bool ixo = false;            // the Ixo add-on: ixo with its game library
     bool baseq2Writable = false; // the launch can write its script into baseq2
@@ -56,8 +60,10 @@ inline constexpr int QuakeIISteamAppId = 2320;
 // The largest file the search reads, in MiB: Steam's lists and manifests hold a few KiB.
 inline constexpr int SearchFileMiB = 1;
 
-// What the directory holds, or nothing when it holds no Quake 2.
-std::optional<GameInstall> lookAtGameDirectory(const QString &directory, InstallSource source);
+// What the directory holds, or nothing when it holds no Quake 2. wineProgram is the one
+// named in the settings (empty: the automatic choice).
+std::optional<GameInstall> lookAtGameDirectory(const QString &directory, InstallSource source,
+                                               const QString &wineProgram = {});
 
 // Turns a path as a Steam library list gives it into one to look at here (a Wine
 // prefix's Steam lists Windows paths); an empty result passes the entry over.
@@ -95,6 +101,9 @@ struct SearchPlaces
     PlaceList commonFolders = {};   // folders people install the game to by hand
     PlaceList packagedEngines = {}; // where packaged engines keep the game's data
     PlaceList winePrefixes = {};    // Wine prefixes, each holding drive_c
+    // The Wine program named in the settings, read when the search starts (empty: the
+    // automatic choice), for how each install runs.
+    QString wineProgram = {};
 };
 
 // The installs one source finds, in the order found, each directory once.

@@ -150,12 +150,14 @@ const QString Flatpak = QStringLiteral(
     "home/.var/app/com.valvesoftware.Steam/.local/share/Steam/steamapps/common/Quake 2: "
     "Steam · Ixo add-on found [quake2 runs pak0 ixo writable]");
 const QString Gog = QStringLiteral(
-    "home/GOG Games/Quake II: GOG · Windows program, cannot run here [quake2.exe pak0 writable]");
+    "home/GOG Games/Quake II: GOG · Windows program, Wine is not installed [quake2.exe pak0 ixo "
+    "writable]");
 const QString WineSteam =
     QStringLiteral("home/.wine/dosdevices/d:/SteamLibrary/steamapps/common/Quake 2: "
-                   "Wine · Windows program, cannot run here [quake2.exe pak0 writable]");
+                   "Wine · Windows program, Wine is not installed [quake2.exe pak0 ixo "
+                   "writable]");
 const QString WineGog = QStringLiteral("home/.wine/drive_c/GOG Games/Quake II: "
-                                       "Wine · Windows program, cannot run here [quake2.exe pak0 "
+                                       "Wine · Windows program, Wine is not installed [quake2.exe pak0 "
                                        "writable]");
 const QString HomeFolder =
     QStringLiteral("home/quake2: Common folder · no pak0.pak [quake2 runs writable]");
@@ -176,6 +178,9 @@ class TestGameFinder : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        // No Wine on the search path, whatever the machine has: a Windows install's
+        // verdict is the same everywhere (the launch's own tests run the real Wine).
+        qputenv("PATH", "/nonexistent");
         Tree &t = m_tree;
         const QString steam = QStringLiteral("home/.local/share/Steam");
         // Steam's own library, whose list names a second library, a link that loops
@@ -346,7 +351,7 @@ private Q_SLOTS:
                                   "found [quake2 runs pak0 ixo writable]"),
                    QStringLiteral("net-library/steamapps/common/Quake 2: Steam · Ixo add-on "
                                   "found [quake2 runs pak0 ixo writable]"),
-                   QStringLiteral("net-gog: GOG · Windows program, cannot run here [quake2.exe "
+                   QStringLiteral("net-gog: GOG · Windows program, Wine is not installed [quake2.exe "
                                   "pak0 writable]")};
         QTest::newRow("each on a share")
             << QStringList{QStringLiteral("net-steam"), QStringLiteral("net-library"),
@@ -382,14 +387,14 @@ private Q_SLOTS:
         const QString game =
             QStringLiteral(": Steam · Ixo add-on found [quake2 runs pak0 ixo writable]");
         const QString gog =
-            QStringLiteral(": GOG · Windows program, cannot run here [quake2.exe pak0 writable]");
+            QStringLiteral(": GOG · Windows program, Wine is not installed [quake2.exe pak0 writable]");
         QTest::newRow("copies, not mounts: each listed")
             << false
             << QStringList{QStringLiteral("library/steamapps/common/Quake 2") + game,
                            QStringLiteral("mnt/library/steamapps/common/Quake 2") + game,
                            QStringLiteral("gog/Quake II") + gog,
                            QStringLiteral("mnt/games/Quake II: Common folder · Windows "
-                                          "program, cannot run here [quake2.exe pak0 writable]")};
+                                          "program, Wine is not installed [quake2.exe pak0 writable]")};
         QTest::newRow("mounted twice: listed once")
             << true
             << QStringList{QStringLiteral("library/steamapps/common/Quake 2") + game,

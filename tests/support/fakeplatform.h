@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMap>
 #include <QStringList>
 
 class FakePlatform : public Platform
@@ -26,6 +27,12 @@ public:
     // same as the second (a bind mount, which only root can make).
     QList<std::pair<QString, QString>> boundFolders;
     QString settingsAt;
+    // Programs on the search path by name, and environment variables, in place of the
+    // system's (a name not given here asks the system).
+    QMap<QString, QString> onPath;
+    QMap<QByteArray, QString> environment;
+    // Each game start asked for, whole (its words, prefix and watch).
+    mutable QList<GameProgramStart> gameStarts;
     // Each start asked for: the program, the command line and the working directory.
     mutable QList<QStringList> started;
 
@@ -53,6 +60,11 @@ public:
         started.append({program, commandLine, workingDirectory});
         return true;
     }
+    bool startGameProgram(const GameProgramStart &start) const override
+    {
+        gameStarts.append(start);
+        return Platform::startGameProgram(start);
+    }
     bool makeLowerCaseName(const QString &directory, const QString &name,
                            const QString &lowerCaseName) const override
     {
@@ -77,6 +89,19 @@ public:
     }
     bool hasNativeGame() const override { return m_system.hasNativeGame(); }
     bool canRun(const QString &program) const override { return m_system.canRun(program); }
+    bool isWindowsProgram(const QString &path) const override
+    {
+        return m_system.isWindowsProgram(path);
+    }
+    QString programOnPath(const QString &name) const override
+    {
+        return onPath.contains(name) ? onPath.value(name) : m_system.programOnPath(name);
+    }
+    QString environmentValue(const char *name) const override
+    {
+        return environment.contains(name) ? environment.value(name)
+                                          : m_system.environmentValue(name);
+    }
     QString settingsLocation() const override
     {
         return settingsAt.isEmpty() ? m_system.settingsLocation() : settingsAt;

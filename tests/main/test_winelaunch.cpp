@@ -67,11 +67,16 @@ private Q_SLOTS:
             {{Stored::Quakelocation, game}, {Stored::Closeonlaunch, closeOnLaunch ? "1" : "0"}});
         if (closeOnLaunch) {
             // The whole program in a child: it ends with status 0 once the game runs.
+            // Its output goes to a file: the game it starts keeps what it inherits, and a
+            // pipe would stay open as long as Wine's server runs.
+            const QString output = m_test->home.path(QStringLiteral("driver.txt"));
             QProcess program;
+            program.setStandardOutputFile(output);
+            program.setStandardErrorFile(QProcess::nullDevice());
             program.start(QStringLiteral(RUNBOLT_LAUNCH_DRIVER));
             QVERIFY(program.waitForFinished(120000));
             QCOMPARE(program.exitCode(), 0);
-            QCOMPARE(program.readAllStandardOutput(), QByteArray());
+            QCOMPARE(TestHome::readBytes(output), QByteArray());
         } else {
             m_test->start();
             QTest::mouseClick(findControl<QPushButton>(Ixomain, "Launchquake"), Qt::LeftButton);

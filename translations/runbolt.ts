@@ -172,7 +172,7 @@
 <context>
     <name>Game check</name>
     <message>
-        <location filename="../src/gamesearch/gamecheck.cpp" line="+30"/>
+        <location filename="../src/gamesearch/gamecheck.cpp" line="+44"/>
         <source>No directory entered.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -182,12 +182,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>No Quake 2 program here.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>Quake 2 found, but its program may not be run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quake 2 for Windows found, but Wine is not installed to run it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Quake 2 found, but baseq2 and the ixo add-on are missing.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -202,15 +212,60 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Quake 2 and the Ixo add-on found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>It runs through Wine.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>Game search</name>
     <message>
-        <location filename="../src/gamesearch/gamefinder.cpp" line="+283"/>
+        <location line="+9"/>
+        <source>no Quake 2 program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the program may not be run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Windows program, Wine is not installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>no pak0.pak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no Ixo add-on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>baseq2 is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ixo add-on found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Windows program, runs through Wine · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/gamesearch/gamefinder.cpp" line="+619"/>
         <source>Steam</source>
         <translation type="unfinished"></translation>
     </message>
@@ -235,42 +290,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>Windows program, cannot run here</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>the program may not be run</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>no Quake 2 program</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>no pak0.pak</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>no Ixo add-on</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>baseq2 is read-only</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Ixo add-on found</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+11"/>
         <source>%1 · %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -278,12 +298,42 @@
 <context>
     <name>Launch</name>
     <message>
+        <location filename="../src/launch/gamerun.cpp" line="+130"/>
+        <source>%1 is a Windows program, and the Wine program %2 named under Options, Settings cannot be run. Name another one there, or leave the box empty for the wine that is installed, then launch again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 is a Windows program, and Wine, which runs Windows programs, is not installed. Install it (on Debian and Ubuntu the package &quot;wine&quot;: sudo apt install wine), then launch again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/launch/gamestart.cpp" line="+78"/>
+        <source>Quake 2 ended at once, ended by signal %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quake 2 ended at once with exit status %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>It printed nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The last lines it printed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../src/launch/launchsequence.cpp" line="+68"/>
         <source>The script line &quot;%1…&quot; would be %2 bytes long, more than the %3 the game&apos;s console reads in one line. Shorten the text, then launch again</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+52"/>
         <source>The map name must not contain a line break or a null character</source>
         <translation type="unfinished"></translation>
     </message>
@@ -348,7 +398,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+34"/>
         <source>Runbolt does not know where Quake 2 is. Enter the Quake 2 directory under Options, Settings, then launch again</source>
         <translation type="unfinished"></translation>
     </message>
@@ -360,6 +410,11 @@
     <message>
         <location line="+1"/>
         <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/main/ixo1.cpp" line="+461"/>
+        <source>Quake 2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -922,7 +977,7 @@ Runbolt carries on with its first-run choices and leaves the settings as they ar
 <context>
     <name>TIxomain</name>
     <message>
-        <location filename="../src/main/ixo1.cpp" line="+45"/>
+        <location filename="../src/main/ixo1.cpp" line="-414"/>
         <source>Quake2 directory message</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1246,7 +1301,7 @@ Runbolt carries on with its first-run choices and leaves the settings as they ar
 <context>
     <name>TScriptpreview</name>
     <message>
-        <location filename="../src/launch/preview.cpp" line="+31"/>
+        <location filename="../src/launch/preview.cpp" line="+32"/>
         <source>Launch script</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1271,7 +1326,22 @@ Runbolt carries on with its first-run choices and leaves the settings as they ar
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>in Wine&apos;s own prefix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <source>in the Wine prefix %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>and starts %1 through Wine (%2) in its directory, %3, with the command line &quot;%4&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>and starts %1 in its directory with the command line &quot;%2&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1279,7 +1349,7 @@ Runbolt carries on with its first-run choices and leaves the settings as they ar
 <context>
     <name>TSettings</name>
     <message>
-        <location filename="../src/auxwin/settings.cpp" line="+22"/>
+        <location filename="../src/auxwin/settings.cpp" line="+26"/>
         <source>Settings</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1309,7 +1379,37 @@ Runbolt carries on with its first-run choices and leaves the settings as they ar
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+43"/>
+        <source>&amp;Wine program for a Windows game:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The Wine program that runs a Windows quake2.exe, e.g. a Wine of your own or a Proton&apos;s files/bin/wine. Leave it empty for the wine that is installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Choose…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose the Wine program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Wine program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>&amp;Find</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1319,12 +1419,12 @@ Runbolt carries on with its first-run choices and leaves the settings as they ar
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+44"/>
         <source>Quake 2 directory</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+51"/>
         <source>%1 — %2</source>
         <translation type="unfinished"></translation>
     </message>

@@ -172,7 +172,7 @@
 <context>
     <name>Game check</name>
     <message>
-        <location filename="../src/gamesearch/gamecheck.cpp" line="+30"/>
+        <location filename="../src/gamesearch/gamecheck.cpp" line="+44"/>
         <source>No directory entered.</source>
         <translation>Kein Verzeichnis eingegeben.</translation>
     </message>
@@ -182,12 +182,22 @@
         <translation>Dieses Verzeichnis gibt es nicht.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>No Quake 2 program here.</source>
         <translation>Hier ist kein Quake-2-Programm.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>Quake 2 found, but its program may not be run.</source>
+        <translation>Quake 2 gefunden, aber sein Programm darf nicht ausgeführt werden.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quake 2 for Windows found, but Wine is not installed to run it.</source>
+        <translation>Quake 2 für Windows gefunden, aber Wine, das es ausführt, ist nicht installiert.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Quake 2 found, but baseq2 and the ixo add-on are missing.</source>
         <translation>Quake 2 gefunden, aber baseq2 und das Add-on ixo fehlen.</translation>
     </message>
@@ -202,15 +212,20 @@
         <translation>Quake 2 gefunden, aber das Add-on ixo fehlt.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Quake 2 and the Ixo add-on found.</source>
         <translation>Quake 2 und das Ixo-Add-on gefunden.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>It runs through Wine.</source>
+        <translation>Es läuft über Wine.</translation>
     </message>
 </context>
 <context>
     <name>Game search</name>
     <message>
-        <location filename="../src/gamesearch/gamefinder.cpp" line="+283"/>
+        <location filename="../src/gamesearch/gamefinder.cpp" line="+619"/>
         <source>Steam</source>
         <translation>Steam</translation>
     </message>
@@ -235,22 +250,22 @@
         <translation>Wine</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>Windows program, cannot run here</source>
-        <translation>Windows-Programm, läuft hier nicht</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location filename="../src/gamesearch/gamecheck.cpp" line="+11"/>
         <source>the program may not be run</source>
         <translation>das Programm darf nicht ausgeführt werden</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-2"/>
         <source>no Quake 2 program</source>
         <translation>kein Quake-2-Programm</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
+        <source>Windows program, Wine is not installed</source>
+        <translation>Windows-Programm, Wine ist nicht installiert</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>no pak0.pak</source>
         <translation>keine pak0.pak</translation>
     </message>
@@ -270,7 +285,12 @@
         <translation>Ixo-Add-on gefunden</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
+        <source>Windows program, runs through Wine · %1</source>
+        <translation>Windows-Programm, läuft über Wine · %1</translation>
+    </message>
+    <message>
+        <location filename="../src/gamesearch/gamefinder.cpp" line="+11"/>
         <source>%1 · %2</source>
         <translation>%1 · %2</translation>
     </message>
@@ -283,7 +303,7 @@
         <translation>Die Skriptzeile „%1…“ wäre %2 Bytes lang, mehr als die %3, die die Konsole des Spiels in einer Zeile liest. Kürzen Sie den Text und starten Sie dann erneut</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+52"/>
         <source>The map name must not contain a line break or a null character</source>
         <translation>Der Kartenname darf keinen Zeilenumbruch und kein Nullzeichen enthalten</translation>
     </message>
@@ -348,7 +368,7 @@
         <translation>%1 ist eine Verknüpfung; Runbolt folgt beim Schreiben keinen Verknüpfungen. Entfernen Sie sie und starten Sie erneut</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+34"/>
         <source>Runbolt does not know where Quake 2 is. Enter the Quake 2 directory under Options, Settings, then launch again</source>
         <translation>Runbolt weiß nicht, wo Quake 2 ist. Geben Sie das Quake-2-Verzeichnis unter Optionen, Einstellungen ein und starten Sie dann erneut</translation>
     </message>
@@ -361,6 +381,41 @@
         <location line="+1"/>
         <source>Error</source>
         <translation>Fehler</translation>
+    </message>
+    <message>
+        <location filename="../src/launch/gamerun.cpp" line="+130"/>
+        <source>%1 is a Windows program, and the Wine program %2 named under Options, Settings cannot be run. Name another one there, or leave the box empty for the wine that is installed, then launch again</source>
+        <translation>%1 ist ein Windows-Programm, und das unter Optionen, Einstellungen genannte Wine-Programm %2 kann nicht ausgeführt werden. Nennen Sie dort ein anderes oder lassen Sie das Feld leer für das installierte wine und starten Sie dann erneut</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 is a Windows program, and Wine, which runs Windows programs, is not installed. Install it (on Debian and Ubuntu the package &quot;wine&quot;: sudo apt install wine), then launch again</source>
+        <translation>%1 ist ein Windows-Programm, und Wine, das Windows-Programme ausführt, ist nicht installiert. Installieren Sie es (unter Debian und Ubuntu das Paket „wine“: sudo apt install wine) und starten Sie dann erneut</translation>
+    </message>
+    <message>
+        <location filename="../src/launch/gamestart.cpp" line="+78"/>
+        <source>Quake 2 ended at once, ended by signal %1.</source>
+        <translation>Quake 2 endete sofort, beendet durch das Signal %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quake 2 ended at once with exit status %1.</source>
+        <translation>Quake 2 endete sofort mit dem Exit-Status %1.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>It printed nothing.</source>
+        <translation>Es gab nichts aus.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The last lines it printed:</source>
+        <translation>Die letzten Zeilen, die es ausgab:</translation>
+    </message>
+    <message>
+        <location filename="../src/main/ixo1.cpp" line="+461"/>
+        <source>Quake 2</source>
+        <translation>Quake 2</translation>
     </message>
 </context>
 <context>
@@ -924,7 +979,7 @@ Runbolt macht mit den Vorgaben des ersten Starts weiter und lässt die Einstellu
 <context>
     <name>TIxomain</name>
     <message>
-        <location filename="../src/main/ixo1.cpp" line="+45"/>
+        <location filename="../src/main/ixo1.cpp" line="-414"/>
         <source>Quake2 directory message</source>
         <translation>Hinweis zum Quake2-Verzeichnis</translation>
     </message>
@@ -1248,7 +1303,7 @@ Runbolt macht mit den Vorgaben des ersten Starts weiter und lässt die Einstellu
 <context>
     <name>TScriptpreview</name>
     <message>
-        <location filename="../src/launch/preview.cpp" line="+31"/>
+        <location filename="../src/launch/preview.cpp" line="+32"/>
         <source>Launch script</source>
         <translation>Startskript</translation>
     </message>
@@ -1273,7 +1328,22 @@ Runbolt macht mit den Vorgaben des ersten Starts weiter und lässt die Einstellu
         <translation>Der nächste Start schreibt %1:</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>in Wine&apos;s own prefix</source>
+        <translation>im eigenen Präfix von Wine</translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <source>in the Wine prefix %1</source>
+        <translation>im Wine-Präfix %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>and starts %1 through Wine (%2) in its directory, %3, with the command line &quot;%4&quot;.</source>
+        <translation>und startet %1 über Wine (%2) in seinem Verzeichnis, %3, mit der Befehlszeile „%4“.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>and starts %1 in its directory with the command line &quot;%2&quot;.</source>
         <translation>und startet %1 in seinem Verzeichnis mit der Befehlszeile „%2“.</translation>
     </message>
@@ -1281,7 +1351,7 @@ Runbolt macht mit den Vorgaben des ersten Starts weiter und lässt die Einstellu
 <context>
     <name>TSettings</name>
     <message>
-        <location filename="../src/auxwin/settings.cpp" line="+22"/>
+        <location filename="../src/auxwin/settings.cpp" line="+26"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
@@ -1311,7 +1381,37 @@ Runbolt macht mit den Vorgaben des ersten Starts weiter und lässt die Einstellu
         <translation>Durchsuchen…</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+43"/>
+        <source>&amp;Wine program for a Windows game:</source>
+        <translation>&amp;Wine-Programm für ein Windows-Spiel:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>automatic</source>
+        <translation>automatisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The Wine program that runs a Windows quake2.exe, e.g. a Wine of your own or a Proton&apos;s files/bin/wine. Leave it empty for the wine that is installed</source>
+        <translation>Das Wine-Programm, das eine Windows-quake2.exe ausführt, z.&#xa0;B. ein eigenes Wine oder files/bin/wine eines Proton. Leer lassen für das installierte wine</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Choose…</source>
+        <translation>Wählen…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose the Wine program</source>
+        <translation>Das Wine-Programm wählen</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Wine program</source>
+        <translation>Wine-Programm</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>&amp;Find</source>
         <translation>&amp;Finden</translation>
     </message>
@@ -1321,12 +1421,12 @@ Runbolt macht mit den Vorgaben des ersten Starts weiter und lässt die Einstellu
         <translation>Auf diesem Computer gefundene Quake-2-Installationen: Wählen Sie eine, um ihr Verzeichnis in das Feld oben einzutragen</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+44"/>
         <source>Quake 2 directory</source>
         <translation>Quake-2-Verzeichnis</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+51"/>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>

@@ -103,6 +103,11 @@ inline constexpr FlagValue Deathmatch{"Deathmatch", false};
 inline constexpr FlagValue Uselimits{"Uselimits", false};
 inline constexpr FlagValue Closeonlaunch{"Closeonlaunch", true};
 
+// The Wine program a Windows game runs through on Linux, as named in the settings
+// window; missing or empty: the automatic choice. An extra beside the values above:
+// never seeded and not among them.
+inline constexpr TextValue Wineprogram{"Wineprogram", "", ""};
+
 // All 35, in the order the first-run seeding writes them (the game directory first,
 // which the seeding skips).
 inline constexpr std::array<const StoredValue *, 35> all{

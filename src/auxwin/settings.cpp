@@ -17,8 +17,12 @@
 #include <QPushButton>
 #include <QTimer>
 
-TSettings::TSettings(QWidget *parent) : QWidget(parent)
+#include <mutex>
+#include <thread>
+
+TSettings::TSettings(QWidget *parent) : QWidget(parent), m_lookout(std::make_shared<Lookout>())
 {
+    m_lookout->window = this;
     setUpForm(this, "Settings", tr("Settings"));
 
     Label2 = placed(new QLabel(tr("Runbolt Settings"), this), "Label2", 8, 8, 120, 13);
@@ -48,13 +52,23 @@ TSettings::TSettings(QWidget *parent) : QWidget(parent)
     Gamestatus->setWordWrap(true);
     Gamestatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    // 206 × 197: below the edit box sit the status line, the Browse and Find buttons
-    // and, below Find, "Store settings".
-    useFixedBorder(this, 206, 197);
-
     setTabOrder(Continuebutton, Quake2location);
     setTabOrder(Quake2location, Browsebutton);
     setTabOrder(Browsebutton, Findbutton);
+#ifdef Q_OS_WIN
+    Wineprogram = nullptr;
+    // 206 × 197: below the edit box sit the status line, the Browse and Find buttons
+    // and, below Find, "Store settings".
+    useFixedBorder(this, 206, 197);
+#else
+    makeWineprogram();
+    // 206 × 243: below the Browse and Find buttons the Wine program, then "Store
+    // settings".
+    place(Continuebutton, 104, 212, 94, 25);
+    useFixedBorder(this, 206, 243);
+    setTabOrder(Findbutton, Wineprogram);
+    setTabOrder(Wineprogram, Winebrowse);
+#endif
     Continuebutton->setFocus();
 
     connect(Continuebutton, &QPushButton::clicked, this,
@@ -63,6 +77,42 @@ TSettings::TSettings(QWidget *parent) : QWidget(parent)
             handler(this, &TSettings::BrowsebuttonClick));
 
     followGameDirectory();
+}
+
+TSettings::~TSettings()
+{
+    const std::lock_guard held(m_lookout->lock);
+    m_lookout->window = nullptr;
+}
+
+void TSettings::makeWineprogram()
+{
+    Winelabel = placed(new QLabel(tr("&Wine program for a Windows game:"), this), "Winelabel", 8,
+                       166, 190, 13);
+    Wineprogram = placed(new QLineEdit(this), "Wineprogram", 8, 182, 124, 21);
+    Wineprogram->setPlaceholderText(tr("automatic"));
+    Wineprogram->setToolTip(tr("The Wine program that runs a Windows quake2.exe, e.g. a Wine "
+                               "of your own or a Proton's files/bin/wine. Leave it empty for "
+                               "the wine that is installed"));
+    Winelabel->setBuddy(Wineprogram);
+    Winebrowse = placed(new QPushButton(tr("Choose…"), this), "Winebrowse", 136, 180, 62, 25);
+    Winebrowse->setToolTip(tr("Choose the Wine program"));
+    {
+        const SettingsStore store;
+        Wineprogram->setText(store.read(Stored::Wineprogram));
+    }
+    connect(Winebrowse, &QPushButton::clicked, this, handler(this, &TSettings::WinebrowseClick));
+}
+
+void TSettings::WinebrowseClick()
+{
+    const QString chosen =
+        QFileDialog::getOpenFileName(this, tr("Wine program"), Wineprogram->text());
+    if (chosen.isEmpty())
+        return;
+    Wineprogram->setText(QDir::toNativeSeparators(chosen));
+    m_typingPause->stop();
+    Quake2locationChange();
 }
 
 void TSettings::followGameDirectory()
@@ -88,6 +138,8 @@ void TSettings::followGameDirectory()
     m_typingPause->setInterval(TypingPauseMs);
     connect(m_typingPause, &QTimer::timeout, this, handler(this, &TSettings::Quake2locationChange));
     connect(Quake2location, &QLineEdit::textChanged, m_typingPause, qOverload<>(&QTimer::start));
+    if (Wineprogram != nullptr)
+        connect(Wineprogram, &QLineEdit::textChanged, m_typingPause, qOverload<>(&QTimer::start));
 }
 
 void TSettings::makeFindbutton()
@@ -117,7 +169,12 @@ void TSettings::ContinuebuttonClick()
     const QString gameDir = Quake2location->text();
     {
         SettingsStore store;
-        store.write(Stored::Quakelocation, gameDir);
+        ValuesToStore values;
+        values.text(Stored::Quakelocation, gameDir);
+        // The Wine program is stored when it changed, beside the game directory.
+        if (Wineprogram != nullptr && Wineprogram->text() != store.read(Stored::Wineprogram))
+            values.text(Stored::Wineprogram, Wineprogram->text());
+        store.write(values);
     }
     Q_EMIT gameDirectoryStored();
     close();
@@ -157,7 +214,10 @@ void TSettings::startGameSearch()
 {
     if (m_search->started())
         return;
-    m_search->start(placesOfThisSystem());
+    SearchPlaces places = placesOfThisSystem();
+    if (Wineprogram != nullptr)
+        places.wineProgram = Wineprogram->text();
+    m_search->start(places);
     updateFindmenu();
 }
 
@@ -209,5 +269,22 @@ void TSettings::updateFindmenu()
 
 void TSettings::Quake2locationChange()
 {
-    Gamestatus->setText(gameCheckText(checkGameDir(Quake2location->text())));
+    // The disk is looked at on a thread of its own, so that a directory on a share that
+    // does not answer never holds up the window; only the latest look is shown. The
+    // thread is never waited for: when the window is gone, its answer goes nowhere.
+    const quint64 look = ++m_lookout->latest;
+    const QString typed = Quake2location->text();
+    const QString wine = Wineprogram != nullptr ? Wineprogram->text() : QString();
+    std::thread([lookout = m_lookout, look, typed, wine] {
+        const QString line = gameCheckText(checkGameDir(typed, wine));
+        const std::lock_guard held(lookout->lock);
+        if (TSettings *window = lookout->window; window != nullptr && look == lookout->latest)
+            QMetaObject::invokeMethod(
+                window,
+                [window, lookout, look, line] {
+                    if (look == lookout->latest)
+                        window->Gamestatus->setText(line);
+                },
+                Qt::QueuedConnection);
+    }).detach();
 }

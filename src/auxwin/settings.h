@@ -13,6 +13,10 @@
 
 #include <QWidget>
 
+#include <atomic>
+#include <memory>
+#include <mutex>
+
 class GameSearch;
 class QAction;
 class QLabel;
@@ -27,6 +31,7 @@ class TSettings : public QWidget
 
 public:
     explicit TSettings(QWidget *parent = nullptr);
+    ~TSettings() override;
 
     // How long the typing must pause before the status line looks at the disk.
     static constexpr int TypingPauseMs = 300;
@@ -50,8 +55,14 @@ private:
     // An installation chosen under "Find": its directory into the edit box. Nothing is
     // stored.
     void FindmenuClick(QAction *chosen);
-    // Tells in the status line what the typed directory holds.
+    // Tells in the status line what the typed directory holds, once the disk answers.
     void Quake2locationChange();
+    // "Choose…" beside the Wine program: picks the program into its box. Nothing is
+    // stored.
+    void WinebrowseClick();
+
+    // Makes the Wine program's label, box and button (outside Windows only).
+    void makeWineprogram();
 
     // Makes "Find", its menu and the search that fills it.
     void makeFindbutton();
@@ -74,6 +85,20 @@ private:
     QPushButton *Findbutton;
     QMenu *Findmenu;
     QLabel *Gamestatus;
+    QLabel *Winelabel = nullptr;
+    QLineEdit *Wineprogram = nullptr;
+    QPushButton *Winebrowse = nullptr;
+
+    // Where the status line's looks at the disk hand in their answers: this window while
+    // it lives, nothing once it is gone. The lock keeps the window from going while an
+    // answer is posted to it.
+    struct Lookout
+    {
+        std::mutex lock;
+        TSettings *window = nullptr;
+        std::atomic<quint64> latest = 0;
+    };
+    std::shared_ptr<Lookout> m_lookout;
 
     // Runs Quake2locationChange once the typing has paused.
     QTimer *m_typingPause;

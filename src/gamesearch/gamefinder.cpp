@@ -157,7 +157,8 @@ QHash<QString, QHash<QString, QString>> readPrefixRegistry(const QString &prefix
 
 } // namespace
 
-std::optional<GameInstall> lookAtGameDirectory(const QString &directory, InstallSource source)
+std::optional<GameInstall> lookAtGameDirectory(const QString &directory, InstallSource source,
+                                               const QString &wineProgram)
 {
     // A place named relative to nothing in particular is passed over: the current
     // directory is the launch's to change.
@@ -167,23 +168,21 @@ std::optional<GameInstall> lookAtGameDirectory(const QString &directory, Install
     if (!QFileInfo(absolute).isDir())
         return std::nullopt;
     // What the settings window's status line tells, then what only the search asks.
-    const GameDirCheck check = checkGameDir(absolute);
+    const GameDirCheck check = checkGameDir(absolute, wineProgram);
     if (!check.baseq2)
         return std::nullopt;
     const QString baseq2 = gamePath(absolute, baseq2Suffix());
-    const QString ixo = gamePath(absolute, ixoSuffix());
     GameInstall install;
     install.directory = QDir::toNativeSeparators(absolute);
     install.source = source;
     install.windowsProgram = QFileInfo(joined(absolute, latin1(GameProgramName))).isFile();
     install.nativeProgram =
         !nativeProgramName().isEmpty() && QFileInfo(joined(absolute, nativeProgramName())).isFile();
-    install.runs = check.program && platform().canRun(gameProgramPath(absolute));
+    install.runs = check.program;
+    install.way = check.run.way;
+    install.winePrefix = check.run.winePrefix;
     install.pak0 = QFileInfo(joined(baseq2, QStringLiteral("pak0.pak"))).isFile();
-    const QStringList libraries = addOnLibraryNames();
-    install.ixo = std::any_of(libraries.begin(), libraries.end(), [&](const QString &name) {
-        return QFileInfo(joined(ixo, name)).isFile();
-    });
+    install.ixo = check.ixo;
     install.baseq2Writable = platform().canCreateFileIn(baseq2);
     if (!install.pak0 && !install.windowsProgram && !install.nativeProgram)
         return std::nullopt;
@@ -427,11 +426,15 @@ void findInstalls(InstallSource source, const SearchPlaces &places, const Instal
     const auto look = [&](const QString &directory, InstallSource as, const QString &prefix) {
         if (stopped() || passedOver(directory, places.home))
             return;
-        std::optional<GameInstall> install = lookAtGameDirectory(directory, as);
+        std::optional<GameInstall> install = lookAtGameDirectory(directory, as, places.wineProgram);
         if (!install || identities.contains(install->identity))
             return;
         identities.append(install->identity);
-        install->winePrefix = prefix;
+        // The launch's own rule tells the prefix; where it names none, the one the
+        // source knows of is shown.
+        if (install->winePrefix.isEmpty() &&
+            (install->way == GameRun::ThroughWine || install->way == GameRun::NoWine))
+            install->winePrefix = prefix;
         found(*install);
     };
     // A Steam's libraries, each looked at by the same rule; prefixOf gives the prefix a
@@ -628,21 +631,11 @@ QString installSourceName(InstallSource source)
 
 QString installStatus(const GameInstall &install)
 {
-    QString finding;
-    if (!install.runs && install.windowsProgram)
-        finding = QCoreApplication::translate("Game search", "Windows program, cannot run here");
-    else if (!install.runs && install.nativeProgram)
-        finding = QCoreApplication::translate("Game search", "the program may not be run");
-    else if (!install.runs)
-        finding = QCoreApplication::translate("Game search", "no Quake 2 program");
-    else if (!install.pak0)
-        finding = QCoreApplication::translate("Game search", "no pak0.pak");
-    else if (!install.ixo)
-        finding = QCoreApplication::translate("Game search", "no Ixo add-on");
-    else if (!install.baseq2Writable)
-        finding = QCoreApplication::translate("Game search", "baseq2 is read-only");
-    else
-        finding = QCoreApplication::translate("Game search", "Ixo add-on found");
+    // The settings window's status line says the same, from the same look.
+    GameDirCheck check;
+    check.run.way = install.way;
+    check.ixo = install.ixo;
     return QCoreApplication::translate("Game search", "%1 · %2")
-        .arg(installSourceName(install.source), finding);
+        .arg(installSourceName(install.source),
+             gameCheckPhrase(check, install.pak0, install.baseq2Writable));
 }

@@ -15,6 +15,7 @@
 #pragma once
 
 #include "gamesearch/launchers.h"
+#include "launch/gamerun.h"
 
 #include <QList>
 #include <QString>
@@ -43,9 +44,13 @@ struct GameInstall
     // reached through no link or drive letter of a prefix, where that can be read.
     QString directory;
     InstallSource source = InstallSource::CommonFolder;
-    bool windowsProgram = false; // quake2.exe is there
-    bool nativeProgram = false;  // outside Windows: quake2 is there
-    bool runs = false;           // the program a launch starts is there and can run here
+    bool windowsProgram = false;           // quake2.exe is there
+    bool nativeProgram = false;            // outside Windows: quake2 is there
+    bool runs = false;                     // the program a launch starts is there and can run here
+    GameRun::Way way = GameRun::NoProgram; // how it runs (gamerun.h)
+    // Through Wine: the prefix the install lives in, or that its launcher made for it
+    // (empty: Wine's own).
+    QString winePrefix;
     bool pak0 = false;           // baseq2/pak0.pak
     bool ixo = false;            // the Ixo add-on: ixo with its game library
     bool baseq2Writable = false; // the launch can write its script into baseq2
@@ -53,9 +58,6 @@ struct GameInstall
     // found twice, through links, mounts or drive letters, has the same identity.
     // Empty when no directory holds it; then its cleaned absolute path, marked as such.
     QString identity;
-    // The Wine prefix the install lives in, or that its launcher made for it; empty for
-    // none.
-    QString winePrefix;
 
     bool operator==(const GameInstall &) const = default;
 };
@@ -69,8 +71,10 @@ inline constexpr char QuakeIISteamFolder[] = "Quake 2";
 // few KiB.
 inline constexpr int SearchFileMiB = 1;
 
-// What the directory holds, or nothing when it holds no Quake 2.
-std::optional<GameInstall> lookAtGameDirectory(const QString &directory, InstallSource source);
+// What the directory holds, or nothing when it holds no Quake 2. wineProgram is the one
+// named in the settings (empty: the automatic choice).
+std::optional<GameInstall> lookAtGameDirectory(const QString &directory, InstallSource source,
+                                               const QString &wineProgram = {});
 
 // Turns a path as a Steam library list or the registry gives it into one to look at here
 // (a Wine prefix's Steam lists Windows paths); an empty result passes the entry over.
@@ -143,6 +147,9 @@ struct SearchPlaces
     FindLauncherInstalls launcherInstalls = {};
     // The user's home: a place below it is looked at wherever it is.
     QString home = {};
+    // The Wine program named in the settings, read when the search starts (empty: the
+    // automatic choice), for how each install runs.
+    QString wineProgram = {};
 };
 
 // What a source does with each install as it finds it, and whether it is to stop.

@@ -6,7 +6,11 @@
 // platform's part (app/platform/platform.h).
 #pragma once
 
+#include "launch/gamerun.h"
+#include "platform/platform.h"
+
 #include <QString>
+#include <functional>
 #include <string_view>
 
 enum class GameStart
@@ -33,7 +37,28 @@ static_assert(GameCommandLine.size() == 46);
 // chosen file can run is not looked at.
 QString gameProgramPath(const QString &gameDirectory, const QString &programName = QString());
 
-// Starts the game from gameDirectory (which must be absolute). The program must be an
-// existing regular file that may be executed; otherwise nothing is run. Returns as soon
-// as the game process exists, or its start failed.
-GameStart startGame(const QString &gameDirectory, const QString &programName = QString());
+// Whom to tell when a game that stays unwatched by nobody ends with a failure within
+// GameWatchMs of its start (exit status and what it printed). Empty: the game is not
+// watched at all.
+using GameEndReport = std::function<void(const GameEnd &)>;
+inline constexpr int GameWatchMs = 5000;
+
+// What the user is told of a game that ended at once: its exit status (or the signal
+// that ended it) and the last lines it printed (at most GameEndLines).
+QString gameEndText(const GameEnd &end);
+inline constexpr int GameEndLines = 12;
+
+// Starts the game from gameDirectory (which must be absolute) as run says: its program
+// as it is, or the Wine program with the game's program before the command line's
+// words, in run's prefix. Anything else starts nothing. Returns as soon as the game
+// process exists, or its start failed.
+GameStart startGame(const GameRun &run, const QString &gameDirectory,
+                    const GameEndReport &report = {});
+
+// Starts the game from gameDirectory (which must be absolute) as the rule of gamerun.h
+// says, with the Wine program stored in the settings; a non-empty programName is a
+// program of that name there, started as it is (a stand-in game), which must be an
+// existing regular file that may be executed. Fails with noWineMessage when the
+// Windows program needs a Wine there is not.
+GameStart startGame(const QString &gameDirectory, const QString &programName = QString(),
+                    const GameEndReport &report = {});

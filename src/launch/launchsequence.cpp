@@ -102,9 +102,11 @@ LaunchPreview previewLaunch(LaunchChoices choices)
     }
     preview.scriptPath =
         gamePath(gameDir, baseq2Suffix()) + QDir::separator() + latin1(ScriptFileName);
-    preview.program = gameDir.isEmpty()
-                          ? QString()
-                          : QDir::toNativeSeparators(gameProgramPath(gamePath(gameDir)));
+    if (!gameDir.isEmpty()) {
+        preview.run = howGameRuns(gamePath(gameDir));
+        preview.program = QDir::toNativeSeparators(
+            preview.run.program.isEmpty() ? gameProgramPath(gamePath(gameDir)) : preview.run.program);
+    }
     preview.commandLine = latin1(GameCommandLine);
     return preview;
 }
@@ -178,9 +180,11 @@ void saveLaunchScript(const QString &directory, const QStringList &lines)
         throw RunboltError::cannotCreate(latin1(ScriptLinkName));
 }
 
-GameStart runLaunchSequence(LaunchChoices choices, bool closeOnLaunch)
+GameStart runLaunchSequence(LaunchChoices choices, bool closeOnLaunch,
+                            const GameEndReport &endedAtOnce)
 {
     QString gameDir;
+    QString wineProgram;
     QStringList lines;
     {
         SettingsStore store;
@@ -205,7 +209,14 @@ GameStart runLaunchSequence(LaunchChoices choices, bool closeOnLaunch)
                 "Launch", "Runbolt does not know where Quake 2 is. Enter the Quake 2 "
                           "directory under Options, Settings, then launch again"));
         lines = scriptFromStore(store, choices, gameDir);
+        wineProgram = store.read(Stored::Wineprogram);
     }
+
+    // A Windows game with no Wine to run it: nothing is written or started.
+    const QString gameDirectory = gamePath(gameDir);
+    const GameRun run = howGameRuns(gameDirectory, wineProgram);
+    if (run.way == GameRun::NoWine)
+        throw RunboltError(noWineMessage(run));
 
     // The script goes into baseq2 and nowhere else: when that directory cannot be
     // entered, the file cannot be made where the game looks for it.
@@ -214,8 +225,9 @@ GameStart runLaunchSequence(LaunchChoices choices, bool closeOnLaunch)
         throw RunboltError::cannotCreate(latin1(ScriptFileName));
     saveLaunchScript(scriptDirectory, lines);
 
-    const QString gameDirectory = gamePath(gameDir);
     if (!QDir::setCurrent(gameDirectory))
         return GameStart::NotStarted;
-    return startGame(gameDirectory);
+    // A game the launcher stays beside is watched for a moment, so that one that ends at
+    // once is told about.
+    return startGame(run, gameDirectory, closeOnLaunch ? GameEndReport() : endedAtOnce);
 }

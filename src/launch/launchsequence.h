@@ -42,7 +42,8 @@ struct LaunchPreview
 {
     QStringList lines;   // the script, line by line
     QString scriptPath;  // where it would be saved
-    QString program;     // the program that would be started
+    QString program;     // the game's program
+    GameRun run;         // how it would run (its program, Wine and prefix)
     QString commandLine; // what the program would be given
 };
 
@@ -62,6 +63,9 @@ LaunchPreview previewLaunch(LaunchChoices choices);
 // Settings; texts the script cannot carry fail before anything is saved; a baseq2
 // directory that cannot be entered fails with "Cannot create file Runbolt.tmp"; a
 // failed save fails with its error. In all these cases nothing is written and nothing
-// is started. A game directory that cannot be entered, or no game there, gives
-// NotStarted. Ends the process in no case and shows nothing.
-GameStart runLaunchSequence(LaunchChoices choices, bool closeOnLaunch);
+// is started. A Windows game that needs a Wine there is not fails with noWineMessage
+// before anything is written. A game directory that cannot be entered, or no game there,
+// gives NotStarted. Without closeOnLaunch, a game that ends with a failure within
+// GameWatchMs is told to endedAtOnce. Ends the process in no case and shows nothing.
+GameStart runLaunchSequence(LaunchChoices choices, bool closeOnLaunch,
+                            const GameEndReport &endedAtOnce = {});

@@ -2,6 +2,7 @@
 
 #include "app/formkit.h"
 #include "platform/platform.h"
+#include "launch/gamerun.h"
 #include "launch/launchsequence.h"
 
 #include <QDir>
@@ -71,6 +72,20 @@ void TScriptpreview::showPreview(const LaunchPreview &preview)
     }
     Scriptlabel->setText(
         tr("The next launch writes %1:").arg(QDir::toNativeSeparators(preview.scriptPath)));
-    Commandlabel->setText(tr("and starts %1 in its directory with the command line \"%2\".")
-                              .arg(preview.program, preview.commandLine));
+    const GameRun &run = preview.run;
+    if (run.way == GameRun::NoWine) {
+        Commandlabel->setText(noWineMessage(run) + QLatin1Char('.'));
+    } else if (run.way == GameRun::ThroughWine) {
+        const QString prefix = run.winePrefix.isEmpty()
+                                   ? tr("in Wine's own prefix")
+                                   : tr("in the Wine prefix %1")
+                                         .arg(QDir::toNativeSeparators(run.winePrefix));
+        Commandlabel->setText(tr("and starts %1 through Wine (%2) in its directory, %3, with "
+                                 "the command line \"%4\".")
+                                  .arg(preview.program, QDir::toNativeSeparators(run.wine),
+                                       prefix, preview.commandLine));
+    } else {
+        Commandlabel->setText(tr("and starts %1 in its directory with the command line \"%2\".")
+                                  .arg(preview.program, preview.commandLine));
+    }
 }

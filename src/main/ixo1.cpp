@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -454,7 +455,13 @@ void TIxomain::LaunchquakeClick()
     const LaunchChoices choices = launchChoices();
     const bool closeOnLaunch = Closeonlaunch->isChecked();
 
-    if (runLaunchSequence(choices, closeOnLaunch) == GameStart::NotStarted) {
+    // A game that ends at once is told about, as long as this window is there to tell it.
+    const GameEndReport endedAtOnce = [window = QPointer<TIxomain>(this)](const GameEnd &end) {
+        if (window)
+            showMessage(QMessageBox::NoIcon, QCoreApplication::translate("Launch", "Quake 2"),
+                        gameEndText(end), "GameEndedMessage", window);
+    };
+    if (runLaunchSequence(choices, closeOnLaunch, endedAtOnce) == GameStart::NotStarted) {
         // A game that did not start is always reported, with or without Close on launch.
         showMessage(QMessageBox::NoIcon,
                     QCoreApplication::translate("Launch", GameNotFoundCaption.data()),

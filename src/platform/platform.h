@@ -17,6 +17,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // How a replaced file reaches the disk. Either way the replacement is atomic: a reader
 // sees the earlier file or the whole new one, never a part.
 enum class FileSync
@@ -112,6 +114,31 @@ struct SystemFacts
 const SystemFacts &windowsFacts();
 const SystemFacts &linuxFacts();
 
+// How a watched game ended: its exit code, or the signal that ended it, and what it
+// printed (standard output and error together, up to GameOutputLimit bytes from its start).
+struct GameEnd
+{
+    int exitCode = 0;
+    int signal = 0; // not 0: ended by this signal
+    QByteArray output;
+};
+inline constexpr qint64 GameOutputLimit = 64 * 1024;
+
+// A start of the game's program, and what comes with it.
+struct GameProgramStart
+{
+    QString program;          // absolute, never searched for
+    QStringList leadingWords; // arguments given whole before the command line's words
+    QString commandLine;      // as the native start hands it over
+    QString workingDirectory;
+    QString winePrefix;       // set as WINEPREFIX when not empty
+    bool throughWine = false; // Wine's fixme lines are left out unless WINEDEBUG is set
+    // Called on the program's thread when the game ends with a failure within watchMs of
+    // its start; nothing is called, or kept, after that. Empty: not watched.
+    std::function<void(const GameEnd &)> endedAtOnce;
+    int watchMs = 0;
+};
+
 class Platform
 {
 public:
@@ -145,6 +172,14 @@ public:
     // exists; false when it could not be created or the program cannot run.
     virtual bool startProgram(const QString &program, const QString &commandLine,
                               const QString &workingDirectory) const = 0;
+
+    // Starts the game's program as startProgram does, with the words, the prefix and the
+    // watch of the start. Where the system has no such start, the program gets the
+    // command line alone, as startProgram gives it, and is not watched.
+    virtual bool startGameProgram(const GameProgramStart &start) const
+    {
+        return startProgram(start.program, start.commandLine, start.workingDirectory);
+    }
 
     // Makes the file called name in the directory also reachable as lowerCaseName (the
     // same name in lower case): where the file system tells case apart, lowerCaseName
@@ -202,6 +237,17 @@ public:
     // file; elsewhere a regular file that may be executed and is not a Windows program
     // (which begins with "MZ"). Looking never waits on a special file.
     virtual bool canRun(const QString &program) const = 0;
+
+    // True for a regular file that begins as a Windows program does ("MZ"). Looking never
+    // waits on a special file.
+    virtual bool isWindowsProgram(const QString &path) const = 0;
+
+    // The program of that name the search path (PATH) leads to, absolute; empty where
+    // there is none or the system looks for programs no such way.
+    virtual QString programOnPath(const QString &name) const = 0;
+
+    // The value of the environment variable, empty when it is not set.
+    virtual QString environmentValue(const char *name) const = 0;
 
     // Where the settings live: the settings file's path, or on Windows the registry key.
     virtual QString settingsLocation() const = 0;

@@ -13,13 +13,16 @@
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QThread>
+#include <QTimer>
 
 #include <cerrno>
 #include <csignal>
 #include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <optional>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <sys/syscall.h>
@@ -138,7 +141,46 @@ void reapEndedGames()
     unwatchedGames().removeIf(reaped);
 }
 
-void reapWhenEnded(pid_t pid)
+// What is kept of a watched game until its watch ends: the memory file its output goes
+// to, and whom to tell.
+struct GameWatch
+{
+    int output = -1;
+    std::function<void(const GameEnd &)> endedAtOnce;
+
+    void end()
+    {
+        if (output >= 0)
+            ::close(output);
+        output = -1;
+        endedAtOnce = nullptr;
+    }
+    ~GameWatch() { end(); }
+};
+
+// The game's end as the watch tells it, when it ended with a failure.
+void reportEnd(GameWatch &watch, int status)
+{
+    if (!watch.endedAtOnce || (WIFEXITED(status) && WEXITSTATUS(status) == 0))
+        return;
+    GameEnd end;
+    end.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 0;
+    end.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    // The game's descriptors shared the file's offset with this one: it tells how much
+    // was written.
+    const off_t written = ::lseek(watch.output, 0, SEEK_CUR);
+    if (written > 0) {
+        end.output.resize(qsizetype(std::min<off_t>(written, GameOutputLimit)));
+        const ssize_t got = ::pread(watch.output, end.output.data(), size_t(end.output.size()), 0);
+        end.output.resize(got > 0 ? qsizetype(got) : 0);
+    }
+    // Told from the event loop, not from inside the notifier's handler.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [tell = watch.endedAtOnce, end] { tell(end); },
+        Qt::QueuedConnection);
+}
+
+void reapWhenEnded(pid_t pid, std::shared_ptr<GameWatch> watch = {})
 {
     QCoreApplication *const app = QCoreApplication::instance();
     int ended = -1;
@@ -151,14 +193,82 @@ void reapWhenEnded(pid_t pid)
         unwatchedGames().append(pid);
         return;
     }
-    auto *watch = new QSocketNotifier(qintptr(ended), QSocketNotifier::Read, app);
-    QObject::connect(watch, &QSocketNotifier::activated, watch, [watch, pid, ended] {
-        if (!reaped(pid))
-            return;
-        watch->setEnabled(false);
-        ::close(ended);
-        watch->deleteLater();
-    });
+    auto *notifier = new QSocketNotifier(qintptr(ended), QSocketNotifier::Read, app);
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier,
+                     [notifier, pid, ended, watch] {
+                         int status = 0;
+                         pid_t result = 0;
+                         while ((result = ::waitpid(pid, &status, WNOHANG)) < 0 && errno == EINTR) {
+                         }
+                         if (result == 0)
+                             return;
+                         if (watch && result == pid)
+                             reportEnd(*watch, status);
+                         if (watch)
+                             watch->end();
+                         notifier->setEnabled(false);
+                         ::close(ended);
+                         notifier->deleteLater();
+                     });
+}
+
+// The environment of a game: the launcher's own, with the prefix the game runs in and,
+// for Wine, its fixme lines left out unless the user chose what Wine prints.
+std::vector<QByteArray> gameEnvironment(const GameProgramStart &start)
+{
+    std::vector<QByteArray> entries;
+    const bool prefix = !start.winePrefix.isEmpty();
+    for (char **entry = environ; *entry != nullptr; ++entry) {
+        const QByteArray text(*entry);
+        if (prefix && text.startsWith("WINEPREFIX="))
+            continue;
+        entries.push_back(text);
+    }
+    if (prefix)
+        entries.push_back("WINEPREFIX=" + QFile::encodeName(start.winePrefix));
+    if (start.throughWine && qEnvironmentVariableIsEmpty("WINEDEBUG"))
+        entries.push_back("WINEDEBUG=fixme-all");
+    return entries;
+}
+
+// A memory file for a watched game's output, of GameOutputLimit bytes that can neither
+// grow nor shrink: writes past its end fail, the game goes on, nothing reaches the disk
+// and no reader is needed for the game to go on writing.
+int outputFile()
+{
+#ifdef MFD_ALLOW_SEALING
+    const int fd = ::memfd_create("game output", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+    if (fd < 0)
+        return -1;
+    if (::ftruncate(fd, GameOutputLimit) != 0 ||
+        ::fcntl(fd, F_ADD_SEALS, F_SEAL_GROW | F_SEAL_SHRINK | F_SEAL_SEAL) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+#else
+    return -1;
+#endif
+}
+
+// Whether the regular file at name begins with "MZ", as a Windows program does
+// (windows true), or is a regular file that does not (windows false). Only a regular
+// file is looked into, opened without waiting (a FIFO put there meanwhile cannot hold
+// it).
+bool startsWith(const QByteArray &name, bool windows)
+{
+    struct stat status = {};
+    if (::stat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return false;
+    const Descriptor file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!file.valid() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
+        return false;
+    char start[2] = {};
+    ssize_t got = 0;
+    do {
+        got = ::read(file.get(), start, sizeof start);
+    } while (got < 0 && errno == EINTR);
+    return (got == 2 && start[0] == 'M' && start[1] == 'Z') == windows;
 }
 
 class PosixPlatform : public Platform
@@ -298,15 +408,41 @@ public:
     bool startProgram(const QString &program, const QString &commandLine,
                       const QString &workingDirectory) const override
     {
+        GameProgramStart start;
+        start.program = program;
+        start.commandLine = commandLine;
+        start.workingDirectory = workingDirectory;
+        return startGameProgram(start);
+    }
+
+    bool startGameProgram(const GameProgramStart &start) const override
+    {
         reapEndedGames();
-        const QByteArray directory = QFile::encodeName(workingDirectory);
-        QList<QByteArray> words{QFile::encodeName(program)};
-        for (const QString &word : commandLine.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        const QByteArray directory = QFile::encodeName(start.workingDirectory);
+        QList<QByteArray> words{QFile::encodeName(start.program)};
+        for (const QString &word : start.leadingWords)
+            words.append(QFile::encodeName(word));
+        for (const QString &word : start.commandLine.split(QLatin1Char(' '), Qt::SkipEmptyParts))
             words.append(QFile::encodeName(word));
         std::vector<char *> argv;
         for (QByteArray &word : words)
             argv.push_back(word.data());
         argv.push_back(nullptr);
+        std::vector<QByteArray> environment = gameEnvironment(start);
+        std::vector<char *> envp;
+        for (QByteArray &entry : environment)
+            envp.push_back(entry.data());
+        envp.push_back(nullptr);
+
+        std::shared_ptr<GameWatch> watch;
+        if (start.endedAtOnce && start.watchMs > 0) {
+            watch = std::make_shared<GameWatch>();
+            watch->output = outputFile();
+            if (watch->output >= 0)
+                watch->endedAtOnce = start.endedAtOnce;
+            else
+                watch.reset();
+        }
 
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -319,16 +455,24 @@ public:
         pid_t pid = 0;
         const bool started =
             posix_spawn_file_actions_addchdir_np(&actions, directory.constData()) == 0 &&
+            (!watch || (posix_spawn_file_actions_adddup2(&actions, watch->output, 1) == 0 &&
+                        posix_spawn_file_actions_adddup2(&actions, watch->output, 2) == 0)) &&
             posix_spawnattr_setsigmask(&attributes, &noSignals) == 0 &&
             posix_spawnattr_setsigdefault(&attributes, &allSignals) == 0 &&
             posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK |
                                                       POSIX_SPAWN_SETSIGDEF) == 0 &&
-            posix_spawn(&pid, argv.front(), &actions, &attributes, argv.data(), environ) == 0;
+            posix_spawn(&pid, argv.front(), &actions, &attributes, argv.data(), envp.data()) == 0;
         posix_spawnattr_destroy(&attributes);
         posix_spawn_file_actions_destroy(&actions);
-        if (started)
-            reapWhenEnded(pid);
-        return started;
+        if (!started)
+            return false;
+        if (watch) {
+            // After the watch only the reaping is left: the output is let go.
+            QTimer::singleShot(start.watchMs, QCoreApplication::instance(),
+                               [watch] { watch->end(); });
+        }
+        reapWhenEnded(pid, watch);
+        return true;
     }
 
     bool makeLowerCaseName(const QString &directory, const QString &name,
@@ -404,24 +548,21 @@ public:
 
     bool canRun(const QString &program) const override
     {
-        // Only a regular file that may be executed is looked into, opened without
-        // waiting (a FIFO put there meanwhile cannot hold it).
         const QByteArray name = QFile::encodeName(program);
-        struct stat status = {};
-        if (::stat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode) ||
-            ::access(name.constData(), X_OK) != 0)
-            return false;
-        const Descriptor file(
-            ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-        if (!file.valid() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
-            return false;
-        char start[2] = {};
-        ssize_t got = 0;
-        do {
-            got = ::read(file.get(), start, sizeof start);
-        } while (got < 0 && errno == EINTR);
-        return !(got == 2 && start[0] == 'M' && start[1] == 'Z');
+        return ::access(name.constData(), X_OK) == 0 && startsWith(name, false);
     }
+
+    bool isWindowsProgram(const QString &path) const override
+    {
+        return startsWith(QFile::encodeName(path), true);
+    }
+
+    QString programOnPath(const QString &name) const override
+    {
+        return QStandardPaths::findExecutable(name);
+    }
+
+    QString environmentValue(const char *name) const override { return qEnvironmentVariable(name); }
 
     QString settingsLocation() const override
     {

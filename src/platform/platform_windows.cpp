@@ -183,6 +183,11 @@ public:
 
     bool canRun(const QString &program) const override { return QFileInfo(program).isFile(); }
 
+    // Windows runs its programs itself: nothing is asked of Wine here.
+    bool isWindowsProgram(const QString &path) const override { return QFileInfo(path).isFile(); }
+    QString programOnPath(const QString &) const override { return {}; }
+    QString environmentValue(const char *name) const override { return qEnvironmentVariable(name); }
+
     QString settingsLocation() const override
     {
         return QStringLiteral("HKEY_CURRENT_USER\\SOFTWARE\\Runbolt\\Ixo");

@@ -106,6 +106,16 @@ QAction *entryFor(const QMenu *menu, const QString &directory)
 
 } // namespace
 
+// The Ixo add-on's game library in the game directory's ixo, for the Linux engines and the
+// Windows one alike: the add-on is there for whichever program runs.
+static void addOnLibraries(const QString &game)
+{
+    for (const char *name : {"/ixo/game.so", "/ixo/gamex86.dll"}) {
+        QFile library(game + QLatin1String(name));
+        QVERIFY(library.open(QIODevice::WriteOnly));
+    }
+}
+
 class TestSettingsWindow : public QObject
 {
     Q_OBJECT
@@ -179,14 +189,57 @@ private Q_SLOTS:
         }
         QVERIFY(findControl<QLabel>(Settings, "Label2")->font().bold());
         QVERIFY(findControl<QLabel>(Settings, "Label1")->wordWrap());
+#ifdef Q_OS_WIN
         const DesignedWindow design{{206, 197},
+                                    { {"Label2",
+                                       { 8,
+                                         8,
+                                         120,
+                                         13 }},
+                                      {"Label1",
+                                       { 8,
+                                         28,
+                                         190,
+                                         42 }},
+                                      {"Quake2location",
+                                       { 8,
+                                         76,
+                                         190,
+                                         21 }},
+                                      {"Gamestatus",
+                                       { 8,
+                                         101,
+                                         190,
+                                         28 }},
+                                      {"Browsebutton",
+                                       { 8,
+                                         133,
+                                         80,
+                                         25 }},
+                                      {"Findbutton",
+                                       { 104,
+                                         133,
+                                         94,
+                                         25 }},
+                                      { "Continuebutton",
+                                        { 104,
+                                          164,
+                                          94,
+                                          25 } } }};
+#else
+        // The Wine program, for a Windows game, between Find and "Store settings".
+        const DesignedWindow design{{206, 243},
                                     {{"Label2", {8, 8, 120, 13}},
                                      {"Label1", {8, 28, 190, 42}},
                                      {"Quake2location", {8, 76, 190, 21}},
                                      {"Gamestatus", {8, 101, 190, 28}},
                                      {"Browsebutton", {8, 133, 80, 25}},
                                      {"Findbutton", {104, 133, 94, 25}},
-                                     {"Continuebutton", {104, 164, 94, 25}}}};
+                                     {"Winelabel", {8, 166, 190, 13}},
+                                     {"Wineprogram", {8, 182, 124, 21}},
+                                     {"Winebrowse", {136, 180, 62, 25}},
+                                     {"Continuebutton", {104, 212, 94, 25}}}};
+#endif
         // As drawn, and as first shown, fitted to the font in use.
         if (!verifyPlaces(Settings, design))
             return;
@@ -213,6 +266,14 @@ private Q_SLOTS:
         QCOMPARE(Settings->focusWidget(),
                  static_cast<QWidget *>(findControl<QPushButton>(Settings, "Findbutton")));
         QTest::keyClick(findControl<QPushButton>(Settings, "Findbutton"), Qt::Key_Tab);
+#ifndef Q_OS_WIN
+        QCOMPARE(Settings->focusWidget(),
+                 static_cast<QWidget *>(findControl<QLineEdit>(Settings, "Wineprogram")));
+        QTest::keyClick(findControl<QLineEdit>(Settings, "Wineprogram"), Qt::Key_Tab);
+        QCOMPARE(Settings->focusWidget(),
+                 static_cast<QWidget *>(findControl<QPushButton>(Settings, "Winebrowse")));
+        QTest::keyClick(findControl<QPushButton>(Settings, "Winebrowse"), Qt::Key_Tab);
+#endif
         QCOMPARE(Settings->focusWidget(),
                  static_cast<QWidget *>(findControl<QPushButton>(Settings, "Continuebutton")));
     }
@@ -335,11 +396,12 @@ private Q_SLOTS:
         const QString game = m_test->home.makeGameDir();
         if (withGame)
             installStandinGame(m_test->home, game);
+        addOnLibraries(game);
         seedStore({{Stored::Quakelocation, "/nowhere/at/all"}});
         m_test->start();
         openSettings();
-        QCOMPARE(findControl<QLabel>(Settings, "Gamestatus")->text(),
-                 QStringLiteral("There is no such directory."));
+        QTRY_COMPARE(findControl<QLabel>(Settings, "Gamestatus")->text(),
+                     QStringLiteral("There is no such directory."));
 
         retype(game);
         QTRY_COMPARE(findControl<QLabel>(Settings, "Gamestatus")->text(), line);
@@ -363,11 +425,12 @@ private Q_SLOTS:
     {
         const QString game = m_test->home.makeGameDir();
         installStandinGame(m_test->home, game);
+        addOnLibraries(game);
         seedStore({{Stored::Quakelocation, "/nowhere/at/all"}});
         m_test->start();
         openSettings();
-        QCOMPARE(findControl<QLabel>(Settings, "Gamestatus")->text(),
-                 QStringLiteral("There is no such directory."));
+        QTRY_COMPARE(findControl<QLabel>(Settings, "Gamestatus")->text(),
+                     QStringLiteral("There is no such directory."));
 
         // Typed key by key: no keystroke looks at the disk by itself.
         retype(QString());
@@ -390,11 +453,12 @@ private Q_SLOTS:
     {
         const QString game = m_test->home.makeGameDir();
         installStandinGame(m_test->home, game);
+        addOnLibraries(game);
         QDir(game + QStringLiteral("/ixo")).removeRecursively();
         seedStore({{Stored::Quakelocation, game}});
         m_test->start();
-        QCOMPARE(findControl<QLabel>(Settings, "Gamestatus")->text(),
-                 QStringLiteral("Quake 2 found, but the ixo add-on is missing."));
+        QTRY_COMPARE(findControl<QLabel>(Settings, "Gamestatus")->text(),
+                     QStringLiteral("Quake 2 found, but the ixo add-on is missing."));
     }
 
     void browseFillsTheEditBoxAndStoresNothing()
@@ -402,6 +466,7 @@ private Q_SLOTS:
         const QString game = m_test->home.makeGameDir();
         const QString other = m_test->home.makeGameDir(QStringLiteral("other"));
         installStandinGame(m_test->home, other);
+        addOnLibraries(other);
         seedStore({{Stored::Quakelocation, game}});
         m_test->start();
         const QByteArray before = m_test->home.storeSnapshot();
@@ -422,8 +487,8 @@ private Q_SLOTS:
         QCOMPARE(QDir(choose.openedAt()).canonicalPath(), QDir(game).canonicalPath());
         QCOMPARE(QDir(findControl<QLineEdit>(Settings, "Quake2location")->text()).canonicalPath(),
                  QDir(other).canonicalPath());
-        QCOMPARE(findControl<QLabel>(Settings, "Gamestatus")->text(),
-                 QStringLiteral("Quake 2 and the Ixo add-on found."));
+        QTRY_COMPARE(findControl<QLabel>(Settings, "Gamestatus")->text(),
+                     QStringLiteral("Quake 2 and the Ixo add-on found."));
         QVERIFY(Settings->isVisible());
         QCOMPARE(m_test->home.storeSnapshot(), before);
 
@@ -455,6 +520,7 @@ private Q_SLOTS:
         QFETCH(bool, keyboard);
         const QString game = makeSteamGame();
         const QString record = installStandinGame(m_test->home, game);
+        addOnLibraries(game);
         seedStore({{Stored::Quakelocation, "/nowhere/at/all"}, {Stored::Closeonlaunch, "0"}});
         m_test->start();
         openSettings();
@@ -486,8 +552,8 @@ private Q_SLOTS:
         QVERIFY2(offered.endsWith(QStringLiteral(" — Steam · Ixo add-on found")),
                  qPrintable(offered));
         QCOMPARE(findControl<QLineEdit>(Settings, "Quake2location")->text(), game);
-        QCOMPARE(findControl<QLabel>(Settings, "Gamestatus")->text(),
-                 QStringLiteral("Quake 2 and the Ixo add-on found."));
+        QTRY_COMPARE(findControl<QLabel>(Settings, "Gamestatus")->text(),
+                     QStringLiteral("Quake 2 and the Ixo add-on found."));
         // Chosen, not stored.
         QVERIFY(Settings->isVisible());
         QCOMPARE(m_test->home.storeSnapshot(), before);

@@ -53,22 +53,34 @@ private Q_SLOTS:
         QTest::addColumn<QString>("line");
 
         const QString found = QStringLiteral("Quake 2 and the Ixo add-on found.");
-        QTest::newRow("complete") << QStringList{"game/quake2.exe*", "game/baseq2/", "game/ixo/"}
+        QTest::newRow("complete") << QStringList{"game/quake2.exe*", "game/baseq2/",
+                                                 "game/ixo/game.so", "game/ixo/gamex86.dll"}
                                   << "game" << found;
         QTest::newRow("trailing separator")
-            << QStringList{"game/quake2.exe*", "game/baseq2/", "game/ixo/"} << "game/" << found;
-        QTest::newRow("no program") << QStringList{"game/baseq2/", "game/ixo/"} << "game"
-                                    << "No Quake 2 program here.";
-        QTest::newRow("program is a directory")
-            << QStringList{"game/quake2.exe/", "game/baseq2/", "game/ixo/"} << "game"
+            << QStringList{"game/quake2.exe*", "game/baseq2/", "game/ixo/game.so",
+                           "game/ixo/gamex86.dll"}
+            << "game/" << found;
+        QTest::newRow("no program")
+            << QStringList{"game/baseq2/", "game/ixo/game.so", "game/ixo/gamex86.dll"} << "game"
             << "No Quake 2 program here.";
-        QTest::newRow("no baseq2") << QStringList{"game/quake2.exe*", "game/ixo/"} << "game"
-                                   << "Quake 2 found, but baseq2 is missing.";
-        QTest::newRow("baseq2 is a file")
-            << QStringList{"game/quake2.exe*", "game/baseq2", "game/ixo/"} << "game"
+        QTest::newRow("program is a directory")
+            << QStringList{"game/quake2.exe/", "game/baseq2/", "game/ixo/game.so",
+                           "game/ixo/gamex86.dll"}
+            << "game"
+            << "No Quake 2 program here.";
+        QTest::newRow("no baseq2")
+            << QStringList{"game/quake2.exe*", "game/ixo/game.so", "game/ixo/gamex86.dll"} << "game"
             << "Quake 2 found, but baseq2 is missing.";
+        QTest::newRow("baseq2 is a file") << QStringList{"game/quake2.exe*", "game/baseq2",
+                                                         "game/ixo/game.so", "game/ixo/gamex86.dll"}
+                                          << "game"
+                                          << "Quake 2 found, but baseq2 is missing.";
         QTest::newRow("no ixo") << QStringList{"game/quake2.exe*", "game/baseq2/"} << "game"
                                 << "Quake 2 found, but the ixo add-on is missing.";
+        // The add-on is its game library: an ixo folder without one is no add-on.
+        QTest::newRow("ixo without its game library")
+            << QStringList{"game/quake2.exe*", "game/baseq2/", "game/ixo/readme.txt"} << "game"
+            << "Quake 2 found, but the ixo add-on is missing.";
         QTest::newRow("neither") << QStringList{"game/quake2.exe*"} << "game"
                                  << "Quake 2 found, but baseq2 and the ixo add-on are missing.";
         QTest::newRow("no such directory") << QStringList{} << "nowhere"
@@ -81,17 +93,24 @@ private Q_SLOTS:
                                << "No directory entered.";
 #ifndef Q_OS_WIN
         QTest::newRow("native program name")
-            << QStringList{"game/quake2*", "game/baseq2/", "game/ixo/"} << "game" << found;
+            << QStringList{"game/quake2*", "game/baseq2/", "game/ixo/game.so",
+                           "game/ixo/gamex86.dll"}
+            << "game" << found;
         QTest::newRow("program may not run")
-            << QStringList{"game/quake2.exe", "game/baseq2/", "game/ixo/"} << "game"
-            << "No Quake 2 program here.";
+            << QStringList{"game/quake2.exe", "game/baseq2/", "game/ixo/game.so",
+                           "game/ixo/gamex86.dll"}
+            << "game"
+            << "Quake 2 found, but its program may not be run.";
         // The launch starts "quake2.exe" only when it can run, so a native program beside
         // one that cannot (a Windows install copied over) is the one that starts.
         QTest::newRow("native beside a quake2.exe that cannot run")
-            << QStringList{"game/quake2.exe", "game/quake2*", "game/baseq2/", "game/ixo/"} << "game"
-            << found;
+            << QStringList{"game/quake2.exe", "game/quake2*", "game/baseq2/", "game/ixo/game.so",
+                           "game/ixo/gamex86.dll"}
+            << "game" << found;
         QTest::newRow("name differs in case")
-            << QStringList{"game/Quake2.EXE*", "game/baseq2/", "game/ixo/"} << "game"
+            << QStringList{"game/Quake2.EXE*", "game/baseq2/", "game/ixo/game.so",
+                           "game/ixo/gamex86.dll"}
+            << "game"
             << "No Quake 2 program here.";
 #endif
     }
@@ -115,7 +134,7 @@ private Q_SLOTS:
     void checkNamesEachPart()
     {
         QTemporaryDir world;
-        lay(world.path(), {"quake2.exe*", "ixo/"});
+        lay(world.path(), {"quake2.exe*", "ixo/game.so", "ixo/gamex86.dll"});
         const GameDirCheck check = checkGameDir(world.path());
         QVERIFY(check.entered);
         QVERIFY(check.directory);

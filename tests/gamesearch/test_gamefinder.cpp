@@ -172,18 +172,19 @@ FindPlaces under(const QString &root, const QStringList &relative)
 
 const QString Classic =
     QStringLiteral("drive2/SteamLibrary/steamapps/common/Quake 2: Steam · Ixo add-on found "
-                   "[quake2.exe quake2 runs pak0 ixo writable] in "
-                   "drive2/SteamLibrary/steamapps/compatdata/2320/pfx");
+                   "[quake2.exe quake2 runs pak0 ixo writable]");
 const QString Flatpak = QStringLiteral(
     "home/.var/app/com.valvesoftware.Steam/.local/share/Steam/steamapps/common/Quake 2: "
     "Steam · Ixo add-on found [quake2 runs pak0 ixo writable]");
 const QString Gog = QStringLiteral(
-    "home/GOG Games/Quake II: GOG · Windows program, cannot run here [quake2.exe pak0 writable]");
+    "home/GOG Games/Quake II: GOG · Windows program, Wine is not installed [quake2.exe pak0 ixo "
+    "writable]");
 const QString WindowsGame =
-    QStringLiteral("Windows program, cannot run here [quake2.exe pak0 writable]");
-const QString WineSteam =
-    QStringLiteral("winedrive/SteamLibrary/steamapps/common/Quake 2: Wine · ") + WindowsGame +
-    QStringLiteral(" in home/.wine");
+    QStringLiteral("Windows program, Wine is not installed [quake2.exe pak0 writable]");
+// Its ixo holds the add-on's Windows library, which the Windows game loads.
+const QString WineSteam = QStringLiteral(
+    "winedrive/SteamLibrary/steamapps/common/Quake 2: Wine · Windows program, Wine is not "
+    "installed [quake2.exe pak0 ixo writable] in home/.wine");
 const QString WineGog = QStringLiteral("home/.wine/drive_c/GOG Games/Quake II: Wine · ") +
                         WindowsGame + QStringLiteral(" in home/.wine");
 // A folder of the player's choice on the prefix's drive E:, as its GOG key names it.
@@ -230,6 +231,9 @@ class TestGameFinder : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        // No Wine on the search path, whatever the machine has: a Windows install's
+        // verdict is the same everywhere (the launch's own tests run the real Wine).
+        qputenv("PATH", "/nonexistent");
         Tree &t = m_tree;
         const QString steam = QStringLiteral("home/.local/share/Steam");
         // Steam's own library, whose list names a second library, a link that loops
@@ -474,8 +478,9 @@ private Q_SLOTS:
                                   "found [quake2 runs pak0 ixo writable]"),
                    QStringLiteral("net-library/steamapps/common/Quake 2: Steam · Ixo add-on "
                                   "found [quake2 runs pak0 ixo writable]"),
-                   QStringLiteral("net-gog: GOG · Windows program, cannot run here [quake2.exe "
-                                  "pak0 writable]")};
+                   QStringLiteral(
+                       "net-gog: GOG · Windows program, Wine is not installed [quake2.exe "
+                       "pak0 writable]")};
         QTest::newRow("each on a share")
             << QStringList{QStringLiteral("net-steam"), QStringLiteral("net-library"),
                            QStringLiteral("net-gog")}
@@ -509,15 +514,16 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("found");
         const QString game =
             QStringLiteral(": Steam · Ixo add-on found [quake2 runs pak0 ixo writable]");
-        const QString gog =
-            QStringLiteral(": GOG · Windows program, cannot run here [quake2.exe pak0 writable]");
+        const QString gog = QStringLiteral(
+            ": GOG · Windows program, Wine is not installed [quake2.exe pak0 writable]");
         QTest::newRow("copies, not mounts: each listed")
             << false
-            << QStringList{QStringLiteral("library/steamapps/common/Quake 2") + game,
-                           QStringLiteral("mnt/library/steamapps/common/Quake 2") + game,
-                           QStringLiteral("gog/Quake II") + gog,
-                           QStringLiteral("mnt/games/Quake II: Common folder · Windows "
-                                          "program, cannot run here [quake2.exe pak0 writable]")};
+            << QStringList{
+                   QStringLiteral("library/steamapps/common/Quake 2") + game,
+                   QStringLiteral("mnt/library/steamapps/common/Quake 2") + game,
+                   QStringLiteral("gog/Quake II") + gog,
+                   QStringLiteral("mnt/games/Quake II: Common folder · Windows "
+                                  "program, Wine is not installed [quake2.exe pak0 writable]")};
         QTest::newRow("mounted twice: listed once")
             << true
             << QStringList{QStringLiteral("library/steamapps/common/Quake 2") + game,
@@ -662,17 +668,17 @@ private Q_SLOTS:
             for (auto it = before.begin(); it != before.end(); ++it)
                 qputenv(it.key(), it.value());
         });
-        const QString game = QStringLiteral(": Common folder · Windows program, cannot run here "
-                                            "[quake2.exe pak0 writable]");
+        const QString game =
+            QStringLiteral(": Common folder · no Ixo add-on [quake2.exe runs pak0 writable]");
         QCOMPARE(rendered(findGameInstalls(placesOfThisSystem()), t.root()),
-                 QStringList({QStringLiteral("steam/steamapps/common/Quake 2: Steam · no Quake 2 "
-                                             "program [pak0 writable]"),
-                              QStringLiteral("d/Games/Quake II: GOG · Windows program, cannot "
-                                             "run here [quake2.exe pak0 ixo writable]"),
-                              QStringLiteral("c/GOG Games/Quake 2: GOG · Windows program, cannot "
-                                             "run here [quake2.exe pak0 writable]"),
+                 QStringList({QStringLiteral("d/Games/Quake II: GOG · Ixo add-on found "
+                                             "[quake2.exe runs pak0 ixo writable]"),
+                              QStringLiteral("c/GOG Games/Quake 2: GOG · no Ixo add-on "
+                                             "[quake2.exe runs pak0 writable]"),
                               QStringLiteral("d/Quake2") + game,
-                              QStringLiteral("c/Program Files (x86)/Quake II") + game})
+                              QStringLiteral("c/Program Files (x86)/Quake II") + game,
+                              QStringLiteral("steam/steamapps/common/Quake 2: Steam · no Quake 2 "
+                                             "program [pak0 writable]")})
                      .join(QLatin1Char('\n')));
     }
 
@@ -685,16 +691,17 @@ private Q_SLOTS:
             t.game(QLatin1String(game), {"quake2.exe", "pak0"});
         FakePlatform fake;
         fake.unknownNames = {QStringLiteral("Quake2")};
-        const QString game = QStringLiteral(": Common folder · Windows program, cannot run here "
-                                            "[quake2.exe pak0 writable]");
+        const QString game =
+            QStringLiteral(": Common folder · Windows program, Wine is not installed "
+                           "[quake2.exe pak0 writable]");
         QCOMPARE(
             rendered(findGameInstalls(
                          {.gogFolders = under(t.root(), {QStringLiteral("first/Quake2")}),
                           .commonFolders = under(t.root(), {QStringLiteral("first/Quake2"),
                                                             QStringLiteral("second/Quake2")})}),
                      t.root()),
-            QStringList({QStringLiteral("first/Quake2: GOG · Windows program, cannot run "
-                                        "here [quake2.exe pak0 writable]"),
+            QStringList({QStringLiteral("first/Quake2: GOG · Windows program, Wine is not "
+                                        "installed [quake2.exe pak0 writable]"),
                          QStringLiteral("second/Quake2") + game})
                 .join(QLatin1Char('\n')));
     }

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QMap>
 #include <QStringList>
 
 class ForwardingPlatform : public Platform
@@ -74,6 +75,20 @@ public:
         return m_system.canCreateFileIn(directory);
     }
     bool canRun(const QString &program) const override { return m_system.canRun(program); }
+    bool isWindowsProgram(const QString &path) const override
+    {
+        return m_system.isWindowsProgram(path);
+    }
+    QString programOnPath(const QString &name) const override
+    {
+        return m_system.programOnPath(name);
+    }
+    QString environmentValue(const char *name) const override
+    {
+        return m_system.environmentValue(name);
+    }
+    // startGameProgram is left to Platform's, which starts through startProgram, so that
+    // a fake's start is the one every game start takes.
     QString settingsLocation() const override { return m_system.settingsLocation(); }
     QString translationDirectory() const override { return m_system.translationDirectory(); }
 
@@ -95,6 +110,12 @@ public:
     // same as the second (a bind mount, which only root can make).
     QList<std::pair<QString, QString>> boundFolders;
     QString settingsAt;
+    // Programs on the search path by name, and environment variables, in place of the
+    // system's (a name not given here asks the system).
+    QMap<QString, QString> onPath;
+    QMap<QByteArray, QString> environment;
+    // Each game start asked for, whole (its words, prefix and watch).
+    mutable QList<GameProgramStart> gameStarts;
     // Each start asked for: the program, the command line and the working directory.
     mutable QList<QStringList> started;
     // A Windows system: its registry, values by key and name ("HKEY_...\\Key" and
@@ -121,6 +142,11 @@ public:
     {
         started.append({program, commandLine, workingDirectory});
         return true;
+    }
+    bool startGameProgram(const GameProgramStart &start) const override
+    {
+        gameStarts.append(start);
+        return Platform::startGameProgram(start);
     }
     bool onNetworkShare(const QString &path) const override
     {
@@ -165,6 +191,20 @@ public:
         return subkeys;
     }
     QStringList fixedDrives() const override { return drives; }
+    // A Windows system starts any regular file.
+    bool canRun(const QString &program) const override
+    {
+        return windows ? QFileInfo(program).isFile() : m_system.canRun(program);
+    }
+    QString programOnPath(const QString &name) const override
+    {
+        return onPath.contains(name) ? onPath.value(name) : m_system.programOnPath(name);
+    }
+    QString environmentValue(const char *name) const override
+    {
+        return environment.contains(name) ? environment.value(name)
+                                          : m_system.environmentValue(name);
+    }
     QString settingsLocation() const override
     {
         return settingsAt.isEmpty() ? m_system.settingsLocation() : settingsAt;

@@ -1,7 +1,7 @@
 #include "launch/gamestart.h"
 
-#include "platform/platform.h"
 #include "app/textfile.h"
+#include "platform/platform.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,6 @@
 #include "launch/preview.h"
 
 #include "app/formkit.h"
-#include "platform/platform.h"
 #include "launch/launchsequence.h"
 
 #include <QDir>
@@ -12,18 +11,6 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
-
-namespace {
-
-// A script line holds one character per byte of the file. Where file names are bytes, a
-// custom map's line carries the bytes of its file's name: such a line is shown as the
-// name reads.
-QString shownLine(const QString &line)
-{
-    return platform().fileNameText(line.toLatin1());
-}
-
-} // namespace
 
 TScriptpreview::TScriptpreview(QWidget *parent) : QWidget(parent, Qt::Window)
 {
@@ -60,7 +47,7 @@ void TScriptpreview::showPreview(const LaunchPreview &preview)
 {
     QStringList shown;
     for (const QString &line : preview.lines)
-        shown.append(shownLine(line));
+        shown.append(shownScriptLine(line));
     Scripttext->setPlainText(shown.join(QLatin1Char('\n')));
     if (preview.program.isEmpty()) {
         Scriptlabel->setText(tr("The launch script:"));

@@ -126,7 +126,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/textfile.cpp" line="+15"/>
+        <location filename="../src/app/textfile.cpp" line="+16"/>
         <source>%1 is not a regular file; Runbolt reads only regular files</source>
         <translation type="unfinished"></translation>
     </message>
@@ -182,7 +182,7 @@
 <context>
     <name>Game search</name>
     <message>
-        <location filename="../src/gamesearch/gamefinder.cpp" line="+289"/>
+        <location filename="../src/gamesearch/gamefinder.cpp" line="+283"/>
         <source>Steam</source>
         <translation type="unfinished"></translation>
     </message>
@@ -250,12 +250,12 @@
 <context>
     <name>Launch</name>
     <message>
-        <location filename="../src/launch/launchsequence.cpp" line="+68"/>
+        <location filename="../src/launch/launchsequence.cpp" line="+70"/>
         <source>The script line &quot;%1…&quot; would be %2 bytes long, more than the %3 the game&apos;s console reads in one line. Shorten the text, then launch again</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+57"/>
         <source>The map name must not contain a line break or a null character</source>
         <translation type="unfinished"></translation>
     </message>
@@ -346,13 +346,18 @@
 <context>
     <name>Printing</name>
     <message>
-        <location filename="../src/auxwin/printing.cpp" line="+108"/>
+        <location filename="../src/auxwin/printing.cpp" line="+109"/>
         <source>No printer is available</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The printer %1 cannot be used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The printer %1 is paused</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -638,12 +643,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Note: Names must not contain spaces</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Players team</source>
         <translation type="unfinished"></translation>
     </message>
@@ -681,7 +686,7 @@
 <context>
     <name>TGameplaysettings</name>
     <message>
-        <location filename="../src/gameplay/limits.cpp" line="+107"/>
+        <location filename="../src/gameplay/limits.cpp" line="+108"/>
         <source>Gameplay Settings</source>
         <translation type="unfinished"></translation>
     </message>
@@ -960,7 +965,7 @@
 <context>
     <name>TScriptpreview</name>
     <message>
-        <location filename="../src/launch/preview.cpp" line="+31"/>
+        <location filename="../src/launch/preview.cpp" line="+18"/>
         <source>Launch script</source>
         <translation type="unfinished"></translation>
     </message>

@@ -126,7 +126,7 @@
         <translation>Fehler beim Schreiben des Datenstroms</translation>
     </message>
     <message>
-        <location filename="../src/app/textfile.cpp" line="+15"/>
+        <location filename="../src/app/textfile.cpp" line="+16"/>
         <source>%1 is not a regular file; Runbolt reads only regular files</source>
         <translation>%1 ist keine gewöhnliche Datei; Runbolt liest nur gewöhnliche Dateien</translation>
     </message>
@@ -182,7 +182,7 @@
 <context>
     <name>Game search</name>
     <message>
-        <location filename="../src/gamesearch/gamefinder.cpp" line="+289"/>
+        <location filename="../src/gamesearch/gamefinder.cpp" line="+283"/>
         <source>Steam</source>
         <translation>Steam</translation>
     </message>
@@ -250,12 +250,12 @@
 <context>
     <name>Launch</name>
     <message>
-        <location filename="../src/launch/launchsequence.cpp" line="+68"/>
+        <location filename="../src/launch/launchsequence.cpp" line="+70"/>
         <source>The script line &quot;%1…&quot; would be %2 bytes long, more than the %3 the game&apos;s console reads in one line. Shorten the text, then launch again</source>
         <translation>Die Skriptzeile „%1…“ wäre %2 Bytes lang, mehr als die %3, die die Konsole des Spiels in einer Zeile liest. Kürzen Sie den Text und starten Sie dann erneut</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+57"/>
         <source>The map name must not contain a line break or a null character</source>
         <translation>Der Kartenname darf keinen Zeilenumbruch und kein Nullzeichen enthalten</translation>
     </message>
@@ -346,7 +346,7 @@
 <context>
     <name>Printing</name>
     <message>
-        <location filename="../src/auxwin/printing.cpp" line="+108"/>
+        <location filename="../src/auxwin/printing.cpp" line="+109"/>
         <source>No printer is available</source>
         <translation>Kein Drucker verfügbar</translation>
     </message>
@@ -354,6 +354,11 @@
         <location line="+3"/>
         <source>The printer %1 cannot be used</source>
         <translation>Der Drucker %1 kann nicht verwendet werden</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The printer %1 is paused</source>
+        <translation>Der Drucker %1 ist angehalten</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -639,12 +644,12 @@
         <translation>Team hier eingeben</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Note: Names must not contain spaces</source>
         <translation>Hinweis: Namen ohne Leerzeichen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Players team</source>
         <translation>Team des Spielers</translation>
     </message>
@@ -682,7 +687,7 @@
 <context>
     <name>TGameplaysettings</name>
     <message>
-        <location filename="../src/gameplay/limits.cpp" line="+107"/>
+        <location filename="../src/gameplay/limits.cpp" line="+108"/>
         <source>Gameplay Settings</source>
         <translation>Spieleinstellungen</translation>
     </message>
@@ -961,7 +966,7 @@
 <context>
     <name>TScriptpreview</name>
     <message>
-        <location filename="../src/launch/preview.cpp" line="+31"/>
+        <location filename="../src/launch/preview.cpp" line="+18"/>
         <source>Launch script</source>
         <translation>Startskript</translation>
     </message>

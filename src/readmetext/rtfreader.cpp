@@ -6,7 +6,6 @@
 #include "readmetext/documenttext.h"
 #include "readmetext/rtfcodepages.h"
 #include "readmetext/rtfwords.h"
-#include "readmetext/textheight.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -120,15 +119,14 @@ struct Parameter
 class RtfReader
 {
 public:
-    RtfReader(const QByteArray &bytes, DocumentText &out, HeightMeter &meter)
-        : m_pos(bytes.constData()), m_end(bytes.constData() + bytes.size()), m_out(out),
-          m_meter(meter)
+    RtfReader(const QByteArray &bytes, DocumentText &out)
+        : m_pos(bytes.constData()), m_end(bytes.constData() + bytes.size()), m_out(out)
     {}
 
     void run()
     {
         while (m_pos < m_end && !m_done) {
-            if (m_meter.tooHigh())
+            if (m_out.tooHigh())
                 return; // the text is refused: the rest is not worth reading
             const char c = *m_pos++;
             switch (c) {
@@ -659,10 +657,6 @@ private:
         }
         if (!showing())
             return;
-        if (unit == QChar::LineSeparator)
-            m_meter.lineEnd(m_state.chars.halfPoints);
-        else
-            m_meter.character(unit, m_state.chars.halfPoints);
         if (!m_run.isEmpty() && m_state.chars != m_runChars)
             flushText();
         if (m_run.isEmpty())
@@ -704,7 +698,6 @@ private:
             putText(QChar::LineSeparator);
             return;
         }
-        m_meter.lineEnd(m_state.chars.halfPoints);
         flushText();
         applyAlignment();
         m_out.insertBlock(m_state.alignment, format(m_state.chars));
@@ -835,7 +828,6 @@ private:
     const char *m_pos;
     const char *m_end;
     DocumentText &m_out;
-    HeightMeter &m_meter;
     bool m_done = false;
 
     GroupState m_state;
@@ -872,7 +864,7 @@ private:
 
 } // namespace
 
-void readRtfText(const QByteArray &bytes, DocumentText &text, HeightMeter &meter)
+void readRtfText(const QByteArray &bytes, DocumentText &text)
 {
-    RtfReader(bytes, text, meter).run();
+    RtfReader(bytes, text).run();
 }

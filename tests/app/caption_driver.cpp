@@ -23,6 +23,7 @@
 #include "gameplay/limits.h"
 #include "launch/preview.h"
 #include "main/ixo1.h"
+#include "modalanswerer.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -219,17 +220,14 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
 
     // Every message box is recorded, then answered.
-    QTimer answer;
-    answer.setInterval(5);
-    QObject::connect(&answer, &QTimer::timeout, &app, [] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible() || box->property("recorded").toBool())
-            return;
+    const PollingAnswerer answer(answering<QMessageBox>([](QMessageBox *box) {
+        if (box->property("recorded").toBool())
+            return false;
         box->setProperty("recorded", true);
         record(QStringLiteral("box: ") + box->text(), box);
         box->button(QMessageBox::Ok)->click();
-    });
-    answer.start();
+        return false;
+    }));
 
     QTimer steps;
     steps.setInterval(5);

@@ -3,8 +3,8 @@
 // the point, memory. Every store object of the process uses the one backend in place.
 #pragma once
 
-#include "platform/inplace.h"
 #include "app/settingsfile.h"
+#include "platform/inplace.h"
 
 #include <QList>
 #include <QString>

@@ -1,12 +1,12 @@
 #include "gamesearch/gamefinder.h"
 
 #include "app/gamedir.h"
-#include "platform/platform.h"
 #include "app/runbolterror.h"
 #include "app/textfile.h"
 #include "gamesearch/gamecheck.h"
 #include "gamesearch/keyvalues.h"
 #include "launch/gamestart.h"
+#include "platform/platform.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -6,10 +6,10 @@
 // hold, and within a deadline, so that a wait on a FIFO would show as a failure rather
 // than a hang. Then the search away from the window's thread: a source that hangs is
 // given up, and what it finds later is dropped.
-#include "gamesearch/gamefinder.h"
-#include "gamesearch/gamesearch.h"
 #include "fakeplatform.h"
 #include "faultchild.h"
+#include "gamesearch/gamefinder.h"
+#include "gamesearch/gamesearch.h"
 #include "steamfiles.h"
 
 #include <QDir>

@@ -2,8 +2,8 @@
 // value Steam writes for the current user, a library its list names on the test's drive
 // (in Windows' own form, backslashes escaped), and GOG's keys, one per game, of which one
 // holds Quake II, one another game and one a folder on a network share.
-#include "platform/platform.h"
 #include "gamesearch/gamefinder.h"
+#include "platform/platform.h"
 #include "steamfiles.h"
 #include "testhome.h"
 

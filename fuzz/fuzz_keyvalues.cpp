@@ -2,8 +2,8 @@
 // manifests) on arbitrary bytes: every value keeps to the depth asked for, reading less
 // deep gives exactly the shallower values of a deep reading, and the values written
 // back as key-values read the same again.
-#include "gamesearch/keyvalues.h"
 #include "check.h"
+#include "gamesearch/keyvalues.h"
 
 #include <QByteArray>
 

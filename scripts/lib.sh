@@ -9,9 +9,11 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev qt6-l10n-tools)
 # What the tests need besides the build: the format check, the package check (CPack
 # runs file(1) on the program), a print system, a virtual X display for the captions
 # the window system shows, Qt's translation tools and Qt's own translations, and a
-# fixed-pitch font (DejaVu Sans Mono) for the readme's fixed-width text.
+# fixed-width font for the readme's fixed-width text: DejaVu Sans Mono, with Noto Sans
+# Mono beside it, as on many desktops, where fontconfig makes it "monospace" (Qt does not
+# count it as fixed-pitch, which the readme's checks must stand).
 TEST_PACKAGES=(clang-format desktop-file-utils appstream dpkg-dev file cups poppler-utils
-    xvfb x11-utils qt6-l10n-tools qt6-translations-l10n fonts-dejavu-core)
+    xvfb x11-utils qt6-l10n-tools qt6-translations-l10n fonts-dejavu-core fonts-noto-mono)
 # The sanitizer build and the fuzz targets: clang with its sanitizer and libFuzzer
 # runtimes, and llvm-symbolizer for readable reports.
 SANITIZE_PACKAGES=(clang-14 libclang-rt-14-dev llvm-14)

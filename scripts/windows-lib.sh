@@ -172,6 +172,22 @@ windows_zip() {
         echo "the zip holds what only the tests need" >&2
         return 1
     fi
+    # Lean: no binary carries debug sections (the build tree keeps them), and the zip stays
+    # well below the 20 MB it was with them.
+    local binary
+    while IFS= read -r -d '' binary; do
+        if x86_64-w64-mingw32-objdump -h "$binary" | grep -q ' \.debug_'; then
+            echo "the zip's ${binary#"$top/"} carries debug sections" >&2
+            return 1
+        fi
+    done < <(find "$top" \( -name '*.exe' -o -name '*.dll' \) -print0)
+    local most=$((14 * 1024 * 1024)) size
+    size=$(stat -c %s "$zip")
+    if [ "$size" -gt "$most" ]; then
+        echo "the zip is $size bytes, more than $most" >&2
+        return 1
+    fi
+    echo "The zip is $((size / 1024)) KiB; unpacked $(du -sk "$top" | cut -f1) KiB."
     program_file_resources "$top/runbolt.exe" || return 1
     (
         local runbolt= title='Runbolt for Ixo II 0\.3' german='Runbolt für Ixo II 0\.3'

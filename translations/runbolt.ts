@@ -13,7 +13,7 @@
 <context>
     <name>Command line</name>
     <message>
-        <location filename="../src/app/application.cpp" line="+106"/>
+        <location filename="../src/app/application.cpp" line="+174"/>
         <source>Starts Quake 2 deathmatches against the bots of the Ixo add-on.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -154,7 +154,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/textfile.cpp" line="+15"/>
+        <location filename="../src/app/textfile.cpp" line="+16"/>
         <source>%1 is not a regular file; Runbolt reads only regular files</source>
         <translation type="unfinished"></translation>
     </message>
@@ -308,7 +308,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/launch/gamestart.cpp" line="+78"/>
+        <location filename="../src/launch/gamestart.cpp" line="+81"/>
         <source>Quake 2 ended at once, ended by signal %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -328,12 +328,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/launch/launchsequence.cpp" line="+68"/>
+        <location filename="../src/launch/launchsequence.cpp" line="+70"/>
         <source>The script line &quot;%1…&quot; would be %2 bytes long, more than the %3 the game&apos;s console reads in one line. Shorten the text, then launch again</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+61"/>
         <source>The map name must not contain a line break or a null character</source>
         <translation type="unfinished"></translation>
     </message>
@@ -429,13 +429,18 @@
 <context>
     <name>Printing</name>
     <message>
-        <location filename="../src/auxwin/printing.cpp" line="+108"/>
+        <location filename="../src/auxwin/printing.cpp" line="+109"/>
         <source>No printer is available</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The printer %1 cannot be used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The printer %1 is paused</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -763,7 +768,7 @@ Runbolt carries on with its first-run choices and leaves the settings as they ar
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>Runbolt homepage:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -861,12 +866,12 @@ Runbolt carries on with its first-run choices and leaves the settings as they ar
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Note: Names must not contain spaces</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Players team</source>
         <translation type="unfinished"></translation>
     </message>
@@ -904,7 +909,7 @@ Runbolt carries on with its first-run choices and leaves the settings as they ar
 <context>
     <name>TGameplaysettings</name>
     <message>
-        <location filename="../src/gameplay/limits.cpp" line="+108"/>
+        <location filename="../src/gameplay/limits.cpp" line="+109"/>
         <source>Gameplay Settings</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1301,7 +1306,7 @@ Runbolt carries on with its first-run choices and leaves the settings as they ar
 <context>
     <name>TScriptpreview</name>
     <message>
-        <location filename="../src/launch/preview.cpp" line="+32"/>
+        <location filename="../src/launch/preview.cpp" line="+20"/>
         <source>Launch script</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1326,7 +1331,7 @@ Runbolt carries on with its first-run choices and leaves the settings as they ar
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>in Wine&apos;s own prefix</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1336,7 +1341,7 @@ Runbolt carries on with its first-run choices and leaves the settings as they ar
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>and starts %1 through Wine (%2) in its directory, %3, with the command line &quot;%4&quot;.</source>
         <translation type="unfinished"></translation>
     </message>

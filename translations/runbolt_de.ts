@@ -13,7 +13,7 @@
 <context>
     <name>Command line</name>
     <message>
-        <location filename="../src/app/application.cpp" line="+106"/>
+        <location filename="../src/app/application.cpp" line="+174"/>
         <source>Starts Quake 2 deathmatches against the bots of the Ixo add-on.</source>
         <translation>Startet Quake-2-Deathmatches gegen die Bots des Ixo-Add-ons.</translation>
     </message>
@@ -154,7 +154,7 @@
         <translation>Fehler beim Schreiben des Datenstroms</translation>
     </message>
     <message>
-        <location filename="../src/app/textfile.cpp" line="+15"/>
+        <location filename="../src/app/textfile.cpp" line="+16"/>
         <source>%1 is not a regular file; Runbolt reads only regular files</source>
         <translation>%1 ist keine gewöhnliche Datei; Runbolt liest nur gewöhnliche Dateien</translation>
     </message>
@@ -298,12 +298,12 @@
 <context>
     <name>Launch</name>
     <message>
-        <location filename="../src/launch/launchsequence.cpp" line="+68"/>
+        <location filename="../src/launch/launchsequence.cpp" line="+70"/>
         <source>The script line &quot;%1…&quot; would be %2 bytes long, more than the %3 the game&apos;s console reads in one line. Shorten the text, then launch again</source>
         <translation>Die Skriptzeile „%1…“ wäre %2 Bytes lang, mehr als die %3, die die Konsole des Spiels in einer Zeile liest. Kürzen Sie den Text und starten Sie dann erneut</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+61"/>
         <source>The map name must not contain a line break or a null character</source>
         <translation>Der Kartenname darf keinen Zeilenumbruch und kein Nullzeichen enthalten</translation>
     </message>
@@ -393,7 +393,7 @@
         <translation>%1 ist ein Windows-Programm, und Wine, das Windows-Programme ausführt, ist nicht installiert. Installieren Sie es (unter Debian und Ubuntu das Paket „wine“: sudo apt install wine) und starten Sie dann erneut</translation>
     </message>
     <message>
-        <location filename="../src/launch/gamestart.cpp" line="+78"/>
+        <location filename="../src/launch/gamestart.cpp" line="+81"/>
         <source>Quake 2 ended at once, ended by signal %1.</source>
         <translation>Quake 2 endete sofort, beendet durch das Signal %1.</translation>
     </message>
@@ -429,7 +429,7 @@
 <context>
     <name>Printing</name>
     <message>
-        <location filename="../src/auxwin/printing.cpp" line="+108"/>
+        <location filename="../src/auxwin/printing.cpp" line="+109"/>
         <source>No printer is available</source>
         <translation>Kein Drucker verfügbar</translation>
     </message>
@@ -437,6 +437,11 @@
         <location line="+3"/>
         <source>The printer %1 cannot be used</source>
         <translation>Der Drucker %1 kann nicht verwendet werden</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The printer %1 is paused</source>
+        <translation>Der Drucker %1 ist angehalten</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -765,7 +770,7 @@ Runbolt macht mit den Vorgaben des ersten Starts weiter und lässt die Einstellu
         <translation>Runbolt wird von den Runbolt-Entwicklern erstellt und verschenkt</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>Runbolt homepage:</source>
         <translation>Runbolt-Homepage:</translation>
     </message>
@@ -863,12 +868,12 @@ Runbolt macht mit den Vorgaben des ersten Starts weiter und lässt die Einstellu
         <translation>Team hier eingeben</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Note: Names must not contain spaces</source>
         <translation>Hinweis: Namen ohne Leerzeichen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Players team</source>
         <translation>Team des Spielers</translation>
     </message>
@@ -906,7 +911,7 @@ Runbolt macht mit den Vorgaben des ersten Starts weiter und lässt die Einstellu
 <context>
     <name>TGameplaysettings</name>
     <message>
-        <location filename="../src/gameplay/limits.cpp" line="+108"/>
+        <location filename="../src/gameplay/limits.cpp" line="+109"/>
         <source>Gameplay Settings</source>
         <translation>Spieleinstellungen</translation>
     </message>
@@ -1303,7 +1308,7 @@ Runbolt macht mit den Vorgaben des ersten Starts weiter und lässt die Einstellu
 <context>
     <name>TScriptpreview</name>
     <message>
-        <location filename="../src/launch/preview.cpp" line="+32"/>
+        <location filename="../src/launch/preview.cpp" line="+20"/>
         <source>Launch script</source>
         <translation>Startskript</translation>
     </message>
@@ -1328,7 +1333,7 @@ Runbolt macht mit den Vorgaben des ersten Starts weiter und lässt die Einstellu
         <translation>Der nächste Start schreibt %1:</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>in Wine&apos;s own prefix</source>
         <translation>im eigenen Präfix von Wine</translation>
     </message>
@@ -1338,7 +1343,7 @@ Runbolt macht mit den Vorgaben des ersten Starts weiter und lässt die Einstellu
         <translation>im Wine-Präfix %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>and starts %1 through Wine (%2) in its directory, %3, with the command line &quot;%4&quot;.</source>
         <translation>und startet %1 über Wine (%2) in seinem Verzeichnis, %3, mit der Befehlszeile „%4“.</translation>
     </message>

@@ -9,14 +9,22 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QHash>
 #include <QIcon>
+#include <QIconEngine>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPainter>
 #include <QProxyStyle>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTimer>
 #include <QToolTip>
 #include <QTranslator>
 #include <cstdio>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -32,6 +40,69 @@ public:
     }
 };
 
+// The sizes of the program's icon, as compiled in from runbolt.qrc.
+constexpr int IconSizes[] = {16, 24, 32, 48, 64, 128};
+
+// The program's icon, each size decoded from its PNG only when something asks for that
+// size: QIcon's own engine decodes every file the moment it is added, before the first
+// paint, though a window shows one size and an offscreen one none.
+class ProgramIconEngine : public QIconEngine
+{
+public:
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
+    {
+        QPixmap shown = decoded(bestSize(size));
+        if (shown.width() > size.width() || shown.height() > size.height())
+            shown = shown.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        if (mode == QIcon::Normal || QApplication::style() == nullptr)
+            return shown;
+        QStyleOption option;
+        return QApplication::style()->generatedIconPixmap(mode, shown, &option);
+    }
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        QPixmap shown = pixmap(rect.size() * scale, mode, state);
+        shown.setDevicePixelRatio(scale);
+        painter->drawPixmap(rect.topLeft(), shown);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = std::min(bestSize(size), std::min(size.width(), size.height()));
+        return {side, side};
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (const int side : IconSizes)
+            sizes.append(QSize(side, side));
+        return sizes;
+    }
+    QIconEngine *clone() const override { return new ProgramIconEngine(*this); }
+    QString key() const override { return QStringLiteral("ProgramIconEngine"); }
+
+private:
+    // The smallest size that fills the one asked for, else the largest.
+    static int bestSize(const QSize &size)
+    {
+        const int wanted = std::max(size.width(), size.height());
+        for (const int side : IconSizes) {
+            if (side >= wanted)
+                return side;
+        }
+        return IconSizes[std::size(IconSizes) - 1];
+    }
+    QPixmap decoded(int side)
+    {
+        QPixmap &pixmap = m_decoded[side];
+        if (pixmap.isNull())
+            pixmap.load(QStringLiteral(":/icons/%1.png").arg(side));
+        return pixmap;
+    }
+
+    QHash<int, QPixmap> m_decoded;
+};
+
 } // namespace
 
 // The resource sits in a static library: nothing would otherwise pull it into the program.
@@ -43,10 +114,7 @@ static void initIconResource()
 QIcon programIcon()
 {
     initIconResource();
-    QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128})
-        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
-    return icon;
+    return QIcon(new ProgramIconEngine);
 }
 
 void applyHintSettings()

@@ -4,6 +4,7 @@
 #include <QAbstractSlider>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
@@ -109,6 +110,32 @@ public:
 
     QHash<const QWidget *, QString> &placedCaptions() { return m_placedCaptions; }
 
+    // The factor the layout was last fitted with (1 until then).
+    double factor() const { return m_factor; }
+    void setFactor(double factor) { m_factor = factor; }
+
+    // Labels that follow another on its line: each keeps its own place, or moves right to
+    // stay the drawn gap away from the label before it when that grows.
+    void addFollower(QWidget *leader, QWidget *follower) { m_followers.insert(leader, follower); }
+    void keepFollowerApart(const QWidget *leader) const
+    {
+        QWidget *follower = m_followers.value(leader);
+        const std::optional<QRect> own = follower ? place(follower) : std::nullopt;
+        const auto *label = qobject_cast<const QLabel *>(leader);
+        if (!own || label == nullptr)
+            return;
+        // Half a space between the leader's text and the follower, at the least.
+        const QFontMetrics metrics = label->fontMetrics();
+        const int reach = label->x() + metrics.horizontalAdvance(label->text()) +
+                          (metrics.horizontalAdvance(QLatin1Char(' ')) + 1) / 2;
+        follower->move(std::max(int(std::lround(own->left() * m_factor)), reach), follower->y());
+    }
+    void keepFollowersApart() const
+    {
+        for (auto it = m_followers.cbegin(); it != m_followers.cend(); ++it)
+            keepFollowerApart(it.key());
+    }
+
     bool firstShowPending() const { return !m_steps.empty(); }
     // True once only: for what is done when the program first shows the window.
     bool takeFirstShowing() { return !std::exchange(m_shown, true); }
@@ -141,6 +168,8 @@ private:
 
     QHash<const QWidget *, QRect> m_places;
     QHash<const QWidget *, QString> m_placedCaptions;
+    QHash<const QWidget *, QWidget *> m_followers; // by the label they follow
+    double m_factor = 1.0;
     std::vector<std::function<void()>> m_steps;
     bool m_shown = false;
 };
@@ -201,9 +230,12 @@ double fitToText(QWidget *client, int clientWidth, int clientHeight)
         control->setGeometry(scaled(r.left()), scaled(r.top()), width, height);
     }
     client->setFixedSize(scaled(clientWidth), scaled(clientHeight));
+    FormLayout &layout = FormLayout::of(client->window());
+    layout.setFactor(factor);
     placedCaptions.clear();
     for (const auto &[label, caption] : changed)
         setCaption(label, caption);
+    layout.keepFollowersApart();
     return factor;
 }
 
@@ -218,6 +250,13 @@ void setCaption(QLabel *label, const QString &caption)
     label->setText(caption);
     if (sizedToText(label) && label->width() < textWidth(label))
         label->resize(label->sizeHint().width(), label->height());
+    if (const FormLayout *layout = FormLayout::find(label->window()))
+        layout->keepFollowerApart(label);
+}
+
+void keepApart(QLabel *leader, QLabel *follower)
+{
+    FormLayout::of(leader->window()).addFollower(leader, follower);
 }
 
 void setUpForm(QWidget *window, const char *name, const QString &caption)

@@ -28,6 +28,11 @@ double fitToText(QWidget *client, int clientWidth, int clientHeight);
 // Sets a label's caption; a label sized to its text grows with it.
 void setCaption(QLabel *label, const QString &caption);
 
+// Keeps a label that follows another on its line (a number's unit) apart from it: the
+// follower stays at its place, or just past the leader when a longer caption makes that
+// reach it ("150" before "minutes"), half a space after the leader's text. Both are placed.
+void keepApart(QLabel *leader, QLabel *follower);
+
 // Names a window, gives it its caption and the windows' font: 11 pixels high, as the
 // layout was drawn with.
 void setUpForm(QWidget *window, const char *name, const QString &caption);

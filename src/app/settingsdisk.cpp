@@ -15,10 +15,10 @@
 // that would make the file larger than a read takes is refused, and says so. The file
 // may be a symbolic link (dotfile managers make it one): it is read and replaced through
 // the link.
-#include "platform/descriptor_posix.h"
 #include "app/runbolterror.h"
 #include "app/settingsbackend.h"
 #include "app/settingsstore.h"
+#include "platform/descriptor_posix.h"
 
 #include <QCoreApplication>
 #include <QDir>

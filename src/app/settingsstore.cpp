@@ -2,8 +2,8 @@
 #include "app/settingsstore.h"
 
 #include "app/latin1text.h"
-#include "platform/platform.h"
 #include "app/runbolterror.h"
+#include "platform/platform.h"
 
 #include <QCoreApplication>
 #include <QHash>

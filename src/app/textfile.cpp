@@ -1,5 +1,6 @@
 #include "app/textfile.h"
 
+#include "app/codepage.h"
 #include "app/gamedir.h"
 #include "app/runbolterror.h"
 
@@ -73,13 +74,11 @@ bool nameTaken(const QString &path)
     return info.exists() || info.isSymLink();
 }
 
-bool isSingleByte(const QString &text)
+bool heldByCodePage(const QString &text)
 {
-    for (const QChar c : text) {
-        if (c.unicode() > 0xFF)
-            return false;
-    }
-    return true;
+    bool held = true;
+    Codepage::toWindows1252(text, &held);
+    return held;
 }
 
 void writeTextLines(const QString &path, const QString &displayName, const QStringList &lines,
@@ -87,12 +86,13 @@ void writeTextLines(const QString &path, const QString &displayName, const QStri
 {
     QByteArray bytes;
     for (const QString &line : lines) {
-        if (!isSingleByte(line))
+        bool held = true;
+        bytes += Codepage::toWindows1252(line, &held);
+        if (!held)
             throw RunboltError(
                 QCoreApplication::translate(
                     "Files", "The text \"%1\" cannot be written to %2 with one byte per character")
                     .arg(line, displayName));
-        bytes += line.toLatin1();
         bytes += "\r\n";
     }
     switch (platform().replaceFile(path, bytes, sync)) {

@@ -1,5 +1,6 @@
-// Byte-exact text files: one byte per character (the 8-bit character set), so every
-// byte a read does not change comes back unchanged on the next write.
+// Byte-exact text files: one byte per character, in the Western Windows code page
+// (Windows-1252, the game's and the add-on's 8-bit set), whose every byte stands for one
+// character, so every byte a read does not change comes back unchanged on the next write.
 //
 // The files below the game directory may come from anyone: a game directory is often
 // shared or unpacked from someone else's archive. So a read takes only a regular file,
@@ -45,14 +46,15 @@ QByteArray readReadmeFile();
 // True when something, a dangling link included, stands at the path's name.
 bool nameTaken(const QString &path);
 
-// True when every character of the text fits in one byte.
-bool isSingleByte(const QString &text);
+// True when every character of the text has its byte in the Western Windows code page
+// ("€" and "’" do, U+0080 and "Ω" do not).
+bool heldByCodePage(const QString &text);
 
-// Replaces the file with the lines, each followed by CR LF, atomically: when the write
-// fails the earlier file stays whole. A symbolic link at the file's name is never
-// written through: it is refused with linkRefusal before anything is written, and the
-// new file takes the name's own place, so that a link planted meanwhile is replaced,
-// not followed. A file at that name that its owner made read-only is not replaced.
-// Fails with linkRefusal, "Cannot create file <displayName>" or "Stream write error".
+// Replaces the file with the lines, in the code page, each followed by CR LF, atomically: when the
+// write fails the earlier file stays whole. A symbolic link at the file's name is never written
+// through: it is refused with linkRefusal before anything is written, and the new file takes the
+// name's own place, so that a link planted meanwhile is replaced, not followed. A file at that name
+// that its owner made read-only is not replaced. Fails with linkRefusal, "Cannot create file
+// <displayName>" or "Stream write error".
 void writeTextLines(const QString &path, const QString &displayName, const QStringList &lines,
                     const QString &linkRefusal, FileSync sync = FileSync::Durable);

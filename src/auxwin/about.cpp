@@ -141,6 +141,10 @@ TAboutform::TAboutform(QWidget *parent) : QWidget(parent)
                      Qt::AlignHCenter, true);
     place(Label3, 75, 192, 250, 32);
 
+    // Single lines take the width of their text. The two captions before the addresses
+    // have the room up to their address (less a small gap): when a caption needs more
+    // room than the layout gives it, the whole window grows in proportion (useFixedBorder
+    // fits it before it first shows).
     Label7 = label(this, "Label7", tr("Runbolt homepage:"), normal, Qt::black);
     place(Label7, 56, 240, 94, 13);
     Label8 = label(this, "Label8", latin1(RunboltHomepage), normal, Qt::red);
@@ -160,9 +164,7 @@ TAboutform::TAboutform(QWidget *parent) : QWidget(parent)
 
     Button1 = placed(new QPushButton(tr("&OK"), this), "Button1", 135, 376, 130, 25);
 
-    // Single lines take the width of their text. The two captions before the addresses
-    // have the room up to their address (less a small gap): when a caption needs more
-    // room than the layout gives it, the whole window grows in proportion.
+    // The pictures are painted when the window is first shown, not at every start-up.
     beforeFirstShow(this, [this] {
         Image1->setPixmap(boltPicture());
         Image2->setPixmap(botsPicture());

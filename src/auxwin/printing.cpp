@@ -1,6 +1,7 @@
 #include "auxwin/printing.h"
 
 #include "app/runbolterror.h"
+#include "auxwin/printsystem.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
@@ -110,9 +111,13 @@ void printOnDefaultPrinter(const QTextDocument &document, const QString &jobTitl
     if (!printer.isValid())
         throw RunboltError(QCoreApplication::translate("Printing", "The printer %1 cannot be used")
                                .arg(defaultPrinter.printerName()));
+    // A paused queue would keep the job without printing it, and say nothing.
+    if (defaultPrinter.state() == QPrinter::Error)
+        throw RunboltError(QCoreApplication::translate("Printing", "The printer %1 is paused")
+                               .arg(defaultPrinter.printerName()));
     printer.setDocName(jobTitle);
     printPages(*copyInPoints(document, screenDpi), printer, screenDpi);
-    if (printer.printerState() == QPrinter::Error)
+    if (printer.printerState() == QPrinter::Error || printSystemRefusedLastJob())
         throw RunboltError(QCoreApplication::translate("Printing", "The printer %1 could not print")
                                .arg(defaultPrinter.printerName()));
 }

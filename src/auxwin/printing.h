@@ -12,5 +12,6 @@ class QTextDocument;
 // screen pixels (the box's own font) are printed at the size in points they have at screenDpi,
 // sizes in points as they are. Fails with "No printer is available" when the system has no default
 // printer, with "The printer <name> cannot be used" when it cannot be opened, and with "The printer
-// <name> could not print" when the print system refuses the job.
+// <name> could not print" when the print system refuses the job (a queue that does not accept
+// jobs), and with "The printer <name> is paused" when its queue is stopped, before any job is sent.
 void printOnDefaultPrinter(const QTextDocument &document, const QString &jobTitle, qreal screenDpi);

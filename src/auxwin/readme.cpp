@@ -6,8 +6,8 @@
 #include "app/runbolterror.h"
 #include "app/settingsstore.h"
 #include "app/textfile.h"
-#include "readmetext/documenttext.h"
 #include "auxwin/printing.h"
+#include "readmetext/documenttext.h"
 
 #include <QDir>
 #include <QFrame>

@@ -222,8 +222,10 @@ void TCustomizeform::buildTeams()
         placed(new QLineEdit(m_editor.controls().team, Bots), "Teambox", 208, 240, 115, 21));
     Teambox->setToolTip(tr("Enter team here"));
 
-    Label1 =
-        placed(new QLabel(tr("Note: Names must not contain spaces"), Bots), "Label1", 0, 256, 0, 0);
+    // The note has the room left of the team box, a gap kept: a wider caption grows the
+    // whole window rather than run into the box.
+    Label1 = placed(new QLabel(tr("Note: Names must not contain spaces"), Bots), "Label1", 0, 256,
+                    200, 0);
     Label2 = placed(new QLabel(tr("Players team"), Bots), "Label2", 208, 272, 0, 0);
     Playerteam = placed(new QLineEdit(QStringLiteral("SR"), Bots), "Playerteam", 208, 288, 115, 21);
     allowAnyLength(Playerteam);

@@ -307,10 +307,10 @@ void Writebotfile(const BotRosterTable &roster)
         throw RunboltError::cannotCreate(rosterFileName());
     if (!roster.readRefusal.isEmpty())
         throw RunboltError(roster.readRefusal);
-    // The shared writer takes one character per byte: the code page's bytes go in as such.
+    // The shared writer writes the code page: each byte goes in as its character there.
     QStringList lines;
     for (const QByteArray &line : encodeRosterFile(roster))
-        lines.append(QString::fromLatin1(line));
+        lines.append(Codepage::fromWindows1252(line));
     writeTextLines(rosterPath(*directory), rosterFileName(), lines,
                    QCoreApplication::translate("Roster",
                                                "%1 is a link; Runbolt does not write through "

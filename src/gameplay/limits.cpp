@@ -97,6 +97,7 @@ LimitControls buildLimit(QWidget *parent, const LimitTexts &texts, const LimitPl
     place(limit.number, at.number, 72, 12, 13);
     limit.unit = disabledLabel(limit.group, texts.unitName, texts.unit);
     place(limit.unit, at.unit, 72, at.unitWidth, 13);
+    keepApart(limit.number, limit.unit);
     return limit;
 }
 

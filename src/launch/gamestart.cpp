@@ -1,13 +1,13 @@
 #include "launch/gamestart.h"
 
-#include "platform/platform.h"
 #include "app/runbolterror.h"
 #include "app/textfile.h"
+#include "platform/platform.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QStringList>
 #include <QFileInfo>
+#include <QStringList>
 
 QString gameProgramPath(const QString &gameDirectory, const QString &programName)
 {
@@ -39,14 +39,17 @@ GameStart startGame(const GameRun &run, const QString &gameDirectory, const Game
     start.endedAtOnce = report;
     start.watchMs = report ? GameWatchMs : 0;
     switch (run.way) {
-    case GameRun::Native: start.program = run.program; break;
+    case GameRun::Native:
+        start.program = run.program;
+        break;
     case GameRun::ThroughWine:
         start.program = run.wine;
         start.leadingWords = {run.program};
         start.winePrefix = run.winePrefix;
         start.throughWine = true;
         break;
-    default: return GameStart::NotStarted;
+    default:
+        return GameStart::NotStarted;
     }
     return platform().startGameProgram(start) ? GameStart::Started : GameStart::NotStarted;
 }
@@ -88,5 +91,6 @@ QString gameEndText(const GameEnd &end)
                QCoreApplication::translate("Launch", "It printed nothing.");
     return status + QLatin1Char(' ') +
            QCoreApplication::translate("Launch", "The last lines it printed:") +
-           QStringLiteral("\n\n") + lines.mid(qMax(0, lines.size() - GameEndLines)).join(QLatin1Char('\n'));
+           QStringLiteral("\n\n") +
+           lines.mid(qMax(0, lines.size() - GameEndLines)).join(QLatin1Char('\n'));
 }

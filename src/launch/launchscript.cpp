@@ -1,19 +1,21 @@
 #include "launch/launchscript.h"
 
+#include "app/codepage.h"
 #include "app/textfile.h"
 
 namespace {
 
 // Custom maps are listed as file names; the cut removes their extension without
 // looking at it. The engine opens a map by the bytes of its file's name, so a listed
-// file is named in those bytes, one character each.
+// file is named in those bytes, each the character the code page gives it (and so written
+// back as that byte).
 QString mapName(const LaunchChoices &choices)
 {
     if (!choices.Usecustommaps)
         return choices.Mapbox;
     constexpr qsizetype extensionLength = 4;
     if (!choices.Mapfile.isEmpty())
-        return QString::fromLatin1(
+        return Codepage::fromWindows1252(
             choices.Mapfile.first(qMax(qsizetype(0), choices.Mapfile.size() - extensionLength)));
     if (choices.Mapbox.size() < extensionLength)
         return QString();

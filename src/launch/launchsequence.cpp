@@ -1,5 +1,6 @@
 #include "launch/launchsequence.h"
 
+#include "app/codepage.h"
 #include "app/gamedir.h"
 #include "app/runbolterror.h"
 #include "app/settingsstore.h"
@@ -49,7 +50,7 @@ void checkScriptText(const QString &text, const ScriptTextRefusals &refusals)
                                .arg(text, QString(CommandSeparator)));
     if (text.count(Quote) % 2 != 0)
         throw RunboltError(QCoreApplication::translate("Launch", refusals.unclosedQuote).arg(text));
-    if (!isSingleByte(text))
+    if (!heldByCodePage(text))
         throw RunboltError(QCoreApplication::translate("Launch", refusals.characters)
                                .arg(text, latin1(ScriptFileName)));
 }
@@ -59,8 +60,9 @@ void checkScriptText(const QString &text, const ScriptTextRefusals &refusals)
 // console ends a line only at the line feed) and the closing zero must fit.
 constexpr qsizetype LongestConsoleLine = 1022;
 
-// A line holds one character per byte; where file names are bytes, a custom map's line
-// carries its file name's, and the message shows the line's start as the name reads.
+// A line holds one character per byte of the code page; where file names are bytes, a
+// custom map's line carries its file name's, and the message shows the line as the
+// preview does.
 void checkLineLengths(const QStringList &lines)
 {
     for (const QString &line : lines) {
@@ -70,7 +72,7 @@ void checkLineLengths(const QStringList &lines)
                                    "The script line \"%1…\" would be %2 bytes long, more than the "
                                    "%3 the game's console reads in one line. Shorten the text, "
                                    "then launch again")
-                                   .arg(platform().fileNameText(line.toLatin1()).left(40))
+                                   .arg(shownScriptLine(line).left(40))
                                    .arg(line.size())
                                    .arg(LongestConsoleLine));
     }
@@ -104,19 +106,28 @@ LaunchPreview previewLaunch(LaunchChoices choices)
         gamePath(gameDir, baseq2Suffix()) + QDir::separator() + latin1(ScriptFileName);
     if (!gameDir.isEmpty()) {
         preview.run = howGameRuns(gamePath(gameDir));
-        preview.program = QDir::toNativeSeparators(
-            preview.run.program.isEmpty() ? gameProgramPath(gamePath(gameDir)) : preview.run.program);
+        preview.program = QDir::toNativeSeparators(preview.run.program.isEmpty()
+                                                       ? gameProgramPath(gamePath(gameDir))
+                                                       : preview.run.program);
     }
     preview.commandLine = latin1(GameCommandLine);
     return preview;
+}
+
+QString shownScriptLine(const QString &line)
+{
+    const QByteArray bytes = Codepage::toWindows1252(line);
+    const QString name = platform().fileNameText(bytes);
+    return name == QString::fromLatin1(bytes) ? line : name;
 }
 
 void checkScriptTexts(const LaunchChoices &choices)
 {
     // A listed map file goes in by its own bytes, which need no second look at the text.
     checkScriptText(
-        choices.Usecustommaps && !choices.Mapfile.isEmpty() ? QString::fromLatin1(choices.Mapfile)
-                                                            : choices.Mapbox,
+        choices.Usecustommaps && !choices.Mapfile.isEmpty()
+            ? Codepage::fromWindows1252(choices.Mapfile)
+            : choices.Mapbox,
         {QT_TRANSLATE_NOOP("Launch",
                            "The map name must not contain a line break or a null character"),
          QT_TRANSLATE_NOOP("Launch", "The map name \"%1\" holds the character \"%2\", which the "

@@ -22,10 +22,14 @@ inline constexpr std::string_view GameNotFoundMessage =
     QT_TRANSLATE_NOOP("Launch", "Quake2 directory not found!");
 inline constexpr std::string_view GameNotFoundCaption = QT_TRANSLATE_NOOP("Launch", "Error");
 
+// A script line as the user reads it: the line itself, or where file names are bytes
+// and its bytes are a file name's (a listed custom map's), the name as it reads.
+QString shownScriptLine(const QString &line);
+
 // Refuses texts that would not stay one script line each, or that cannot be written
-// with one byte per character: the map box's text (a listed map file's own name in its
-// place), and the players team and the flags value when the script uses them. Fails with
-// a message that names the text.
+// in the Western Windows code page, one byte per character: the map box's text (a listed map file's
+// own name in its place), and the players team and the flags value when the script uses them. Fails
+// with a message that names the text.
 void checkScriptTexts(const LaunchChoices &choices);
 
 // Saves the lines as ScriptFileName in the directory (absolute), replacing the earlier

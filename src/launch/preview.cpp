@@ -1,9 +1,9 @@
 #include "launch/preview.h"
 
 #include "app/formkit.h"
-#include "platform/platform.h"
 #include "launch/gamerun.h"
 #include "launch/launchsequence.h"
+#include "platform/platform.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -13,18 +13,6 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
-
-namespace {
-
-// A script line holds one character per byte of the file. Where file names are bytes, a
-// custom map's line carries the bytes of its file's name: such a line is shown as the
-// name reads.
-QString shownLine(const QString &line)
-{
-    return platform().fileNameText(line.toLatin1());
-}
-
-} // namespace
 
 TScriptpreview::TScriptpreview(QWidget *parent) : QWidget(parent, Qt::Window)
 {
@@ -61,7 +49,7 @@ void TScriptpreview::showPreview(const LaunchPreview &preview)
 {
     QStringList shown;
     for (const QString &line : preview.lines)
-        shown.append(shownLine(line));
+        shown.append(shownScriptLine(line));
     Scripttext->setPlainText(shown.join(QLatin1Char('\n')));
     if (preview.program.isEmpty()) {
         Scriptlabel->setText(tr("The launch script:"));
@@ -76,14 +64,14 @@ void TScriptpreview::showPreview(const LaunchPreview &preview)
     if (run.way == GameRun::NoWine) {
         Commandlabel->setText(noWineMessage(run) + QLatin1Char('.'));
     } else if (run.way == GameRun::ThroughWine) {
-        const QString prefix = run.winePrefix.isEmpty()
-                                   ? tr("in Wine's own prefix")
-                                   : tr("in the Wine prefix %1")
-                                         .arg(QDir::toNativeSeparators(run.winePrefix));
+        const QString prefix =
+            run.winePrefix.isEmpty()
+                ? tr("in Wine's own prefix")
+                : tr("in the Wine prefix %1").arg(QDir::toNativeSeparators(run.winePrefix));
         Commandlabel->setText(tr("and starts %1 through Wine (%2) in its directory, %3, with "
                                  "the command line \"%4\".")
-                                  .arg(preview.program, QDir::toNativeSeparators(run.wine),
-                                       prefix, preview.commandLine));
+                                  .arg(preview.program, QDir::toNativeSeparators(run.wine), prefix,
+                                       preview.commandLine));
     } else {
         Commandlabel->setText(tr("and starts %1 in its directory with the command line \"%2\".")
                                   .arg(preview.program, preview.commandLine));

@@ -1,7 +1,7 @@
 #include "main/maplist.h"
 
-#include "platform/platform.h"
 #include "app/runbolterror.h"
+#include "platform/platform.h"
 
 #include <QCoreApplication>
 #include <QDir>

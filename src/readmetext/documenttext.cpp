@@ -3,7 +3,6 @@
 
 #include "readmetext/plaintext.h"
 #include "readmetext/rtfreader.h"
-#include "readmetext/textheight.h"
 
 #include <QTextBlockFormat>
 #include <QTextCursor>
@@ -29,28 +28,46 @@ DocumentText DocumentText::readRich(const QByteArray &bytes, const QTextDocument
 DocumentText DocumentText::readWith(Reader reader, const QByteArray &bytes,
                                     const QTextDocument &document, const QString &name)
 {
-    DocumentText text;
-    HeightMeter meter = HeightMeter::forDocument(document);
-    reader(bytes, text, meter);
-    meter.check(name);
-    text.m_wrapMode = meter.wrapMode();
+    DocumentText text(document);
+    reader(bytes, text);
+    text.m_meter.check(name);
+    text.m_wrapMode = text.m_meter.wrapMode();
     return text;
 }
 
-void DocumentText::setPlainText(QString text)
+DocumentText::DocumentText(const QTextDocument &document)
+    : m_meter(HeightMeter::forDocument(document))
+{}
+
+void DocumentText::addPlainText(QStringView text)
 {
     m_rich = false;
-    m_text = std::move(text);
+    for (const QChar unit : text) {
+        if (unit == QChar::ParagraphSeparator || unit == QChar::LineSeparator)
+            m_meter.lineEnd(0);
+        else
+            m_meter.character(unit.unicode(), 0);
+    }
+    m_text += text;
 }
 
 int DocumentText::addFormat(const QTextCharFormat &format)
 {
     m_formats.append(format);
+    m_formatHalfPoints.push_back(
+        format.hasProperty(QTextFormat::FontPointSize) ? qRound(format.fontPointSize() * 2) : 0);
     return int(m_formats.size() - 1);
 }
 
 void DocumentText::insertText(const QString &text, int format)
 {
+    const int halfPoints = m_formatHalfPoints.at(std::size_t(format));
+    for (const QChar unit : text) {
+        if (unit == QChar::LineSeparator)
+            m_meter.lineEnd(halfPoints);
+        else
+            m_meter.character(unit.unicode(), halfPoints);
+    }
     m_pieces.push_back({Piece::Kind::Text, {}, format, m_text.size(), text.size()});
     m_text += text;
 }
@@ -62,6 +79,7 @@ void DocumentText::setBlockAlignment(Qt::Alignment alignment)
 
 void DocumentText::insertBlock(Qt::Alignment alignment, int format)
 {
+    m_meter.lineEnd(m_formatHalfPoints.at(std::size_t(format)));
     m_pieces.push_back({Piece::Kind::Block, alignment, format});
 }
 

@@ -2,8 +2,8 @@
 // (rtfreader.h, a reader of our own, since Qt reads no RTF), any other file as plain text
 // (plaintext.h).
 //
-// The bytes are read once, into a DocumentText, whose height is measured as it is read
-// (textheight.h): a text too long to show is refused before any document is touched, and
+// The bytes are read once, into a DocumentText, which measures the height of what goes
+// into it (textheight.h): a text too long to show is refused before any document is touched, and
 // a box learns how to wrap the text before it goes in. Large texts stay quick to show:
 // past 131,072 paragraphs, further paragraph ends (and line ends of plain text) break the
 // line within a paragraph, up to 64 lines to one, which looks the same but keeps the
@@ -16,9 +16,10 @@
 #include <QTextCharFormat>
 #include <QTextOption>
 
+#include "readmetext/textheight.h"
+
 #include <vector>
 
-class HeightMeter;
 class QTextDocument;
 
 // True when the bytes are rich text: they begin with "{\rtf" at the very first byte.
@@ -44,10 +45,13 @@ public:
     // undone: the document's undo history is emptied.
     void putInto(QTextDocument &document) const;
 
-    // What the readers build it of: plain text whole, or rich text piece by piece, in the
-    // order a cursor takes them. A character format is added once and then given by the
-    // number addFormat() returned.
-    void setPlainText(QString text);
+    // What the readers build it of: plain text piece by piece (paragraphs and lines ended
+    // by U+2029 and U+2028), or rich text piece by piece, in the order a cursor takes
+    // them. A character format is added once and then given by the number addFormat()
+    // returned. Each piece is measured as it comes in: once the text is too high to show,
+    // a reader may stop.
+    bool tooHigh() const { return m_meter.tooHigh(); }
+    void addPlainText(QStringView text);
     int addFormat(const QTextCharFormat &format);
     void insertText(const QString &text, int format);
     // Aligns the paragraph being written.
@@ -57,7 +61,8 @@ public:
     void insertBlock(Qt::Alignment alignment, int format);
 
 private:
-    using Reader = void (*)(const QByteArray &, DocumentText &, HeightMeter &);
+    explicit DocumentText(const QTextDocument &document);
+    using Reader = void (*)(const QByteArray &, DocumentText &);
     static DocumentText readWith(Reader reader, const QByteArray &bytes,
                                  const QTextDocument &document, const QString &name);
     void putRichTextInto(QTextDocument &document) const;
@@ -80,6 +85,8 @@ private:
     QString m_text; // plain text whole, or the text of the rich text's pieces one after another
     std::vector<Piece> m_pieces;
     QList<QTextCharFormat> m_formats;
+    std::vector<int> m_formatHalfPoints; // each format's font size in half-points; 0: default
+    HeightMeter m_meter;
     QTextOption::WrapMode m_wrapMode = QTextOption::WrapAtWordBoundaryOrAnywhere;
 };
 

@@ -4,9 +4,7 @@
 #pragma once
 
 class DocumentText;
-class HeightMeter;
 class QByteArray;
 
-// Reads the bytes into the text, measuring them as they go, and stops once the meter
-// finds them too high to show.
-void readPlainText(const QByteArray &bytes, DocumentText &text, HeightMeter &meter);
+// Reads the bytes into the text, and stops once the text finds itself too high to show.
+void readPlainText(const QByteArray &bytes, DocumentText &text);

@@ -2,11 +2,10 @@
 // group states, and text gathered into runs of one format before it goes into the text.
 #include "readmetext/rtfreader.h"
 
-#include "app/codepage.h"
 #include "app/hexdigit.h"
 #include "readmetext/documenttext.h"
+#include "readmetext/rtfcodepages.h"
 #include "readmetext/rtfwords.h"
-#include "readmetext/textheight.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -65,6 +64,7 @@ struct FontFace
     QString name;
     FontKind kind = FontKind::Unknown;
     int pitch = 0;           // \fprq: 0 not given, 1 fixed, 2 variable
+    int page = 0;            // the code page of its text (\fcharset, \cpg); 0: the document's
     bool fixedPitch = false; // decided once the entry is read
 };
 
@@ -119,15 +119,14 @@ struct Parameter
 class RtfReader
 {
 public:
-    RtfReader(const QByteArray &bytes, DocumentText &out, HeightMeter &meter)
-        : m_pos(bytes.constData()), m_end(bytes.constData() + bytes.size()), m_out(out),
-          m_meter(meter)
+    RtfReader(const QByteArray &bytes, DocumentText &out)
+        : m_pos(bytes.constData()), m_end(bytes.constData() + bytes.size()), m_out(out)
     {}
 
     void run()
     {
         while (m_pos < m_end && !m_done) {
-            if (m_meter.tooHigh())
+            if (m_out.tooHigh())
                 return; // the text is refused: the rest is not worth reading
             const char c = *m_pos++;
             switch (c) {
@@ -207,7 +206,7 @@ private:
             if (consumeFallback())
                 return;
             if (byte > 0)
-                putText(Codepage::fromWindows1252(static_cast<unsigned char>(byte)));
+                putByte(static_cast<unsigned char>(byte));
             return;
         }
         if (consumeFallback())
@@ -426,8 +425,14 @@ private:
             m_defaultFont = std::max(parameter.value, 0);
             m_formats.clear();
             return true;
+        case Word::DocumentCodepage:
+            if (RtfCodepages::known(parameter.value))
+                m_documentPage = parameter.value;
+            return true;
         case Word::FontFamily:
         case Word::FontPitch:
+        case Word::FontCharset:
+        case Word::FontCodepage:
             return true;
         default:
             return false;
@@ -467,8 +472,9 @@ private:
         }
     }
 
-    // A control word inside the font table: \fN begins an entry, the family and pitch
-    // words describe it, and everything else (\fcharset and the like) is read past.
+    // A control word inside the font table: \fN begins an entry, the family, pitch and
+    // character set words describe it (a code page given by \cpg holds over the one its
+    // character set implies), and everything else is read past.
     void fontTableWord(const Keyword &keyword, Parameter parameter)
     {
         switch (keyword.word) {
@@ -481,6 +487,16 @@ private:
             break;
         case Word::FontPitch:
             m_fontEntry.pitch = parameter.given ? parameter.value : 0;
+            break;
+        case Word::FontCharset:
+            if (!m_fontCodepageGiven)
+                m_fontEntry.page = RtfCodepages::forCharset(parameter.value);
+            break;
+        case Word::FontCodepage:
+            if (RtfCodepages::known(parameter.value)) {
+                m_fontEntry.page = parameter.value;
+                m_fontCodepageGiven = true;
+            }
             break;
         case Word::SkippedDestination:
             m_state.destination = Destination::Skip;
@@ -507,6 +523,7 @@ private:
         }
         m_fontEntry = {};
         m_fontNumber = -1;
+        m_fontCodepageGiven = false;
     }
 
     // \uN: a signed 16-bit UTF-16 unit; writers that give a whole code point above
@@ -550,7 +567,7 @@ private:
         switch (m_state.destination) {
         case Destination::Text:
             if (byte != 0)
-                putText(Codepage::fromWindows1252(byte));
+                putByte(byte);
             break;
         case Destination::ColourTable:
             if (byte == ';')
@@ -560,7 +577,7 @@ private:
             if (byte == ';')
                 endFontEntry();
             else if (byte != 0)
-                addToFontName(Codepage::fromWindows1252(byte));
+                putByte(byte);
             break;
         case Destination::Skip:
             break;
@@ -591,6 +608,45 @@ private:
         return m_state.destination == Destination::Text && !m_state.chars.hidden;
     }
 
+    // The code page of the text at hand: in the font table the entry's, elsewhere that of
+    // the text's font, or the document's where the font names none.
+    int codepage() const
+    {
+        int page = 0;
+        if (m_state.destination == Destination::FontTable) {
+            page = m_fontEntry.page;
+        } else {
+            auto face = m_fonts.find(m_state.chars.font);
+            if (face == m_fonts.end())
+                face = m_fonts.find(m_defaultFont);
+            if (face != m_fonts.end())
+                page = face->second.page;
+        }
+        return page != 0 ? page : m_documentPage;
+    }
+
+    // An 8-bit byte of text, in the code page at hand; a double-byte character's lead
+    // byte waits for its second byte, and is dropped as U+FFFD when another page's byte
+    // comes first.
+    void putByte(unsigned char byte)
+    {
+        const int page = codepage();
+        auto decoder = m_decoders.find(page);
+        if (decoder == m_decoders.end())
+            decoder = m_decoders.try_emplace(page, page).first;
+        if (m_waitingDecoder && m_waitingDecoder != &decoder->second)
+            putDecoded(m_waitingDecoder->flush());
+        const QString text = decoder->second.decode(byte);
+        m_waitingDecoder = text.isEmpty() ? &decoder->second : nullptr;
+        putDecoded(text);
+    }
+
+    void putDecoded(const QString &text)
+    {
+        for (const QChar unit : text)
+            putText(unit.unicode());
+    }
+
     // Collects text into runs of one character format; a run goes into the document when
     // the format changes, so the document sees one insertion per run.
     void putText(char16_t unit)
@@ -601,10 +657,6 @@ private:
         }
         if (!showing())
             return;
-        if (unit == QChar::LineSeparator)
-            m_meter.lineEnd(m_state.chars.halfPoints);
-        else
-            m_meter.character(unit, m_state.chars.halfPoints);
         if (!m_run.isEmpty() && m_state.chars != m_runChars)
             flushText();
         if (m_run.isEmpty())
@@ -646,7 +698,6 @@ private:
             putText(QChar::LineSeparator);
             return;
         }
-        m_meter.lineEnd(m_state.chars.halfPoints);
         flushText();
         applyAlignment();
         m_out.insertBlock(m_state.alignment, format(m_state.chars));
@@ -777,7 +828,6 @@ private:
     const char *m_pos;
     const char *m_end;
     DocumentText &m_out;
-    HeightMeter &m_meter;
     bool m_done = false;
 
     GroupState m_state;
@@ -785,10 +835,15 @@ private:
     qsizetype m_untrackedDepth = 0;  // groups open beyond MaxDepth
     int m_fallbackLeft = 0;
 
-    std::unordered_map<int, FontFace> m_fonts; // the font table by font number
-    FontFace m_fontEntry;                      // the font table entry being read
-    int m_fontNumber = -1;                     // its number; -1 between entries
-    int m_defaultFont = -1;                    // \deff; -1: none given
+    std::unordered_map<int, FontFace> m_fonts;  // the font table by font number
+    FontFace m_fontEntry;                       // the font table entry being read
+    int m_fontNumber = -1;                      // its number; -1 between entries
+    int m_defaultFont = -1;                     // \deff; -1: none given
+    bool m_fontCodepageGiven = false;           // the entry being read has a \cpg
+    int m_documentPage = RtfCodepages::Western; // \ansicpg
+    // A decoder per code page met, and the one holding a lead byte, if any.
+    std::unordered_map<int, CodepageDecoder> m_decoders;
+    CodepageDecoder *m_waitingDecoder = nullptr;
     mutable QString m_fixedFamily;
 
     std::vector<QColor> m_colours;
@@ -809,7 +864,7 @@ private:
 
 } // namespace
 
-void readRtfText(const QByteArray &bytes, DocumentText &text, HeightMeter &meter)
+void readRtfText(const QByteArray &bytes, DocumentText &text)
 {
-    RtfReader(bytes, text, meter).run();
+    RtfReader(bytes, text).run();
 }

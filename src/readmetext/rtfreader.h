@@ -17,12 +17,11 @@
 #pragma once
 
 class DocumentText;
-class HeightMeter;
 class QByteArray;
 
-// Reads the bytes as rich text into the text, measuring it as it goes, and stops once the
-// meter finds it too high to show. Text bytes and `\'hh` escapes are read in the Western
-// Windows code page (Windows-1252), which is what "\ansi" documents use; the document's
-// declared code page is not consulted. Reading stops at the brace that closes the
+// Reads the bytes as rich text into the text, and stops once the text finds itself too
+// high to show. Text bytes and `\'hh` escapes are read in the code page the document
+// declares (\ansicpg, Windows-1252 when it declares none), or that of their font's
+// character set (\fcharset, \cpg). Reading stops at the brace that closes the
 // outermost group, so padding after it is not shown.
-void readRtfText(const QByteArray &bytes, DocumentText &text, HeightMeter &meter);
+void readRtfText(const QByteArray &bytes, DocumentText &text);

@@ -83,6 +83,9 @@ const std::pair<std::string_view, Keyword> Words[] = {
     {"ftech", {Word::FontFamily, 0, {}, FontKind::Unknown}},
     {"fbidi", {Word::FontFamily, 0, {}, FontKind::Unknown}},
     {"fprq", {Word::FontPitch}},
+    {"fcharset", {Word::FontCharset}},
+    {"cpg", {Word::FontCodepage}},
+    {"ansicpg", {Word::DocumentCodepage}},
     {"fonttbl", {Word::FontTable}},
     // Groups whose text is not part of the document's body.
     {"stylesheet", {Word::SkippedDestination}},

@@ -48,6 +48,9 @@ enum class Word
     DefaultFont,
     FontFamily,
     FontPitch,
+    FontCharset,
+    FontCodepage,
+    DocumentCodepage,
     FontTable,
     SkippedDestination,
 };

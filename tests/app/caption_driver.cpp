@@ -5,7 +5,8 @@
 // _NET_WM_NAME and the icon sizes those of its _NET_WM_ICON ("16x16 32x32"), as the
 // window system holds them (read with the xprop program named by RUNBOLT_XPROP).
 // The game directory to store is RUNBOLT_CAPTIONS_GAME. A caption or text that does not
-// fit its control in the shown window adds a line "cut: <window>.<control>\t<text>".
+// fit its control in the shown window adds a line "cut: <window>.<control>\t<text>", a
+// label whose text touches a control beside it "touches: <window>.<label>\t<control>".
 //
 // Where no RUNBOLT_XPROP is given (under Wine, where a Windows program cannot name the X
 // window Wine makes for it), each line holds the caption Qt gave the window instead; with
@@ -22,8 +23,10 @@
 #include "gameplay/limits.h"
 #include "launch/preview.h"
 #include "main/ixo1.h"
+#include "modalanswerer.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -135,6 +138,39 @@ void recordCutTexts(QWidget *window)
     }
 }
 
+// Whether a control draws over the whole of its box: not a slider (its box is mostly the
+// room around its groove) nor a wrapped label (its box is the room its lines may take).
+bool fillsItsBox(const QWidget *control)
+{
+    if (qobject_cast<const QAbstractSlider *>(control) != nullptr)
+        return false;
+    const auto *label = qobject_cast<const QLabel *>(control);
+    return label == nullptr || !label->wordWrap();
+}
+
+// Every line of text that touches a control beside it: a label's caption, as far as it
+// reaches, must keep clear of its neighbours ("150minutes", a note running into a box).
+void recordTouchingTexts(QWidget *window)
+{
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (!label->isVisibleTo(window) || label->wordWrap() || !label->pixmap().isNull() ||
+            label->text().isEmpty())
+            continue;
+        QRect text = label->geometry();
+        text.setWidth(std::min(text.width(), label->sizeHint().width()));
+        for (QObject *child : label->parentWidget()->children()) {
+            auto *neighbour = qobject_cast<QWidget *>(child);
+            if (neighbour == nullptr || neighbour == label || !neighbour->isVisibleTo(window) ||
+                neighbour->isWindow() || !fillsItsBox(neighbour) ||
+                !text.intersects(neighbour->geometry()))
+                continue;
+            seen.append(
+                QStringLiteral("touches: %1.%2\t%3")
+                    .arg(window->objectName(), label->objectName(), neighbour->objectName()));
+        }
+    }
+}
+
 void recordWindow(QWidget *window)
 {
     if (window == nullptr || !window->isVisible()) {
@@ -143,6 +179,7 @@ void recordWindow(QWidget *window)
     }
     record(window->objectName(), window);
     recordCutTexts(window);
+    recordTouchingTexts(window);
 }
 
 // The steps of a first run, once the main window shows.
@@ -183,17 +220,14 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
 
     // Every message box is recorded, then answered.
-    QTimer answer;
-    answer.setInterval(5);
-    QObject::connect(&answer, &QTimer::timeout, &app, [] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible() || box->property("recorded").toBool())
-            return;
+    const PollingAnswerer answer(answering<QMessageBox>([](QMessageBox *box) {
+        if (box->property("recorded").toBool())
+            return false;
         box->setProperty("recorded", true);
         record(QStringLiteral("box: ") + box->text(), box);
         box->button(QMessageBox::Ok)->click();
-    });
-    answer.start();
+        return false;
+    }));
 
     QTimer steps;
     steps.setInterval(5);

@@ -3,8 +3,8 @@
 // back each window's _NET_WM_NAME and _NET_WM_ICON with xprop. Qt would append an
 // application display name to every title; none may be appended. Every window carries
 // the program's icon in each of its sizes, for the task switcher and the title bar. In
-// German, every caption is German. In both languages, no control cuts off its text (the
-// driver names any that does).
+// German, every caption is German. In both languages, no control cuts off its text and no
+// label runs into a control beside it (the driver names any that does).
 #include "testhome.h"
 
 #include <QDeadlineTimer>

@@ -43,16 +43,15 @@ private Q_SLOTS:
         m_test->start();
         Ixomain->show();
         // The directory dialog of "Browse…" is closed as soon as it is open.
-        m_dialogCloser.setInterval(5);
-        connect(&m_dialogCloser, &QTimer::timeout, this, [] {
-            if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget()))
+        m_dialogCloser =
+            std::make_unique<PollingAnswerer>(answering<QFileDialog>([](QFileDialog *dialog) {
                 dialog->reject();
-        });
-        m_dialogCloser.start();
+                return false;
+            }));
     }
     void cleanup()
     {
-        m_dialogCloser.stop();
+        m_dialogCloser.reset();
         m_test.reset();
     }
 
@@ -134,7 +133,7 @@ private:
     }
 
     QTemporaryDir m_noPrintSystem;
-    QTimer m_dialogCloser;
+    std::unique_ptr<PollingAnswerer> m_dialogCloser;
     std::unique_ptr<WindowTest> m_test;
 };
 

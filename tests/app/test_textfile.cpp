@@ -1,11 +1,11 @@
 // Files below the game directory come from anyone: a read takes only a regular file of
 // bounded size and never waits, a write never goes through a link at the file's name.
-#include "platform/descriptor_posix.h"
 #include "app/runbolterror.h"
 #include "app/textfile.h"
 #include "errortext.h"
 #include "faultchild.h"
 #include "fileprobe.h"
+#include "platform/descriptor_posix.h"
 #include "testhome.h"
 
 #include <QDir>

@@ -44,10 +44,16 @@ public:
         return found;
     }
 
+    // How the queue stands when the scheduler starts: its state and whether it takes jobs,
+    // as printers.conf says them.
+    static constexpr const char *readyQueue = "State Idle\nAccepting Yes\n";
+    static constexpr const char *pausedQueue = "State Stopped\nAccepting Yes\n";
+    static constexpr const char *rejectingQueue = "State Idle\nAccepting No\n";
+
     // Starts the scheduler with its queue sending to 127.0.0.1:port, and waits until the
     // queue is seen through libcups. Returns the empty text when it runs, otherwise why
     // it could not start.
-    QString start(quint16 port, int timeoutMs = 30000)
+    QString start(quint16 port, const char *queue = readyQueue, int timeoutMs = 30000)
     {
         const QString cupsd = findCupsd();
         if (cupsd.isEmpty())
@@ -93,9 +99,8 @@ public:
                       "\nPrintcap " + local("printcap") + "\nSystemGroup root\n" +
                       (serverBin.isEmpty() ? QByteArray() : "ServerBin " + serverBin + "\n")) &&
             write(QStringLiteral("conf/printers.conf"),
-                  QByteArray("<DefaultPrinter ") + queueName +
-                      ">\nDeviceURI socket://127.0.0.1:" + QByteArray::number(port) +
-                      "\nState Idle\nAccepting Yes\n</DefaultPrinter>\n");
+                  QByteArray("<DefaultPrinter ") + queueName + ">\nDeviceURI socket://127.0.0.1:" +
+                      QByteArray::number(port) + "\n" + queue + "</DefaultPrinter>\n");
         if (!written)
             return QStringLiteral("cannot write the scheduler's configuration in %1").arg(m_dir);
 

@@ -416,6 +416,39 @@ private Q_SLOTS:
         QVERIFY(Readmeform->isVisible());
     }
 
+    void aRefusedPrintJobIsReported_data()
+    {
+        QTest::addColumn<QByteArray>("queue");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("paused queue") << QByteArray(PrivateCups::pausedQueue)
+                                      << QStringLiteral("The printer %1 is paused.")
+                                             .arg(QLatin1String(PrivateCups::queueName));
+        QTest::newRow("queue that rejects jobs")
+            << QByteArray(PrivateCups::rejectingQueue)
+            << QStringLiteral("The printer %1 could not print.")
+                   .arg(QLatin1String(PrivateCups::queueName));
+    }
+    void aRefusedPrintJobIsReported()
+    {
+        QFETCH(QByteArray, queue);
+        QFETCH(QString, message);
+        QTcpServer printer;
+        QVERIFY(printer.listen(QHostAddress::LocalHost));
+        PrivateCups cups(m_cupsDir.path());
+        const QString failure = cups.start(printer.serverPort(), queue.constData());
+        if (!failure.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("no print system for this test: ") + failure));
+
+        start(makeGame(plainReadme));
+        openReadme();
+        QTest::mouseClick(findControl<QPushButton>(Readmeform, "Printbutton"), Qt::LeftButton);
+        QCOMPARE(m_test->answerer.texts(), QStringList{message});
+        QCOMPARE(m_test->answerer.boxes().first().icon, QMessageBox::Critical);
+        QCOMPARE(findControl<QTextEdit>(Readmeform, "Richedit1")->toPlainText(), plainReadmeShown);
+        QVERIFY(Readmeform->isVisible());
+        cups.stop();
+    }
+
     void printsWhatTheBoxShowsAsOneJob()
     {
         const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));

@@ -30,69 +30,21 @@ QString storedGameDir()
     return storedText(valueName(Stored::Quakelocation), QStringLiteral("<absent>"));
 }
 
-// Answers the directory dialog the Browse button opens: records the directory it opened
-// at, then hands it to the given answer (choose or cancel).
-class DialogAnswerer : public QObject
-{
-public:
-    explicit DialogAnswerer(std::function<void(QFileDialog *)> answer) : m_answer(std::move(answer))
-    {
-        m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, this, [this] { look(); });
-        m_timer.start();
-    }
-    QString openedAt() const { return m_openedAt; }
-    bool answered() const { return m_answered; }
-
-private:
-    void look()
-    {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (dialog == nullptr || !dialog->isVisible() || m_answered)
-            return;
-        m_answered = true;
-        m_openedAt = dialog->directory().absolutePath();
-        m_answer(dialog);
-    }
-
-    std::function<void(QFileDialog *)> m_answer;
-    QTimer m_timer;
-    QString m_openedAt;
-    bool m_answered = false;
-};
-
-// Answers the Find menu once it is open: hands it to the answer, again at every tick
+// Answers the Find menu once it is open: hands it to the answer, again at every look
 // until the answer says it is done (the menu fills while it is open); a menu left open
 // for 20 seconds is closed, so that the test is never left waiting on it.
-class MenuAnswerer : public QObject
+std::function<bool(QWidget *)> answeringMenu(std::function<bool(QMenu *)> answer)
 {
-public:
-    explicit MenuAnswerer(std::function<bool(QMenu *)> answer) : m_answer(std::move(answer))
-    {
-        m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, this, [this] { look(); });
-        m_timer.start();
-    }
-    bool answered() const { return m_answered; }
-
-private:
-    void look()
-    {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (menu == nullptr || !menu->isVisible() || m_answered)
-            return;
-        if (!m_open.isValid())
-            m_open.start();
-        m_answered = m_answer(menu);
-        if (!m_answered && m_open.elapsed() > 20000)
-            menu->close();
-    }
-
-    std::function<bool(QMenu *)> m_answer;
-    QTimer m_timer;
-    QElapsedTimer m_open;
-    bool m_answered = false;
-};
+    return answering<QMenu>(
+        [answer = std::move(answer), open = QElapsedTimer()](QMenu *menu) mutable {
+            if (!open.isValid())
+                open.start();
+            const bool done = answer(menu);
+            if (!done && open.elapsed() > 20000)
+                menu->close();
+            return done;
+        });
+}
 
 // The Find menu's entry for the directory, if it has one yet.
 QAction *entryFor(const QMenu *menu, const QString &directory)
@@ -473,18 +425,21 @@ private Q_SLOTS:
         openSettings();
 
         bool directoriesOnly = false;
-        DialogAnswerer choose([&](QFileDialog *dialog) {
+        QString openedAt;
+        PollingAnswerer choose(answering<QFileDialog>([&](QFileDialog *dialog) {
             directoriesOnly = dialog->testOption(QFileDialog::ShowDirsOnly) &&
                               dialog->fileMode() == QFileDialog::Directory;
+            openedAt = dialog->directory().absolutePath();
             dialog->setDirectory(other);
             static_cast<QDialog *>(dialog)->accept(); // as the dialog's own Choose button does
             if (dialog->isVisible())
                 dialog->reject(); // never leave the test waiting on the dialog
-        });
+            return true;
+        }));
         QTest::mouseClick(findControl<QPushButton>(Settings, "Browsebutton"), Qt::LeftButton);
         QVERIFY(choose.answered());
         QVERIFY(directoriesOnly);
-        QCOMPARE(QDir(choose.openedAt()).canonicalPath(), QDir(game).canonicalPath());
+        QCOMPARE(QDir(openedAt).canonicalPath(), QDir(game).canonicalPath());
         QCOMPARE(QDir(findControl<QLineEdit>(Settings, "Quake2location")->text()).canonicalPath(),
                  QDir(other).canonicalPath());
         QTRY_COMPARE(findControl<QLabel>(Settings, "Gamestatus")->text(),
@@ -502,7 +457,10 @@ private Q_SLOTS:
         m_test->start();
         openSettings();
         retype(QStringLiteral("typed"));
-        DialogAnswerer cancel([](QFileDialog *dialog) { dialog->reject(); });
+        PollingAnswerer cancel(answering<QFileDialog>([](QFileDialog *dialog) {
+            dialog->reject();
+            return true;
+        }));
         QTest::mouseClick(findControl<QPushButton>(Settings, "Browsebutton"), Qt::LeftButton);
         QVERIFY(cancel.answered());
         QCOMPARE(findControl<QLineEdit>(Settings, "Quake2location")->text(),
@@ -527,7 +485,7 @@ private Q_SLOTS:
         const QByteArray before = m_test->home.storeSnapshot();
 
         QString offered;
-        MenuAnswerer pick([&](QMenu *menu) {
+        PollingAnswerer pick(answeringMenu([&](QMenu *menu) {
             QAction *entry = entryFor(menu, game);
             if (entry == nullptr)
                 return false; // not found yet: the menu fills while it is open
@@ -541,7 +499,7 @@ private Q_SLOTS:
                 QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
             }
             return true;
-        });
+        }));
         if (keyboard) {
             QVERIFY(QTest::qWaitForWindowActive(Settings));
             QTest::keyClick(Settings, Qt::Key_F, Qt::AltModifier);

@@ -269,6 +269,15 @@ private Q_SLOTS:
         // The label shows the stored text whole.
         QVERIFY(number->width() >= number->sizeHint().width());
         openWindow();
+        // The number and its unit never touch ("150minutes").
+        const auto *unit =
+            window()->findChild<QLabel *>(name == "Fragbar" ? "Fraglabel" : "Timelabel");
+        QVERIFY2(number->x() + number->sizeHint().width() < unit->x(),
+                 qPrintable(QStringLiteral("%1 wide at %2, its unit at %3")
+                                .arg(number->sizeHint().width())
+                                .arg(number->x())
+                                .arg(unit->x())));
+        QVERIFY(unit->parentWidget()->rect().contains(unit->geometry()));
         QTest::mouseClick(findControl<QPushButton>(Gameplaysettings, "OKbutton"), Qt::LeftButton);
         QCOMPARE(storedText(name), storedByOk);
     }

@@ -599,6 +599,48 @@ private Q_SLOTS:
         expectNothingElseStarted(m_home->path(QStringLiteral("sentinel")), m_record);
     }
 
+    // The script is in the roster's code page, so a team a bot may have is one the player
+    // can join; a character the code page lacks is refused, U+0080 too.
+    void teamIsWrittenInTheRostersCodePage_data()
+    {
+        QTest::addColumn<QString>("team");
+        QTest::addColumn<QByteArray>("line"); // empty: refused
+        QTest::newRow("euro sign")
+            << QStringLiteral("\u20ACRed") << QByteArray("cmd ixo_join \x80Red");
+        QTest::newRow("typographic apostrophe")
+            << QStringLiteral("Dragons\u2019") << QByteArray("cmd ixo_join Dragons\x92");
+        QTest::newRow("Latin-1 letter")
+            << QStringLiteral("\u00ff") << QByteArray("cmd ixo_join \xFF");
+        QTest::newRow("C1 control the code page lacks")
+            << QStringLiteral("R\u0080d") << QByteArray();
+    }
+    void teamIsWrittenInTheRostersCodePage()
+    {
+        QFETCH(QString, team);
+        QFETCH(QByteArray, line);
+        QVERIFY(installStandin(m_game, QStringLiteral("quake2.exe")));
+        LaunchChoices c = firstRun();
+        c.Useteamplay = true;
+        c.Playerteam = team;
+        if (line.isEmpty()) {
+            try {
+                runLaunchSequence(c, false);
+                QFAIL("a team the code page cannot hold was taken");
+            } catch (const RunboltError &e) {
+                QCOMPARE(e.message(),
+                         QStringLiteral("The players team \"%1\" holds characters that cannot be "
+                                        "written to Runbolt.tmp")
+                             .arg(team));
+            }
+            QVERIFY(!QFile::exists(m_baseq2 + QStringLiteral("/Runbolt.tmp")));
+            return;
+        }
+        QCOMPARE(runLaunchSequence(c, false), GameStart::Started);
+        const QByteArray script = TestHome::readBytes(m_baseq2 + QStringLiteral("/Runbolt.tmp"));
+        QVERIFY2(script.contains("\r\n" + line + "\r\n"), script.constData());
+        QTRY_VERIFY_WITH_TIMEOUT(!standinRuns(m_record).isEmpty(), 20000);
+    }
+
     void listedMapFileIsWrittenAndCheckedByItsOwnBytes_data()
     {
         QTest::addColumn<QString>("map");

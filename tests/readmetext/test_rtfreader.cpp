@@ -6,8 +6,9 @@
 
 #include <QColor>
 #include <QFontDatabase>
-#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QRandomGenerator>
+#include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -48,13 +49,23 @@ QByteArray repeated(const QByteArray &piece, int times)
 
 } // namespace
 
-// Whether the system's fixed font, which fixed-pitch text falls back on, is one.
-bool systemHasFixedFont()
+// Whether a font's narrow and wide letters take the same room, so that lines of it line
+// up. (Qt's own fixed-pitch flag is not asked: it reads a flag in the font file, which
+// fixed-width fonts such as Noto Sans Mono do not all set.)
+bool linesUp(const QFont &font)
 {
-    return QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).fixedPitch();
+    const QFontMetricsF metrics(font);
+    return metrics.horizontalAdvance(QStringLiteral("iiii")) ==
+           metrics.horizontalAdvance(QStringLiteral("WWWW"));
 }
 
-// On Linux the test packages install a fixed-pitch font (fonts-dejavu-core, in
+// Whether the system's fixed font, which fixed-pitch text falls back on, lines up.
+bool systemHasFixedFont()
+{
+    return linesUp(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+}
+
+// On Linux the test packages install a fixed-width font (fonts-dejavu-core, in
 // TEST_PACKAGES of scripts/lib.sh): without one the checks that need it fail. Qt's
 // offscreen platform on Windows (the tests under Wine) offers its default font as the
 // fixed one, so there they are skipped.
@@ -62,12 +73,12 @@ bool systemHasFixedFont()
 #define REQUIRE_FIXED_FONT()                                                                       \
     do {                                                                                           \
         if (!systemHasFixedFont())                                                                 \
-            QSKIP("the platform offers no fixed-pitch font to fall back on");                      \
+            QSKIP("the platform offers no fixed-width font to fall back on");                      \
     } while (false)
 #else
 #define REQUIRE_FIXED_FONT()                                                                       \
     QVERIFY2(systemHasFixedFont(),                                                                 \
-             "no fixed-pitch font is installed (Debian package fonts-dejavu-core)")
+             "no fixed-width font is installed (Debian package fonts-dejavu-core)")
 #endif
 
 class TestRtfReader : public QObject
@@ -122,6 +133,36 @@ private Q_SLOTS:
         row("hex in the Windows range", "{\\rtf1 \\'93q\\'94 \\'80 \\'85}",
             u"\u201Cq\u201D \u20AC \u2026");
         row("unassigned Windows byte", "{\\rtf1 \\'81}", u"\u0081");
+        // The document's code page, a font's character set, and a font's own code page.
+        row("declared Cyrillic page", "{\\rtf1\\ansi\\ansicpg1251 \\'cf\\'f0\\'e8}",
+            u"\u041F\u0440\u0438");
+        row("raw byte in the declared page", "{\\rtf1\\ansicpg1250 \xB9}", u"\u0105");
+        row("unknown page reads as Western", "{\\rtf1\\ansicpg99999 \\'80}", u"\u20AC");
+        row("Greek font beside a Western one",
+            "{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset161 Arial Greek;}}\\f0 \\'e1{\\f1 "
+            "\\'e1}\\'e1}",
+            u"\u00E1\u03B1\u00E1");
+        row("font's character set over the document's page",
+            "{\\rtf1\\ansicpg1251{\\fonttbl{\\f0\\fcharset0 Arial;}{\\f1\\fcharset238 Arial CE;}}"
+            "\\f0 \\'e0\\f1 \\'e0}",
+            u"\u0430\u0155");
+        row("code page given over the character set",
+            "{\\rtf1{\\fonttbl{\\f0\\cpg1253\\fcharset204 X;}}\\f0 \\'e1}", u"\u03B1");
+        row("default font's character set", "{\\rtf1\\deff0{\\fonttbl{\\f0\\fcharset162 T;}}\\'fd}",
+            u"\u0131");
+        row("symbol character set keeps the document's page",
+            "{\\rtf1{\\fonttbl{\\f0\\fcharset2 Symbol;}}\\f0 \\'80}", u"\u20AC");
+        if (QStringDecoder("windows-932").isValid()) {
+            row("Japanese double bytes",
+                "{\\rtf1{\\fonttbl{\\f0\\fcharset128 MS Mincho;}}\\f0 \\'93\\'fa\\'96\\'7b\\'b1}",
+                u"\u65E5\u672C\uFF71");
+        } else {
+            row("Japanese double bytes without a converter",
+                "{\\rtf1{\\fonttbl{\\f0\\fcharset128 MS Mincho;}}\\f0 \\'93\\'fa}", u"\uFFFD");
+        }
+        row("lead byte without its second byte",
+            "{\\rtf1{\\fonttbl{\\f0\\fcharset128 M;}{\\f1 A;}}\\f0 \\'93{\\f1 \\'e9}}",
+            u"\uFFFD\u00E9");
         row("hex without digits", "{\\rtf1 a\\'zz}", u"azz");
         row("raw 8-bit byte", "{\\rtf1 caf\xE9}", u"caf\u00E9");
         row("unicode skips one", "{\\rtf1 \\u8364?x}", u"\u20ACx");
@@ -289,6 +330,9 @@ private Q_SLOTS:
                                                        << "Courier" << true;
         QTest::newRow("entries without groups, proportional") << bare << "proportional"
                                                               << "Times" << false;
+        QTest::newRow("font name in its character set")
+            << QByteArray("{\\rtf1{\\fonttbl{\\f0\\fcharset204 \\'c0\\'f0\\'e8\\'e0\\'eb;}}\\f0 x}")
+            << "x" << QString::fromUtf8("\u0410\u0440\u0438\u0430\u043B") << false;
         QTest::newRow("no font table") << QByteArray("{\\rtf1\\f1 x}") << "x"
                                        << "" << false;
     }
@@ -307,12 +351,16 @@ private Q_SLOTS:
         const QTextCharFormat format = cursor.charFormat();
         const QStringList families = format.fontFamilies().toStringList();
         QCOMPARE(families.value(0), family);
-        // The font the text is drawn in, as the system resolves the format's font.
-        QFont font = document.defaultFont();
-        font = format.font().resolve(font);
-        if (fixedPitch)
+        // A fixed-pitch face asks for the system's fixed font after its own, so that its
+        // lines line up where its own is not installed.
+        QCOMPARE(format.fontFixedPitch(), fixedPitch);
+        QCOMPARE(families.contains(QFontDatabase::systemFont(QFontDatabase::FixedFont).family()),
+                 fixedPitch);
+        if (fixedPitch) {
             REQUIRE_FIXED_FONT();
-        QCOMPARE(QFontInfo(font).fixedPitch(), fixedPitch);
+            // The font the text is drawn in, as the system resolves the format's font.
+            QVERIFY(linesUp(format.font().resolve(document.defaultFont())));
+        }
     }
 
     void fixedPitchLinesLineUp()

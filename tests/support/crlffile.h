@@ -1,6 +1,8 @@
 // The bytes of a file as Runbolt writes its roster and its launch script: one byte per
-// character, CR LF after every line.
+// character in the Western Windows code page, CR LF after every line.
 #pragma once
+
+#include "app/codepage.h"
 
 #include <QByteArray>
 #include <QList>
@@ -14,11 +16,11 @@ inline QByteArray crlfFile(const QList<QByteArray> &lines)
     return bytes;
 }
 
-// The same for lines of text, each character taken as one byte.
+// The same for lines of text, each character taken as its byte in the code page.
 inline QByteArray fileBytes(const QStringList &lines)
 {
     QList<QByteArray> bytes;
     for (const QString &line : lines)
-        bytes.append(line.toLatin1());
+        bytes.append(Codepage::toWindows1252(line));
     return crlfFile(bytes);
 }

@@ -2,15 +2,17 @@
 // display it is given, opens each window through the main window's own buttons and menu
 // items, and saves a PNG of each one, as the window system shows it.
 //
-//   screenshot_driver --game-dir <dir> --out <dir> [--dark] [--hint]
+//   screenshot_driver --game-dir <dir> --out <dir> [--dark] [--hint] [--setups-menu]
+//                     [--find-menu]
 //
 // The settings store is the one the environment names (scripts/screenshots points
 // XDG_CONFIG_HOME at a temporary directory): the driver seeds it as a first run does and
 // stores the game directory, so that Runbolt starts as for a returning user. --dark
 // gives the application a dark palette; --hint also saves the main window with a hint
-// showing. A message box, a window that does not show, or a caption that does not fit
-// its control makes the driver end with a non-zero status: no screenshot of a broken
-// state is ever taken for a good one.
+// showing; --find-menu also saves the settings window with its Find menu open, listing
+// the installations the search found. A message box, a window that does not show, or a
+// caption that does not fit its control makes the driver end with a non-zero status: no
+// screenshot of a broken state is ever taken for a good one.
 #include "app/application.h"
 #include "app/settingsstore.h"
 #include "app/windows.h"
@@ -35,6 +37,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
@@ -137,6 +140,9 @@ QStringList clippedControls(const QWidget *window)
             if (label->wordWrap() || label->text().isEmpty())
                 continue;
             caption = label->text();
+            // A label with a buddy shows its access key underlined, not its "&".
+            if (label->buddy() != nullptr)
+                caption.remove(QLatin1Char('&'));
             room = label->contentsRect().width();
         } else if (const auto *button = qobject_cast<const QAbstractButton *>(control)) {
             if (button->text().isEmpty())
@@ -213,6 +219,32 @@ public:
             std::printf("saved %s (%dx%d)\n", qPrintable(file), shot.width(), shot.height());
     }
 
+    // Saves what the screen shows of each rectangle (device-independent pixels), in one
+    // picture as large as all of them together: what lies between them, another window
+    // or the empty screen, is left transparent.
+    void saveParts(QScreen *screen, const QList<QRect> &parts, const QString &name)
+    {
+        QRect whole;
+        for (const QRect &part : parts)
+            whole = whole.united(part);
+        const qreal ratio = screen->devicePixelRatio();
+        QPixmap shot(whole.size() * ratio);
+        shot.setDevicePixelRatio(ratio);
+        shot.fill(Qt::transparent);
+        {
+            QPainter painter(&shot);
+            for (const QRect &part : parts)
+                painter.drawPixmap(
+                    part.topLeft() - whole.topLeft(),
+                    screen->grabWindow(0, part.x(), part.y(), part.width(), part.height()));
+        }
+        const QString file = QDir(m_out).filePath(name);
+        if (!shot.save(file, "PNG", 0))
+            fail(QStringLiteral("%1 could not be saved").arg(file));
+        else
+            std::printf("saved %s (%dx%d)\n", qPrintable(file), shot.width(), shot.height());
+    }
+
     // Shows the window with the given step, saves it and closes it again.
     void shoot(QWidget *window, const QString &name, const std::function<void()> &open)
     {
@@ -284,6 +316,70 @@ public:
         QTest::qWait(100);
     }
 
+    // Opens Options, Settings from the main window's menu (the Options menu's access key,
+    // then a click on its Settings item) and, once the game search has listed what it
+    // found, the settings window's Find menu with the Find button's access key; saves the
+    // settings window with the menu open.
+    void shootFindMenu(const QString &name)
+    {
+        auto *options = findControl<QMenu>(Ixomain, "Options1");
+        auto *settings = findControl<QAction>(Ixomain, "Settings1");
+        Ixomain->activateWindow();
+        if (!QTest::qWaitForWindowActive(Ixomain, 5000)) {
+            fail(QStringLiteral("the main window did not become active"));
+            return;
+        }
+        QTest::keyClick(Ixomain, accessKey(options->title()), Qt::AltModifier);
+        if (!QTest::qWaitFor([options] { return options->isVisible(); }, 5000) ||
+            !QTest::qWaitForWindowExposed(options, 5000)) {
+            fail(QStringLiteral("the Options menu did not open"));
+            return;
+        }
+        QTest::mouseClick(options, Qt::LeftButton, {}, options->actionGeometry(settings).center());
+        if (!waitShown(Settings))
+            return;
+        auto *find = findControl<QPushButton>(Settings, "Findbutton");
+        auto *menu = findControl<QMenu>(Settings, "Findmenu");
+        auto *note = findControl<QAction>(Settings, "Searchnote");
+        // The note goes once every source has answered and something was found.
+        if (!QTest::qWaitFor([note] { return !note->isVisible(); }, 30000)) {
+            fail(QStringLiteral("the search listed nothing: %1").arg(note->text()));
+            Settings->close();
+            return;
+        }
+        Settings->activateWindow();
+        if (!QTest::qWaitForWindowActive(Settings, 5000)) {
+            fail(QStringLiteral("the settings window did not become active"));
+            Settings->close();
+            return;
+        }
+        // The button's menu runs an event loop of its own until it closes: the picture
+        // is taken from within it, as soon as the menu shows.
+        bool taken = false;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, menu, [&] {
+            if (!menu->isVisible())
+                return;
+            poll.stop();
+            if (QTest::qWaitForWindowExposed(menu, 5000)) {
+                QTest::qWait(400);
+                saveParts(Settings->screen(), {Settings->frameGeometry(), menu->geometry()}, name);
+            } else {
+                fail(QStringLiteral("the Find menu did not show"));
+            }
+            taken = true;
+            menu->close();
+        });
+        poll.start();
+        QTest::keyClick(Settings, accessKey(find->text()), Qt::AltModifier);
+        if (!QTest::qWaitFor([&taken] { return taken; }, 5000))
+            fail(QStringLiteral("the Find menu did not open"));
+        poll.stop();
+        Settings->close();
+        QTest::qWait(100);
+    }
+
 private:
     QString m_out;
     bool m_failed = false;
@@ -308,7 +404,12 @@ int main(int argc, char *argv[])
     const QCommandLineOption setupsOption(
         QStringLiteral("setups-menu"),
         QStringLiteral("Also save two setups and the main window with File, Setups open."));
-    options.addOptions({gameDirOption, outOption, darkOption, hintOption, setupsOption});
+    const QCommandLineOption findOption(
+        QStringLiteral("find-menu"),
+        QStringLiteral("Also save the settings window with its Find menu open, once the "
+                       "search has listed the installations it found."));
+    options.addOptions(
+        {gameDirOption, outOption, darkOption, hintOption, setupsOption, findOption});
     options.process(app);
     if (!options.isSet(gameDirOption) || !options.isSet(outOption)) {
         complain(QStringLiteral("--game-dir and --out are needed"));
@@ -355,6 +456,7 @@ int main(int argc, char *argv[])
     });
 
     const bool hint = options.isSet(hintOption);
+    const bool findMenu = options.isSet(findOption);
     QTimer start;
     start.setInterval(10);
     QObject::connect(&start, &QTimer::timeout, &app, [&] {
@@ -383,6 +485,8 @@ int main(int argc, char *argv[])
                       QStringLiteral("preview.png"), [] {});
         if (setupsMenu)
             shooter.shootSetupsMenu(QStringLiteral("setups-menu.png"));
+        if (findMenu)
+            shooter.shootFindMenu(QStringLiteral("find-wine.png"));
         QCoreApplication::exit(shooter.failed() ? 1 : 0);
     });
     start.start();

@@ -41,9 +41,10 @@ public:
 
     void save(const QList<NamedText> &values) override
     {
-        if (const std::optional<RunboltError> refused = refusal())
-            throw RunboltError(failedToSetData(values.value(0).name).message() +
-                               QStringLiteral(": ") + refused->message());
+        // A key that cannot be opened takes no value: the registry's own refusal, said
+        // as the registry says any refused write (start-up has told why already).
+        if (refusal())
+            throw failedToSetData(values.value(0).name);
         for (const NamedText &value : values) {
             m_settings->setValue(value.name, value.text);
             m_settings->sync();

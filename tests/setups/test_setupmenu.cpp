@@ -71,18 +71,6 @@ QStringList setupItems()
     return items;
 }
 
-// What the settings store holds beside the setups: the settings file's bytes, or on
-// Windows the registry key's values, the key Setups below it left out.
-QByteArray settingsSnapshot(const TestHome &home)
-{
-    QByteArray kept;
-    for (const QByteArray &line : home.storeSnapshot().split('\n')) {
-        if (!line.startsWith("Setups/"))
-            kept += line + '\n';
-    }
-    return kept;
-}
-
 } // namespace
 
 class TestSetupMenu : public QObject
@@ -118,7 +106,7 @@ private Q_SLOTS:
         QTest::mouseClick(findControl<QPushButton>(Ixomain, "Launchquake"), Qt::LeftButton);
         QTRY_VERIFY(TestHome::readBytes(record).endsWith("end\n"));
         const QByteArray launched = TestHome::readBytes(script);
-        const QByteArray stored = settingsSnapshot(m_test->home);
+        const QByteArray stored = m_test->home.ownValuesSnapshot();
         for (const char *line : {"dmflags 16917\r\n", "map q2dm8\r\n", "cmd ixo_join Reds\r\n",
                                  "ixo_path 0\r\n", "fraglimit 20\r\n", "timelimit 12\r\n"})
             QVERIFY2(launched.contains(line), line);
@@ -129,7 +117,7 @@ private Q_SLOTS:
             findControl<QAction>(Ixomain, "Savesetup1")->trigger();
         }
         QCOMPARE(setupItems().first(), QStringLiteral("Duel && more"));
-        QCOMPARE(settingsSnapshot(m_test->home), stored);
+        QCOMPARE(m_test->home.ownValuesSnapshot(), stored);
 
         // Everything changed, the flags confirmed with OK.
         keys(Ixomain, "Botbar", Qt::Key_Left, 6);
@@ -143,12 +131,12 @@ private Q_SLOTS:
             click(Gameplaysettings, box);
         keys(Gameplaysettings, "Timebar", Qt::Key_Right, 9);
         QTest::mouseClick(findControl<QPushButton>(Gameplaysettings, "OKbutton"), Qt::LeftButton);
-        QVERIFY(settingsSnapshot(m_test->home) != stored);
+        QVERIFY(m_test->home.ownValuesSnapshot() != stored);
 
         // Chosen: the windows show the setup, and nothing is stored until the launch.
-        const QByteArray changed = settingsSnapshot(m_test->home);
+        const QByteArray changed = m_test->home.ownValuesSnapshot();
         findControl<QAction>(Ixomain, "Setup:Duel & more")->trigger();
-        QCOMPARE(settingsSnapshot(m_test->home), changed);
+        QCOMPARE(m_test->home.ownValuesSnapshot(), changed);
         QVERIFY(findControl<QCheckBox>(Gameplaysettings, "Nohealth")->isChecked());
         QCOMPARE(findControl<QLabel>(Gameplaysettings, "Fragnumber")->text(), QStringLiteral("20"));
         QVERIFY(findControl<QSlider>(Gameplaysettings, "Fragbar")->isEnabled());
@@ -163,7 +151,7 @@ private Q_SLOTS:
         QTest::mouseClick(findControl<QPushButton>(Ixomain, "Launchquake"), Qt::LeftButton);
         QTRY_VERIFY(TestHome::readBytes(record).endsWith("end\n"));
         QCOMPARE(TestHome::readBytes(script), launched);
-        QCOMPARE(settingsSnapshot(m_test->home), stored);
+        QCOMPARE(m_test->home.ownValuesSnapshot(), stored);
         QVERIFY(m_test->answerer.boxes().isEmpty());
     }
 
@@ -237,7 +225,7 @@ private Q_SLOTS:
         Setup five;
         five.Botbar = 5;
         SetupStore().save(QStringLiteral("Five"), five);
-        const QByteArray before = settingsSnapshot(m_test->home);
+        const QByteArray before = m_test->home.ownValuesSnapshot();
 
         QProcess program;
         program.setProgram(QStringLiteral(RUNBOLT_LAUNCH_DRIVER));
@@ -254,7 +242,7 @@ private Q_SLOTS:
         const QByteArray script = TestHome::readBytes(game + QStringLiteral("/baseq2/Runbolt.tmp"));
         if (bots.isEmpty()) {
             QCOMPARE(script, QByteArray("<missing>"));
-            QCOMPARE(settingsSnapshot(m_test->home), before);
+            QCOMPARE(m_test->home.ownValuesSnapshot(), before);
             return;
         }
         QTRY_VERIFY(TestHome::readBytes(record).endsWith("end\n"));

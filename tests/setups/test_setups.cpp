@@ -17,21 +17,6 @@ namespace {
 
 using Change = std::function<void(Setup &)>;
 
-// Everything the settings store holds directly under its key: the settings file's
-// bytes, or each value of the registry key (its Setups key left out).
-QByteArray settingsSnapshot(const TestHome &home)
-{
-#ifdef Q_OS_WIN
-    const std::unique_ptr<QSettings> key = home.rawStore();
-    QByteArray all;
-    for (const QString &name : key->childKeys())
-        all += name.toUtf8() + '=' + key->value(name).toString().toUtf8() + '\n';
-    return all;
-#else
-    return TestHome::readBytes(home.settingsFile());
-#endif
-}
-
 QString errorOf(const std::function<void()> &step)
 {
     try {
@@ -122,17 +107,17 @@ private Q_SLOTS:
         TestHome::writeBytes(m_home->settingsFile(), TestHome::readBytes(m_home->settingsFile()) +
                                                          "; mine\nno value here\n");
 #endif
-        const QByteArray before = settingsSnapshot(*m_home);
+        const QByteArray before = m_home->ownValuesSnapshot();
         Setup setup;
         setup.Botbar = 7;
         SetupStore store;
         store.save(QStringLiteral("One"), setup);
         store.save(QStringLiteral("Two"), Setup());
-        QCOMPARE(settingsSnapshot(*m_home), before);
+        QCOMPARE(m_home->ownValuesSnapshot(), before);
         store.rename(QStringLiteral("One"), QStringLiteral("Uno"));
-        QCOMPARE(settingsSnapshot(*m_home), before);
+        QCOMPARE(m_home->ownValuesSnapshot(), before);
         store.remove(QStringLiteral("Two"));
-        QCOMPARE(settingsSnapshot(*m_home), before);
+        QCOMPARE(m_home->ownValuesSnapshot(), before);
         QCOMPARE(store.names(), QStringList{QStringLiteral("Uno")});
         QCOMPARE(store.read(QStringLiteral("Uno")).setup.Botbar, 7);
     }

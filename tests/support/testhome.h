@@ -72,6 +72,21 @@ public:
 #endif
     }
 
+    // The program's own stored values only: the settings file, or on Windows the values
+    // directly under the key (the setups keep a subkey of their own).
+    QByteArray ownValuesSnapshot() const
+    {
+#ifdef Q_OS_WIN
+        const std::unique_ptr<QSettings> key = rawStore();
+        QByteArray all;
+        for (const QString &name : key->childKeys())
+            all += name.toUtf8() + '=' + key->value(name).toString().toUtf8() + '\n';
+        return all;
+#else
+        return readBytes(settingsFile());
+#endif
+    }
+
     // Makes a game directory with baseq2/maps and ixo below it and returns its path.
     QString makeGameDir(const QString &name = QStringLiteral("quake2")) const
     {

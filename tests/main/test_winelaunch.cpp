@@ -60,7 +60,8 @@ private Q_SLOTS:
     void gameRunsThroughWineAndReadsTheScript()
     {
         QFETCH(bool, closeOnLaunch);
-        needWine();
+        if (const char *missing = missingForWine())
+            QSKIP(missing);
         const QString game = m_test->home.makeGameDir();
         const QString record = installWindowsGame(game);
         seedStore(
@@ -99,7 +100,8 @@ private Q_SLOTS:
 
     void gameThatEndsAtOnceIsReported()
     {
-        needWine();
+        if (const char *missing = missingForWine())
+            QSKIP(missing);
         const QString game = m_test->home.makeGameDir();
         const QString record = installWindowsGame(game);
         qputenv("RUNBOLT_STANDIN_FAIL", "5");
@@ -143,12 +145,16 @@ private Q_SLOTS:
     }
 
 private:
-    static void needWine()
+    // Why a case that starts the Windows stand-in through Wine cannot run here, or
+    // nothing. (QSKIP ends only the function it is written in: each case asks this.)
+    static const char *missingForWine()
     {
         if (QStandardPaths::findExecutable(QStringLiteral("wine")).isEmpty())
-            QSKIP("Wine is not installed (the test command installs it)");
+            return "Wine is not installed (the test command installs it)";
         if (windowsStandin().isEmpty())
-            QSKIP("no mingw-w64 compiler for the Windows stand-in (the test command installs it)");
+            return "no Windows stand-in: ctest names the one built with mingw-w64 (the test "
+                   "command installs it)";
+        return nullptr;
     }
 
     QString installWindowsGame(const QString &game)

@@ -128,6 +128,11 @@ wine_prefix() {
         wineserver -w
         touch "$WINEPREFIX/runbolt-ready"
     fi
+    # Drive D: of the prefix is a folder of the build's own, which the tests may fill
+    # (a game on another drive than C:); it is emptied for every run.
+    rm -rf "$WINDOWS_BUILD/drive-d"
+    mkdir -p "$WINDOWS_BUILD/drive-d"
+    ln -sfn "$WINDOWS_BUILD/drive-d" "$WINEPREFIX/dosdevices/d:"
 }
 
 # The test programs under Wine, offscreen, one at a time (they share the prefix's

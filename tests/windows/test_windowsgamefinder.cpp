@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <tuple>
 
@@ -93,22 +94,33 @@ private Q_SLOTS:
 
     // The folder a GOG key names on another drive: D: substituted for the test's home,
     // the game listed at its real folder. Wine's drive letters are its prefix's links,
-    // which a substituted drive does not make: there the test is skipped, saying so.
+    // which a substituted drive does not make: under Wine the test run's prefix has a
+    // drive D: of its own (RUNBOLT_TEST_DRIVE_D), which the test fills.
     void findsGogsFolderOnAnotherDrive()
     {
-        const QString gogGame = m_home->path(QStringLiteral("Games/Quake II"));
+        QString gogGame = m_home->path(QStringLiteral("Games/Quake II"));
+        std::function<void()> undefine;
+        if (qEnvironmentVariableIsSet("RUNBOLT_TEST_DRIVE_D")) {
+            // Under Wine the prefix's drive D: is a folder of the test run's own.
+            gogGame = QStringLiteral("D:/Games/Quake II");
+            undefine = [] { QDir(QStringLiteral("D:/Games")).removeRecursively(); };
+        } else {
+            const std::wstring home = QDir::toNativeSeparators(m_home->path()).toStdWString();
+            if ((GetLogicalDrives() & (1u << ('D' - 'A'))) != 0)
+                QSKIP("drive D: is in use here");
+            QVERIFY(DefineDosDeviceW(0, L"D:", home.c_str()));
+            undefine = [home] {
+                DefineDosDeviceW(DDD_REMOVE_DEFINITION | DDD_EXACT_MATCH_ON_REMOVE, L"D:",
+                                 home.c_str());
+            };
+        }
+        const auto undo = qScopeGuard([&] { undefine(); });
         for (const char *file : {"quake2.exe", "baseq2/pak0.pak"})
             QVERIFY(steamfiles::write(gogGame + QLatin1Char('/') + QLatin1String(file), "x"));
-        const std::wstring home = QDir::toNativeSeparators(m_home->path()).toStdWString();
-        if ((GetLogicalDrives() & (1u << ('D' - 'A'))) != 0)
-            QSKIP("drive D: is in use here");
-        QVERIFY(DefineDosDeviceW(0, L"D:", home.c_str()));
-        const auto undefine = qScopeGuard([&] {
-            DefineDosDeviceW(DDD_REMOVE_DEFINITION | DDD_EXACT_MATCH_ON_REMOVE, L"D:",
-                             home.c_str());
-        });
-        if (!QFileInfo::exists(QStringLiteral("D:\\Games\\Quake II\\quake2.exe")))
-            QSKIP("a substituted drive reaches no file here (Wine)");
+        const bool reached = QFileInfo::exists(QStringLiteral("D:\\Games\\Quake II\\quake2.exe"));
+        if (!reached && !qEnvironmentVariableIsSet("RUNBOLT_TEST_DRIVE_D"))
+            QSKIP("a substituted drive reaches no file here");
+        QVERIFY(reached);
         {
             QSettings games(GogGames, QSettings::Registry32Format);
             games.setValue(QStringLiteral("1947927225/gameName"), QStringLiteral("Quake II"));

@@ -10,6 +10,7 @@
 #include "errortext.h"
 #include "faultchild.h"
 #include "launch/launchsequence.h"
+#include "lockedsettings.h"
 #include "storedtext.h"
 #include "testhome.h"
 
@@ -605,61 +606,16 @@ private Q_SLOTS:
     // A settings file that is refused or cannot be written: start-up says why, once, and
     // carries on with the first-run seeds held for the run; a launch fails with the
     // store's error, saying why; the file or what stands in its place stays as it was.
-    void settingsThatLockedThePlayerOut_data()
-    {
-        QTest::addColumn<QString>("setup");
-        QTest::addColumn<QString>("refusal"); // %1: the file; empty: read, not written
-        const QString notRegular = QStringLiteral("The settings file %1 is not a regular file");
-        QTest::newRow("a directory") << "directory" << notRegular;
-        QTest::newRow("a FIFO") << "fifo" << notRegular;
-        QTest::newRow("a link to a device") << "device" << notRegular;
-        QTest::newRow("larger than 1 MiB")
-            << "large"
-            << QStringLiteral("The settings file %1 is larger than 1 MiB, more than "
-                              "Runbolt reads");
-        QTest::newRow("a link loop") << "loop" << QStringLiteral("Cannot open file %1");
-        QTest::newRow("read-only folder") << "read-only" << QString();
-        QTest::newRow("full disk") << "full" << QString();
-        QTest::newRow("a dangling link") << "dangling" << QString();
-        QTest::newRow("settings folder a plain file") << "folder a file" << QString();
-    }
+    void settingsThatLockedThePlayerOut_data() { addLockedSettingsRows(); }
     void settingsThatLockedThePlayerOut()
     {
         QFETCH(QString, setup);
         QFETCH(QString, refusal);
         const QString file = m_home->settingsFile();
         const QString folder = QFileInfo(file).absolutePath();
-        const QByteArray name = QFile::encodeName(file);
         const QByteArray large = "[General]\nMapbox=" + QByteArray(1024 * 1024, 'm') + "\n";
-        if (setup == QLatin1String("directory")) {
-            QVERIFY(QDir().mkpath(file));
-        } else if (setup == QLatin1String("fifo")) {
-            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
-        } else if (setup == QLatin1String("device")) {
-            QCOMPARE(::symlink("/dev/zero", name.constData()), 0);
-        } else if (setup == QLatin1String("large")) {
-            TestHome::writeBytes(file, large);
-        } else if (setup == QLatin1String("loop")) {
-            QCOMPARE(::symlink(name.constData(), name.constData()), 0);
-        } else if (setup == QLatin1String("read-only")) {
-            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner |
-                                                      QFile::ReadOther | QFile::ExeOther));
-            QVERIFY(openToAll(m_home->path()));
-            QVERIFY(openToAll(m_home->path(QStringLiteral("config"))));
-        } else if (setup == QLatin1String("dangling")) {
-            const QByteArray nowhere = QFile::encodeName(m_home->path("nowhere/Ixo.conf"));
-            QCOMPARE(::symlink(nowhere.constData(), name.constData()), 0);
-        } else if (setup == QLatin1String("folder a file")) {
-            QVERIFY(QDir(folder).removeRecursively());
-            TestHome::writeBytes(folder, "in the way");
-        }
-        const auto state = [&] {
-            struct stat st = {};
-            if (::lstat(name.constData(), &st) != 0)
-                return QStringLiteral("<none>");
-            return QStringLiteral("%1 %2 %3").arg(st.st_ino).arg(st.st_mode).arg(st.st_size);
-        };
-        const QString before = state();
+        QVERIFY(stageLockedSettings(*m_home, setup, large));
+        const QString before = settingsFileState(*m_home);
         const QStringList folderBefore = QDir(folder).entryList(
             QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
         const ChildOutcome outcome = runInChildWithin(20000, [&setup] {
@@ -691,7 +647,7 @@ private Q_SLOTS:
                       noError() +
                       QStringLiteral(" | 153q2dm1 | Failed to set data for 'Botbar': ") + reason;
         QCOMPARE(outcome.report, expected);
-        QCOMPARE(state(), before);
+        QCOMPARE(settingsFileState(*m_home), before);
         if (setup == QLatin1String("large"))
             QCOMPARE(TestHome::readBytes(file), large);
         QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |

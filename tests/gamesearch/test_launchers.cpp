@@ -1,5 +1,6 @@
 // What the launchers record about the games they installed: fixture trees laid out as
 // each launcher lays out its own, read through the launchers' places of a home.
+#include "filetree.h"
 #include "gamesearch/launchers.h"
 
 #include <QDir>
@@ -7,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-using Files = QMap<QString, QByteArray>; // path below the home: contents ("/" ending: a folder)
+using Files = FileTree; // below the home; "/" ending: a folder
 using Installs = QList<LauncherInstall>;
 
 class TestLaunchers : public QObject
@@ -22,21 +23,7 @@ private:
         return m_home.path() + QLatin1Char('/') + relative;
     }
 
-    void lay(const Files &files)
-    {
-        for (auto it = files.begin(); it != files.end(); ++it) {
-            QByteArray text = it.value();
-            text.replace("$HOME", QFile::encodeName(m_home.path()));
-            if (it.key().endsWith(QLatin1Char('/'))) {
-                QVERIFY(QDir().mkpath(at(it.key())));
-                continue;
-            }
-            QVERIFY(QDir().mkpath(QFileInfo(at(it.key())).path()));
-            QFile file(at(it.key()));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(text);
-        }
-    }
+    void lay(const Files &files) { QVERIFY(layFileTree(m_home.path(), files)); }
 
 private Q_SLOTS:
     void installs_data()

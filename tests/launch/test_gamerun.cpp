@@ -3,6 +3,7 @@
 // fake platform (the Wine on the search path and the environment are the fake's); and
 // the one verdict the status line and the Find list give for each.
 #include "fakeplatform.h"
+#include "filetree.h"
 #include "gamesearch/gamecheck.h"
 #include "gamesearch/gamefinder.h"
 #include "launch/gamerun.h"
@@ -12,7 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-using Files = QMap<QString, QByteArray>; // below the home; "/" ending: a folder
+using Files = FileTree; // below the home; "/" ending: a folder
 
 class TestGameRun : public QObject
 {
@@ -24,21 +25,7 @@ private:
     {
         return relative.isEmpty() ? QString() : m_home.path() + QLatin1Char('/') + relative;
     }
-    void lay(const Files &files)
-    {
-        for (auto it = files.begin(); it != files.end(); ++it) {
-            QByteArray text = it.value();
-            text.replace("$HOME", QFile::encodeName(m_home.path()));
-            if (it.key().endsWith(QLatin1Char('/'))) {
-                QVERIFY(QDir().mkpath(at(it.key())));
-                continue;
-            }
-            QVERIFY(QDir().mkpath(QFileInfo(at(it.key())).path()));
-            QFile file(at(it.key()));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(text);
-        }
-    }
+    void lay(const Files &files) { QVERIFY(layFileTree(m_home.path(), files)); }
     // A Windows install of the game with the add-on, below the home.
     static Files game(const QString &directory)
     {

@@ -15,6 +15,7 @@
 #ifndef Q_OS_WIN
 #include "faultchild.h"
 #include "fileevents.h"
+#include "lockedsettings.h"
 #endif
 
 #include <QAction>
@@ -822,21 +823,9 @@ private Q_SLOTS:
     // launch fails with the store's error; the settings stay as they were.
     void settingsThatCannotBeUsedStillShowTheMainWindow_data()
     {
-        QTest::addColumn<QString>("setup");
-        QTest::addColumn<QString>("refusal"); // %1: the file; empty: read, not written
-        const QString notRegular = QStringLiteral("The settings file %1 is not a regular file");
-        QTest::newRow("a directory") << "directory" << notRegular;
-        QTest::newRow("a FIFO") << "fifo" << notRegular;
-        QTest::newRow("a link to a device") << "device" << notRegular;
-        QTest::newRow("larger than 1 MiB")
-            << "large"
-            << QStringLiteral("The settings file %1 is larger than 1 MiB, more than "
-                              "Runbolt reads");
-        QTest::newRow("a link loop") << "loop" << QStringLiteral("Cannot open file %1");
-        QTest::newRow("read-only folder") << "read-only" << QString();
-        QTest::newRow("full disk") << "full" << QString();
-        QTest::newRow("a dangling link") << "dangling" << QString();
-        QTest::newRow("settings folder a plain file") << "folder a file" << QString();
+#ifndef Q_OS_WIN
+        addLockedSettingsRows();
+#endif
     }
     void settingsThatCannotBeUsedStillShowTheMainWindow()
     {
@@ -846,38 +835,9 @@ private Q_SLOTS:
         QFETCH(QString, setup);
         QFETCH(QString, refusal);
         const QString file = m_test->home.settingsFile();
-        const QString folder = QFileInfo(file).absolutePath();
-        const QByteArray name = QFile::encodeName(file);
-        QVERIFY(QDir().mkpath(folder));
-        if (setup == QLatin1String("directory")) {
-            QVERIFY(QDir().mkpath(file));
-        } else if (setup == QLatin1String("fifo")) {
-            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
-        } else if (setup == QLatin1String("device")) {
-            QCOMPARE(::symlink("/dev/zero", name.constData()), 0);
-        } else if (setup == QLatin1String("large")) {
-            TestHome::writeBytes(file, "[General]\n; " + QByteArray(1024 * 1024, 'n') + "\n");
-        } else if (setup == QLatin1String("loop")) {
-            QCOMPARE(::symlink(name.constData(), name.constData()), 0);
-        } else if (setup == QLatin1String("read-only")) {
-            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner |
-                                                      QFile::ReadOther | QFile::ExeOther));
-            QVERIFY(openToAll(m_test->home.path()));
-            QVERIFY(openToAll(m_test->home.path(QStringLiteral("config"))));
-        } else if (setup == QLatin1String("dangling")) {
-            const QByteArray nowhere = QFile::encodeName(m_test->home.path("nowhere/Ixo.conf"));
-            QCOMPARE(::symlink(nowhere.constData(), name.constData()), 0);
-        } else if (setup == QLatin1String("folder a file")) {
-            QVERIFY(QDir(folder).removeRecursively());
-            TestHome::writeBytes(folder, "in the way");
-        }
-        const auto state = [&] {
-            struct stat st = {};
-            if (::lstat(name.constData(), &st) != 0)
-                return QStringLiteral("<none>");
-            return QStringLiteral("%1 %2 %3").arg(st.st_ino).arg(st.st_mode).arg(st.st_size);
-        };
-        const QString before = state();
+        QVERIFY(stageLockedSettings(m_test->home, setup,
+                                    "[General]\n; " + QByteArray(1024 * 1024, 'n') + "\n"));
+        const QString before = settingsFileState(m_test->home);
         const auto [status, output] = runProgram(Language::English, {}, [setup] {
             if (setup == QLatin1String("full"))
                 limitFileSize(0);
@@ -900,7 +860,7 @@ private Q_SLOTS:
                       firstRun +
                       "box: Failed to set data for 'Botbar': " + refusal.arg(file).toUtf8() + ".\n";
         QCOMPARE(output, expected);
-        QCOMPARE(state(), before);
+        QCOMPARE(settingsFileState(m_test->home), before);
 #endif
     }
 

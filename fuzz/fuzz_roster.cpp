@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -55,7 +56,9 @@ void checkSplit(const QByteArray &bytes, const QStringList &lines)
     withoutEnds.replace('\r', QByteArray()).replace('\n', QByteArray());
     QByteArray joined;
     for (const QString &line : lines) {
-        FUZZ_CHECK(isSingleByte(line));
+        // One character per byte: every character is a byte's own.
+        FUZZ_CHECK(
+            std::all_of(line.begin(), line.end(), [](QChar c) { return c.unicode() < 256; }));
         const QByteArray lineBytes = line.toLatin1();
         FUZZ_CHECK(!lineBytes.contains('\r') && !lineBytes.contains('\n') &&
                    !lineBytes.contains('\0'));
